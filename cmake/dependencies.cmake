@@ -1,0 +1,13 @@
+# The libraries of packages.txt.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets Network Svg WebEngineWidgets)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# libzip's own CMake package is broken unless its command-line tools are installed.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)

@@ -1,0 +1,54 @@
+// Whole-file reads and writes that survive a crash, and paths that can't leave their folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvo {
+
+using Path = std::filesystem::path;
+
+/// `name` inside `folder`. Nothing when the name is empty or absolute, or has a ".." step, a backslash
+/// or a control character. Every name that comes from a reply, a document or an archive goes through here.
+std::optional<Path> safeJoin(const Path& folder, std::string_view name);
+/// Whether `name` is safe and has a single step.
+bool isPlainName(std::string_view name);
+
+bool filePathExists(const Path& file);
+std::optional<std::string> readFile(const Path& file);
+
+enum class FileAccess { Shared, OwnerOnly };
+/// Replaces `file`, making its folder if need be. After a crash or a failure it is either the old file or
+/// the new one, never a part.
+[[nodiscard]] bool writeFile(const Path& file, std::string_view bytes,
+                             FileAccess access = FileAccess::Shared);
+
+enum class Overwrite { No, Yes };
+enum class CopyResult { NoSource, TargetExists, Failed, Copied };
+[[nodiscard]] CopyResult copyFile(const Path& source, const Path& target, Overwrite overwrite);
+
+bool makeFolder(const Path& folder);
+/// Removes a file, or a folder with all that it holds. Links are removed, never followed.
+void removePath(const Path& path);
+/// Empties `folder` but for the entries named in `keep`. Links are removed, never followed.
+void clearFolder(const Path& folder, const std::vector<std::string>& keep = {});
+
+/// A new, empty folder under the system's temporary folder, removed again with this object.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+
+  const Path& path() const { return path_; }
+  Path operator/(const Path& name) const { return path_ / name; }
+
+ private:
+  Path path_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,9 @@
+// Random numbers from the system's own source, which needs no seed and keeps no state of ours.
+#pragma once
+
+namespace zelvo {
+
+/// A whole number from `low` to `high`, both included.
+int randomInt(int low, int high);
+
+}  // namespace zelvo

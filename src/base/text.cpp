@@ -1,0 +1,169 @@
+#include "base/text.h"
+
+#include <charconv>
+
+#include <fmt/core.h>
+#include <utf8proc.h>
+
+namespace zelvo {
+namespace {
+
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+constexpr std::string_view ellipsis = "...";
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+bool continuesCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+bool isWordByte(char byte) {
+  return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+         byte == '_';
+}
+
+std::string mapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
+  auto codePoints = toCodePoints(text);
+  for (char32_t& codePoint : codePoints) codePoint = map(static_cast<utf8proc_int32_t>(codePoint));
+  return toUtf8(codePoints);
+}
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text, int base) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number, base);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::string trim(std::string_view text) {
+  const auto first = text.find_first_not_of(whiteSpace);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(whiteSpace) - first + 1));
+}
+
+std::string cutToBytes(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return std::string(text);
+  while (bytes > 0 && continuesCharacter(text[bytes])) --bytes;
+  return std::string(text.substr(0, bytes));
+}
+
+std::string trimToLimit(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes || bytes < ellipsis.size()) return cutToBytes(text, bytes);
+  return cutToBytes(text, bytes - ellipsis.size()).append(ellipsis);
+}
+
+std::string addBlanks(std::string_view text) {
+  return fmt::format(" {} ", text);
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0; (at = text.find(separator)) != std::string_view::npos;) {
+    pieces.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + 1);
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::u32string toCodePoints(std::string_view text) {
+  std::u32string codePoints;
+  while (!text.empty()) {
+    utf8proc_int32_t codePoint = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         static_cast<utf8proc_ssize_t>(text.size()), &codePoint);
+    codePoints.push_back(length > 0 ? static_cast<char32_t>(codePoint) : replacementCharacter);
+    text.remove_prefix(length > 0 ? length : 1);
+  }
+  return codePoints;
+}
+
+std::string toUtf8(char32_t codePoint) {
+  utf8proc_uint8_t bytes[4];
+  const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes);
+  return {bytes, bytes + length};
+}
+
+std::string toUtf8(std::u32string_view codePoints) {
+  std::string text;
+  for (const char32_t codePoint : codePoints) text += toUtf8(codePoint);
+  return text;
+}
+
+std::string firstCharacter(std::string_view text) {
+  return toUtf8(toCodePoints(text.substr(0, 4)).substr(0, 1));
+}
+
+std::string toUpper(std::string_view text) {
+  // The capital sharp s is missing from most fonts, and German headings spell it out.
+  return mapCharacters(replaceAll(text, "ß", "ss"), utf8proc_toupper);
+}
+
+std::string toLower(std::string_view text) {
+  return mapCharacters(text, utf8proc_tolower);
+}
+
+std::optional<long long> parseInteger(std::string_view text) {
+  return parseWhole<long long>(text, 10);
+}
+
+std::string urlEscape(std::string_view text) {
+  std::string result;
+  for (const char byte : text) {
+    if (isWordByte(byte)) {
+      result += byte;
+    } else {
+      result += fmt::format("%{:02x}", static_cast<unsigned char>(byte));
+    }
+  }
+  return result;
+}
+
+std::string urlUnescape(std::string_view text) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool escape = text[i] == '%' && i + 2 < text.size();
+    if (const auto byte = escape ? parseWhole<unsigned char>(text.substr(i + 1, 2), 16) : std::nullopt) {
+      result += static_cast<char>(*byte);
+      i += 2;
+    } else {
+      result += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return result;
+}
+
+std::string htmlEscape(std::string_view text) {
+  std::string result;
+  for (const char byte : text) {
+    switch (byte) {
+      case '&': result += "&amp;"; break;
+      case '<': result += "&lt;"; break;
+      case '>': result += "&gt;"; break;
+      case '"': result += "&quot;"; break;
+      case '\'': result += "&#39;"; break;
+      default: result += byte;
+    }
+  }
+  return result;
+}
+
+std::optional<std::string> getFilenameFromUrl(std::string_view url) {
+  const std::string_view name = url.substr(url.rfind('/') + 1);
+  if (name.empty()) return std::nullopt;
+  return std::string(name);
+}
+
+}  // namespace zelvo

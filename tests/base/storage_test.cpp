@@ -1,0 +1,135 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "base/data_table.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/scrambler.h"
+#include "base/zip.h"
+
+namespace zelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fails writes beyond `bytes`, as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
+
+TEST(Files, NamesFromOutsideStayInTheirFolder) {
+  for (const char* name : {"", ".", "./", "/etc/passwd", "..", "../x", "a/../../x", "a\\b", "a\nb"}) {
+    EXPECT_EQ(safeJoin("/base", name), std::nullopt) << name;
+  }
+  EXPECT_EQ(safeJoin("/base", "App-1/a..b.jpg"), Path("/base/App-1/a..b.jpg"));
+  EXPECT_FALSE(isPlainName("a/b"));
+}
+
+TEST(Files, CopyReportsEachOutcome) {
+  const ScratchFolder folder;
+  EXPECT_EQ(copyFile(folder / "a", folder / "b", Overwrite::Yes), CopyResult::NoSource);
+  ASSERT_TRUE(writeFile(folder / "a", "new") && writeFile(folder / "b", "old"));
+  EXPECT_EQ(copyFile(folder / "a", folder / "b", Overwrite::No), CopyResult::TargetExists);
+  EXPECT_EQ(readFile(folder / "b"), "old");
+  EXPECT_EQ(copyFile(folder / "a", folder / "b/c", Overwrite::Yes), CopyResult::Failed);
+  EXPECT_EQ(copyFile(folder / "a", folder / "b", Overwrite::Yes), CopyResult::Copied);
+  EXPECT_EQ(readFile(folder / "b"), "new");
+}
+
+TEST(Files, ClearFolderKeepsWhatItIsToldToAndFollowsNoLink) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(writeFile(folder / "outside/precious", "") && writeFile(folder / "in/deep/file", "") &&
+              writeFile(folder / "in/kept", ""));
+  fs::create_directory_symlink(folder / "outside", folder / "in/link");
+  clearFolder(folder / "in/link");
+  clearFolder(folder / "in", {"kept"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "in"), {}), 1);
+  EXPECT_TRUE(filePathExists(folder / "in/kept"));
+  EXPECT_TRUE(filePathExists(folder / "outside/precious"));
+}
+
+TEST(Json, ToleratesControlCharactersAndRefusesAbsurdNesting) {
+  EXPECT_EQ(stringAt(*parseJson("{\"a\": \"x\ny[\\\"\"}"), "a"), "x\ny[\"");
+  EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+  EXPECT_FALSE(parseJson("<html>"));
+  EXPECT_EQ(integerAt(*parseJson(R"({"a": 1e300})"), "a"), std::nullopt);
+  EXPECT_EQ(stringAt(Json::array(), "a"), std::nullopt);
+}
+
+TEST(Scrambler, KeepsItsStoredForm) {
+  EXPECT_EQ(codificadorDrevik1::encode("a~", 1), "b 01");
+  EXPECT_EQ(codificadorDrevik1::decode("b 01"), "a~");
+  EXPECT_EQ(codificadorDrevik1::decode(codificadorDrevik1::encode(" ~{}", 94)), " ~{}");
+  EXPECT_EQ(codificadorDrevik1::decode("no key"), "");
+}
+
+TEST(DataTable, AScrambledRecordKeepsEveryCharacterAndIsPrivate) {
+  const ScratchFolder folder;
+  const DataTable table(folder / "userdata.txt", DataTable::Form::Scrambled);
+  const Json record = {{"email", "émile@例え.jp\x7f\n"}};
+  ASSERT_TRUE(table.save(record));
+  EXPECT_EQ(table.load(), record);
+  EXPECT_EQ(readFile(table.file())->find("email"), std::string::npos);
+  EXPECT_EQ(fs::status(table.file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(DataTable, AFailedSaveLeavesTheOldFileAndNothingElse) {
+  const ScratchFolder folder;
+  const DataTable table(folder / "record.txt");
+  ASSERT_TRUE(table.save({{"a", 1}}));
+  {
+    const FileSizeLimit fullDisk(100);
+    EXPECT_FALSE(table.save({{"a", std::string(1000, 'x')}}));
+  }
+  EXPECT_EQ(table.load(), Json({{"a", 1}}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(DataTable, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
+  const ScratchFolder folder;
+  const DataTable table(folder / "record.txt");
+  for (const char* damaged : {"{\"a\": ", "second"}) {
+    ASSERT_TRUE(writeFile(table.file(), damaged));
+    EXPECT_FALSE(table.load());
+    ASSERT_TRUE(table.save(Json::array()));
+  }
+  EXPECT_EQ(readFile(folder / "record.txt.damaged-1"), "{\"a\": ");
+  EXPECT_EQ(readFile(folder / "record.txt.damaged-2"), "second");
+}
+
+TEST(Zip, RoundTripsAndRefusesDamageAndBombs) {
+  const std::vector<zip::Entry> entries = {{"manifest.json", "{}"}, {"a/b", std::string(100'000, 'x')}};
+  const std::string archive = zip::compress(entries).value();
+  EXPECT_EQ(zip::uncompress(archive), entries);
+  EXPECT_EQ(zip::extractEntry(archive, "manifest.json"), "{}");
+  EXPECT_FALSE(zip::extractEntry(archive, "other"));
+  EXPECT_FALSE(zip::uncompress(archive, 50'000));
+  EXPECT_FALSE(zip::uncompress(archive.substr(0, archive.size() / 2)));
+  EXPECT_FALSE(zip::uncompress(""));
+}
+
+TEST(Zip, WritesNothingFromAnArchiveThatReachesOutside) {
+  const ScratchFolder folder;
+  EXPECT_FALSE(zip::extractAll(zip::compress({{"good", ""}, {"../evil", ""}}).value(), folder / "in"));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+  EXPECT_TRUE(zip::extractAll(zip::compress({{"a/good", "1"}}).value(), folder / "in"));
+  EXPECT_EQ(readFile(folder / "in/a/good"), "1");
+}
+
+}  // namespace
+}  // namespace zelvo

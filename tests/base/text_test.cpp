@@ -1,0 +1,54 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+#include "base/color.h"
+
+namespace zelvo {
+namespace {
+
+TEST(Text, CutsCountBytesButKeepCharactersWhole) {
+  EXPECT_EQ(cutToBytes("aéb", 3), "aé");
+  EXPECT_EQ(cutToBytes("aéb", 2), "a");
+  EXPECT_EQ(cutToBytes("中文", 2), "");
+  EXPECT_EQ(trimToLimit("abcdefg", 7), "abcdefg");
+  EXPECT_EQ(trimToLimit("abcdefgh", 7), "abcd...");
+  EXPECT_EQ(trimToLimit("жжжж", 6), "ж...");
+}
+
+TEST(Text, TrimKeepsInnerBlanks) {
+  EXPECT_EQ(trim(" \t a b\n"), "a b");
+  EXPECT_EQ(trim("  "), "");
+}
+
+TEST(Text, CaseFollowsUnicodeAndSurvivesBrokenBytes) {
+  EXPECT_EQ(toUpper(firstCharacter("émile")), "É");
+  EXPECT_EQ(toUpper("жук straße"), "ЖУК STRASSE");
+  EXPECT_EQ(toLower("A\xFF"), "a\uFFFD");
+  EXPECT_EQ(firstCharacter(""), "");
+}
+
+TEST(Text, Escapes) {
+  EXPECT_EQ(urlEscape("a_1 é.&"), "a_1%20%c3%a9%2e%26");
+  EXPECT_EQ(urlUnescape("a+b%C3%a9%zz%4"), "a bé%zz%4");
+  EXPECT_EQ(urlUnescape("%41"), "A");
+  EXPECT_EQ(htmlEscape("<a href=\"x\">&'"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;");
+}
+
+TEST(Text, FilenameFromUrl) {
+  EXPECT_EQ(getFilenameFromUrl("https://host/a/b.jpg"), "b.jpg");
+  EXPECT_EQ(getFilenameFromUrl("b.jpg"), "b.jpg");
+  EXPECT_EQ(getFilenameFromUrl("https://host/a/"), std::nullopt);
+}
+
+TEST(Color, ReadsSixHexadecimalDigitsAndNothingLess) {
+  for (const char* text : {"C0206E", "#c0206e", "C0206EFF"}) {
+    EXPECT_EQ(hex2rgb(text), Color::rgb255(192, 32, 110)) << text;
+  }
+  for (const char* text : {"", "C0206", "C0206G", "-12345"}) EXPECT_EQ(hex2rgb(text), std::nullopt) << text;
+  EXPECT_EQ(toHex(darkenColor(colors::white, 0.2)), "CCCCCC");
+  EXPECT_EQ(toHex(lightenColor(colors::black, 0.2)), "333333");
+}
+
+}  // namespace
+}  // namespace zelvo
