@@ -1,0 +1,49 @@
+// The backend and web site that the app talks to, served from this process on threads of their own.
+// It needs no Qt application object and no event loop.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/files.h"
+#include "server/password_cost.h"
+
+namespace zelvo::server {
+
+struct BackendOptions {
+  /// Holds the database, the pictures and the outbox. Made if it is missing.
+  Path dataFolder;
+  std::string host = "127.0.0.1";
+  /// 0 takes any free port.
+  int port = 0;
+  /// What every address that the backend hands out begins with. Empty: its own host and port.
+  std::string publicUrl;
+  /// Where map pages fetch their tiles, with "{z}", "{x}" and "{y}" in it. Empty: maps have no tiles.
+  std::string tileUrl = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
+  PasswordCost passwordCost = PasswordCost::Full;
+  std::chrono::seconds resetLinkLifetime = std::chrono::hours(1);
+};
+
+class LocalBackend {
+ public:
+  LocalBackend();
+  ~LocalBackend();
+
+  /// Nothing once requests are being served; otherwise a sentence for the user on what went wrong.
+  [[nodiscard]] std::optional<std::string> start(const BackendOptions& options);
+  /// Finishes the requests under way, drops idle connections and frees the port.
+  void stop();
+
+  /// The public address with no closing slash, such as "http://127.0.0.1:8206". Empty while stopped.
+  std::string url() const;
+  /// 0 while stopped.
+  int port() const;
+
+ private:
+  struct Running;
+  std::unique_ptr<Running> running_;
+};
+
+}  // namespace zelvo::server

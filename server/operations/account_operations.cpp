@@ -1,0 +1,112 @@
+// Signing up and in, passwords, and what a device tells about itself.
+#include <fmt/core.h>
+
+#include "base/json.h"
+#include "base/text.h"
+#include "server/operations/call.h"
+
+namespace zelvo::server {
+namespace {
+
+constexpr std::size_t pushIdentifierLimit = 1024;
+
+Json signIn(Call& call, const Account& account) {
+  return success({{"UserGuid", account.guid},
+                  {"DeviceToken", call.store.accounts.signInDevice(account)},
+                  {"UserEmail", account.email}});
+}
+
+/// Why the caller can't have that address, if they can't.
+std::optional<ErrorCode> objectionTo(Call& call, const std::string& email) {
+  if (!isAcceptableAddress(email)) return ErrorCode::InvalidAddress;
+  const auto holder = call.store.accounts.withAddress(email);
+  if (holder && holder->guid != call.account.guid) return ErrorCode::AddressTaken;
+  return std::nullopt;
+}
+
+Json keepPushIdentifier(Call& call, std::string_view token, const std::string& identifier) {
+  if (identifier.size() > pushIdentifierLimit) return refusal(ErrorCode::TooLarge);
+  if (!call.store.accounts.setPushIdentifier(token, identifier)) return refusal(ErrorCode::NotSignedIn);
+  return success();
+}
+
+}  // namespace
+
+Json registerUser(Call& call) {
+  // Only the network itself could confirm such a sign-up, and this backend asks nobody.
+  if (!call["SocialNetwork"].empty()) return refusal(ErrorCode::NoSocialSignUp);
+  const std::string email = trim(call["UserEmail"]);
+  if (const auto objection = objectionTo(call, email)) return refusal(*objection);
+  if (!isAcceptablePassword(call["UserPassword"])) return refusal(ErrorCode::InvalidPassword);
+  return signIn(call, call.store.accounts.create(email, call["UserPassword"]));
+}
+
+Json logIn(Call& call) {
+  const auto account = call.store.accounts.withAddress(call["UserName"]);
+  if (!account) return refusal(ErrorCode::UnknownAddress);
+  if (!call.store.accounts.hasPassword(*account, call["UserPassword"]))
+    return refusal(ErrorCode::WrongPassword);
+  return signIn(call, *account);
+}
+
+Json requestPasswordReset(Call& call) {
+  const auto account = call.store.accounts.withAddress(call["UserEmail"]);
+  if (!account) return refusal(ErrorCode::UnknownAddress);
+  const std::string link = call.store.addresses.passwordReset(call.store.accounts.beginReset(*account));
+  call.store.postMail(
+      account->email, "Choose a new Zelvo password",
+      fmt::format("Open this link to choose a new password. It works once, and not for long.\n\n"
+                  "{}\n\nIf you didn't ask for this, you needn't do anything.\n",
+                  link));
+  return success();
+}
+
+Json changePassword(Call& call) {
+  // Here "UserGuid" carries the token of the reset link, never the account's id.
+  const auto account = call.store.accounts.withResetToken(call["UserGuid"]);
+  const auto named = call.store.accounts.withAddress(call["UserName"]);
+  if (!account || !named || named->guid != account->guid) return refusal(ErrorCode::ResetExpired);
+  if (!isAcceptablePassword(call["UserPassword"])) return refusal(ErrorCode::InvalidPassword);
+  call.store.accounts.finishReset(*account, call["UserPassword"]);
+  return success();
+}
+
+Json changeUserData(Call& call) {
+  const std::string email = trim(call["UserEmail"]);
+  if (const auto objection = objectionTo(call, email)) return refusal(*objection);
+  call.store.accounts.changeAddress(call.account, email);
+  return success({{"UserEmail", email}});
+}
+
+Json getUserInfo(Call& call) {
+  return success({{"UserEmail", call.account.email}});
+}
+
+Json checkAddressIsFree(Call& call) {
+  const auto objection = objectionTo(call, trim(call["UserName"]));
+  return objection ? refusal(*objection) : success();
+}
+
+Json registerForPush(Call& call) {
+  return keepPushIdentifier(call, call["DeviceToken"], call.optional("identifier"));
+}
+
+Json registerPushDevice(Call& call) {
+  const auto body = parseJson(call.request.body);
+  if (!body || !body->is_object()) return refusal(ErrorCode::MalformedRequest);
+  const auto token = stringAt(memberAt(*body, "tags"), "DeviceToken");
+  // A device registers before anyone has signed in too, and again afterwards.
+  if (!token) return success();
+  return keepPushIdentifier(call, *token, stringAt(*body, "identifier").value_or(""));
+}
+
+Json reportError(Call& call) {
+  call.store.keepErrorReport(
+      {.message = call["errorMessage"],
+       .stackTrace = call["stackTrace"],
+       .system = fmt::format("version {} on {} {}, {}", call["appVersionString"], call["platformName"],
+                             call["platformVersion"], call["model"])});
+  return success();
+}
+
+}  // namespace zelvo::server

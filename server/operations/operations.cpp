@@ -1,0 +1,132 @@
+#include "server/operations/operations.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "base/json.h"
+#include "base/text.h"
+#include "server/operations/call.h"
+
+namespace zelvo::server {
+namespace {
+
+constexpr std::string_view functionFolder = "/function/";
+constexpr std::string_view pushRegistration = "/api/v1/players";
+constexpr int protocolVersion = 1;
+
+enum class Access {
+  Anyone,
+  /// "UserGuid" and "DeviceToken" must be those of a signed-in device.
+  Account,
+  /// As Account, and "UserAppGuid", if it is given, must be an app of that account.
+  AccountOrApp,
+  /// As Account, and "UserAppGuid" must be an app of that account.
+  App,
+};
+
+struct Operation {
+  std::string_view path;
+  Access access;
+  Json (*run)(Call&);
+};
+
+Json acknowledge(Call&) {
+  return success();
+}
+
+Json tellVersion(Call&) {
+  return success({{"Version", protocolVersion}});
+}
+
+// In lower case; the app's spelling of them varies.
+constexpr Operation operations[] = {
+    {"/function/userregistration", Access::Anyone, registerUser},
+    {"/function/userdevicelogin", Access::Anyone, logIn},
+    {"/function/passwordreset", Access::Anyone, requestPasswordReset},
+    {"/function/passwordchange", Access::Anyone, changePassword},
+    {"/function/useridverificationcheck", Access::Anyone, checkAddressIsFree},
+    {"/function/changeuserdata", Access::Account, changeUserData},
+    {"/function/getuserinfo", Access::Account, getUserInfo},
+    {"/function/checkdevicetoken", Access::Account, acknowledge},
+    {"/function/registerforpush", Access::Account, registerForPush},
+    {pushRegistration, Access::Anyone, registerPushDevice},
+
+    {"/function/setappinfo", Access::AccountOrApp, setAppInfo},
+    {"/function/getappsforuser", Access::Account, listApps},
+    {"/function/getappinfo", Access::App, appReply},
+    {"/function/setappmanifest", Access::App, setDocument},
+    {"/function/setappmanifestzip", Access::App, setZippedDocument},
+    {"/function/publishapplication", Access::App, publishApp},
+    {"/function/unpublishapplication", Access::App, withdrawApp},
+    {"/function/deleteuserapp", Access::App, deleteApp},
+    {"/function/setappnotification", Access::App, addAppMessage},
+
+    {"/function/imageupload", Access::App, uploadAppPicture},
+    {"/function/userimageupload", Access::Account, uploadPicture},
+    {"/function/resizeimage", Access::AccountOrApp, resizePicture},
+    {"/function/reseticon", Access::App, resetIcon},
+    {"/function/getqrcode", Access::App, makeQrCode},
+    {"/function/getbarcode", Access::App, makeBarCode},
+
+    // No store reviews this backend's clients, so every version is confirmed.
+    {"/function/checkappversion", Access::Anyone, acknowledge},
+    {"/function/getkestrumversion", Access::Anyone, tellVersion},
+    // Nothing here has a use for who opened the app when, so it isn't kept.
+    {"/function/appsession", Access::Anyone, acknowledge},
+    {"/function/errorreport", Access::Anyone, reportError},
+};
+
+/// Fills in the caller and their app. Another's app is refused just as one that doesn't exist.
+std::optional<ErrorCode> authorise(Call& call, Access access) {
+  if (access == Access::Anyone) return std::nullopt;
+  const auto account = call.store.accounts.withDevice(call["UserGuid"], call["DeviceToken"]);
+  if (!account) return ErrorCode::NotSignedIn;
+  call.account = *account;
+
+  const std::string guid = call.optional("UserAppGuid");
+  if (access == Access::Account || (access == Access::AccountOrApp && guid.empty())) return std::nullopt;
+  const auto app = call.store.apps.find(AppKey::Guid, guid);
+  if (!app || app->account != account->guid) return ErrorCode::UnknownApp;
+  call.app = *app;
+  return std::nullopt;
+}
+
+Json replyTo(Store& store, const Request& request) {
+  const auto operation = std::ranges::find(operations, toLower(request.path), &Operation::path);
+  if (request.bodyState == BodyState::TooLarge) return refusal(ErrorCode::TooLarge);
+  if (request.bodyState == BodyState::Malformed || request.method != Method::Post ||
+      operation == std::end(operations)) {
+    return refusal(ErrorCode::MalformedRequest);
+  }
+
+  try {
+    Store::Turn turn(store);
+    Call call{store, request};
+    if (const auto code = authorise(call, operation->access)) return refusal(*code);
+    Json reply = operation->run(call);
+    if (reply["result"] == true) {
+      turn.commit();
+      store.pictures.removeFiles(call.obsoletePictures);
+    }
+    return reply;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The backend failed at {}: {}\n", operation->path, error.what());
+    return refusal(ErrorCode::ServerFault);
+  }
+}
+
+}  // namespace
+
+bool isOperation(const Request& request) {
+  return request.path.starts_with(functionFolder) || request.path == pushRegistration;
+}
+
+Response runOperation(Store& store, const Request& request) {
+  // The app takes any reply that holds a page's doctype for a failure, even inside an app's name.
+  const std::string text = replaceAll(toJsonText(replyTo(store, request)), "<", "\\u003c");
+  return {.contentType = contentTypeOf(".json"), .body = text};
+}
+
+}  // namespace zelvo::server

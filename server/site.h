@@ -1,0 +1,39 @@
+// Everything that a browser or a web view opens: built apps, their pictures, and the site's own pages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/http.h"
+
+namespace zelvo::server {
+
+class Store;
+struct Edition;
+
+class Site {
+ public:
+  Site(Store& store, std::string tileUrl) : store_(store), tileUrl_(std::move(tileUrl)) {}
+
+  Response answer(const Request& request) const;
+
+ private:
+  enum class Audience { Maker, Public };
+
+  // Each answers nothing when there is no such page.
+  std::optional<Response> route(const Request& request) const;
+  std::optional<Response> preview(std::string_view path) const;
+  std::optional<Response> published(std::string_view path, Method method) const;
+  std::optional<Response> picture(std::string_view name, Caching caching) const;
+  std::optional<Response> statistics(const Form& form) const;
+
+  Response builtApp(const Edition& edition, Audience audience) const;
+  Response services(const Form& form) const;
+  Response passwordReset(const Form& form) const;
+
+  Store& store_;
+  std::string tileUrl_;
+};
+
+}  // namespace zelvo::server

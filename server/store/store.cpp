@@ -1,0 +1,57 @@
+#include "server/store/store.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "server/local_backend.h"
+#include "server/secrets.h"
+#include "server/store/database.h"
+
+namespace zelvo::server {
+namespace {
+
+constexpr int keptReports = 200;
+constexpr std::size_t reportTextLimit = 8 << 10;
+
+}  // namespace
+
+Store::Turn::Turn(Store& store) : lock_(store.mutex_), database_(*store.database_) {
+  database_.run("BEGIN");
+}
+
+Store::Turn::~Turn() {
+  if (!committed_) database_.connection().tryExec("ROLLBACK");
+}
+
+void Store::Turn::commit() {
+  database_.run("COMMIT");
+  committed_ = true;
+}
+
+Store::Store(const BackendOptions& options, std::string publicUrl)
+    : database_(std::make_unique<Database>(options.dataFolder)),
+      addresses(std::move(publicUrl)),
+      outbox(options.dataFolder / "outbox"),
+      accounts(*database_, options.passwordCost, options.resetLinkLifetime),
+      apps(*database_),
+      pictures(*database_, options.dataFolder / "pictures") {}
+
+Store::~Store() = default;
+
+void Store::keepErrorReport(const ErrorReport& report) {
+  database_->run("INSERT INTO error_reports (time, message, stack_trace, system) VALUES (?, ?, ?, ?)",
+                 currentTime(), cutToBytes(report.message, reportTextLimit),
+                 cutToBytes(report.stackTrace, reportTextLimit), cutToBytes(report.system, reportTextLimit));
+  database_->run("DELETE FROM error_reports WHERE id <= last_insert_rowid() - ?", keptReports);
+}
+
+void Store::postMail(const std::string& to, std::string_view subject, std::string_view text) const {
+  const Path file = outbox / fmt::format("{}-{}.eml", currentTime(), randomKey().substr(0, 8));
+  const std::string mail =
+      fmt::format("To: {}\nSubject: {}\nContent-Type: text/plain; charset=utf-8\n\n{}", to, subject, text);
+  if (!writeFile(file, mail, FileAccess::OwnerOnly)) throw std::runtime_error("the outbox can't be written");
+}
+
+}  // namespace zelvo::server

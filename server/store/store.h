@@ -1,0 +1,59 @@
+// Everything that the backend keeps. Requests arrive on many threads and take turns at it.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/addresses.h"
+#include "server/store/accounts.h"
+#include "server/store/apps.h"
+#include "server/store/pictures.h"
+
+namespace zelvo::server {
+
+struct BackendOptions;
+
+struct ErrorReport {
+  std::string message;
+  std::string stackTrace;
+  std::string system;
+};
+
+class Store {
+  // Declared first, because the public members below are built on it.
+  std::unique_ptr<Database> database_;
+  std::mutex mutex_;
+
+ public:
+  /// One request's turn: a lock and a transaction. What isn't committed is undone.
+  class Turn {
+   public:
+    explicit Turn(Store& store);
+    ~Turn();
+
+    void commit();
+
+   private:
+    std::lock_guard<std::mutex> lock_;
+    Database& database_;
+    bool committed_ = false;
+  };
+
+  /// Throws when the data folder can't be used.
+  Store(const BackendOptions& options, std::string publicUrl);
+  ~Store();
+
+  /// Only the latest reports are kept, since anyone may send one.
+  void keepErrorReport(const ErrorReport& report);
+  /// The backend sends no mail: each message becomes a file in the outbox folder.
+  void postMail(const std::string& to, std::string_view subject, std::string_view text) const;
+
+  const Addresses addresses;
+  const Path outbox;
+  Accounts accounts;
+  Apps apps;
+  Pictures pictures;
+};
+
+}  // namespace zelvo::server
