@@ -57,7 +57,12 @@ class BasicSignal<Result(Args...)> {
   };
 
   void sweep() {
-    std::erase_if(slots_, [](const auto& slot) { return !slot->lifetime.alive(); });
+    // The dead are destroyed only once the list is whole again: what they hold may use this signal.
+    std::vector<std::shared_ptr<Slot>> dead;
+    for (auto& slot : slots_) {
+      if (!slot->lifetime.alive()) dead.push_back(std::move(slot));
+    }
+    std::erase(slots_, nullptr);
   }
 
   std::vector<std::shared_ptr<Slot>> slots_;

@@ -1,0 +1,41 @@
+// A picture made of pixels: a photo, or a capture of the screen. Copies share the pixels, which never change.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/color.h"
+#include "base/files.h"
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class PixelArtwork;
+
+class Bitmap {
+ public:
+  explicit Bitmap(std::shared_ptr<const PixelArtwork> pixels) : pixels_(std::move(pixels)) {}
+
+  /// The picture in a file, turned upright by its EXIF tag. Nothing when the file isn't a picture or is
+  /// too large to decode.
+  static std::optional<Bitmap> load(const Path& file);
+
+  int width() const;
+  int height() const;
+  Color pixel(int x, int y) const;
+
+  /// `area` is in pixels, and is kept inside the picture.
+  Bitmap cropped(const Rect& area) const;
+  Bitmap scaled(int width, int height) const;
+
+  /// Transparent parts turn white. `quality` runs to 100.
+  [[nodiscard]] bool saveJpeg(const Path& file, int quality = 100) const;
+  [[nodiscard]] bool savePng(const Path& file) const;
+
+  const std::shared_ptr<const PixelArtwork>& artwork() const { return pixels_; }
+
+ private:
+  std::shared_ptr<const PixelArtwork> pixels_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,24 @@
+// The first half of a frame: finds the areas of the screen that look different from last time, and leaves
+// on each node where it now shows, so that the paint pass can skip what lies elsewhere.
+#pragma once
+
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Node;
+
+class DamagePass {
+ public:
+  static std::vector<Rect> run(Node& root, const Rect& screen);
+
+ private:
+  void visit(Node& node, const Transform& parent, Rect clip, bool parentChanged);
+  void add(const Rect& area);
+
+  std::vector<Rect> damage_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,27 @@
+// The parts of the engine that an app is handed when it starts.
+#pragma once
+
+#include "engine/http.h"
+#include "engine/loop.h"
+#include "engine/platform.h"
+#include "engine/scene_manager.h"
+#include "engine/stage.h"
+
+namespace zelvo {
+
+struct Engine {
+  Engine(Loop& loop, Platform& platform, Folders folders)
+      : loop(loop),
+        platform(platform),
+        http(loop),
+        stage(loop, platform, std::move(folders)),
+        scenes(stage) {}
+
+  Loop& loop;
+  Platform& platform;
+  Http http;
+  Stage stage;
+  SceneManager scenes;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,46 @@
+// A node that is drawn: a box of some size, centred on the node's origin, with a fill colour.
+#pragma once
+
+#include "base/color.h"
+#include "engine/node.h"
+
+namespace zelvo {
+
+class Canvas;
+
+class Figure : public Node {
+ public:
+  Size size() const { return size_; }
+  virtual void setSize(Size size) { change(size_, size); }
+  void setWidth(double width) { setSize({width, size_.height}); }
+  void setHeight(double height) { setSize({size_.width, height}); }
+
+  /// The colour of a shape or a text, and the tint of a picture.
+  Color fill() const { return fill_; }
+  void setFill(Color fill) { change(fill_, fill); }
+
+  Rect localBounds() const final { return Rect::centeredOn({}, size_); }
+
+  /// Whether a touch at this point of the figure's own coordinates is on it.
+  virtual bool contains(Point point) const { return localBounds().contains(point); }
+  /// The box that painting may reach.
+  virtual Rect inkBounds() const { return localBounds(); }
+  /// Whether it hides everything behind its box, which then needn't be painted.
+  virtual bool isOpaque() const { return false; }
+  virtual void paint(Canvas& canvas) const = 0;
+
+ protected:
+  /// Takes the fields that the options of every figure end with.
+  template <class Options>
+  Figure(Stage& stage, Size size, const Options& options) : Node(stage), size_(size), fill_(options.fill) {
+    setPosition(options.at);
+    setAnchor(options.anchor);
+    setId(options.id);
+  }
+
+ private:
+  Size size_;
+  Color fill_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,67 @@
+// A node that owns other nodes and draws them in order, the last on top.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace zelvo {
+
+class Group : public Node {
+ public:
+  explicit Group(Stage& stage, Point position = {}) : Node(stage) { setPosition(position); }
+
+  /// Makes a node on top of the group's other children. The stage is passed ahead of the arguments when
+  /// the constructor asks for it.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    if constexpr (std::is_constructible_v<T, Stage&, Args...>) {
+      return adopt(std::make_unique<T>(stage(), std::forward<Args>(args)...));
+    } else {
+      return adopt(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+  }
+  /// For a class that names its `Options`: `add<Text>({.text = "Hello"})`.
+  template <class T>
+  T& add(typename T::Options&& options) {
+    return adopt(std::make_unique<T>(stage(), std::move(options)));
+  }
+  /// For one that takes its services first: `add<Button>(frame, {.text = "Hello"})`.
+  template <class T, class Services>
+  T& add(Services& services, typename T::Options&& options) {
+    return adopt(std::make_unique<T>(services, std::move(options)));
+  }
+
+  template <class T>
+  T& adopt(std::unique_ptr<T> node) {
+    T& adopted = *node;
+    attach(std::move(node), children_.size());
+    return adopted;
+  }
+
+  /// Moves a node here from the group that holds it, on top or at `index` (0 is the bottom). Its lifetime
+  /// goes on, and its position now counts from this group.
+  void insert(Node& node, std::size_t index = SIZE_MAX);
+  void removeChildren();
+
+  /// From the bottom up. Don't add, move or remove children while going through them.
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+
+  const Group* asGroup() const final { return this; }
+  Rect localBounds() const override;
+
+ private:
+  friend class Node;
+
+  void attach(std::unique_ptr<Node> node, std::size_t index);
+  std::unique_ptr<Node> detach(Node& node);
+  std::vector<Node*> childrenFromTop() const;
+  void endLifetime() final;
+
+  std::vector<std::unique_ptr<Node>> children_;
+};
+
+}  // namespace zelvo

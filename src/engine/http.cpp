@@ -1,0 +1,162 @@
+#include "engine/http.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QUuid>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "engine/qt/conversions.h"
+
+namespace zelvo {
+namespace {
+
+/// The system's proxy could never reach a host on this machine.
+class DirectOnLoopback final : public QNetworkProxyFactory {
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+    const QString host = query.peerHostName();
+    if (host == "localhost" || QHostAddress(host).isLoopback()) return {QNetworkProxy::NoProxy};
+    return systemProxyForQuery(query);
+  }
+};
+
+/// One request or probe. It ends once, by its outcome, by its time limit or with its caller's lifetime, and
+/// takes its Qt object with it.
+class Transfer final : public QObject {
+ public:
+  Transfer(QObject& owner, Loop& loop, Lifetime lifetime, int& pending)
+      : QObject(&owner), loop_(loop), scope_(std::move(lifetime)), limit_(scope_.lifetime()) {
+    ++pending;
+    scope_.lifetime().onEnd([this, &pending] {
+      --pending;
+      deleteLater();
+    });
+  }
+
+  /// Calls `expired` unless this is called again, or the transfer ends, within `limit`.
+  void limitTo(Duration limit, Callback expired) { loop_.after(limit_.restart(), limit, std::move(expired)); }
+
+  void finish(const Callback& report) {
+    if (!scope_.alive()) return;
+    scope_.end();
+    loop_.dispatch(report);
+  }
+
+ private:
+  Loop& loop_;
+  Scope scope_;
+  Scope limit_;
+};
+
+QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
+  QNetworkRequest outgoing(url);
+  if (request.method != HttpRequest::Method::Get) {
+    outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  }
+  for (const auto& [name, value] : request.headers) {
+    outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+  }
+  const QByteArray body = QByteArray::fromStdString(request.body);
+  if (request.method == HttpRequest::Method::Post) return manager.post(outgoing, body);
+  if (request.method == HttpRequest::Method::Put) return manager.put(outgoing, body);
+  return manager.get(outgoing);
+}
+
+HttpReply outcomeOf(QNetworkReply& reply) {
+  // Qt numbers the failures of the connection itself below those that an error status stands for.
+  const bool broken =
+      reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
+  if (broken) return {};
+  return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll().toStdString()};
+}
+
+}  // namespace
+
+HttpRequest HttpRequest::multipart(std::string url, const FilePart& part) {
+  const std::string boundary = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+  const auto quoted = [](const std::string& name) {
+    return replaceAll(replaceAll(replaceAll(name, "\"", "%22"), "\r", "%0D"), "\n", "%0A");
+  };
+  return {.method = Method::Post,
+          .url = std::move(url),
+          .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}},
+          .body = fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"{1}\"; filename=\"{2}\"\r\n"
+                              "Content-Type: {3}\r\n\r\n{4}\r\n--{0}--\r\n",
+                              boundary, quoted(part.name), quoted(part.filename), part.mimeType, part.bytes)};
+}
+
+struct Http::Network {
+  int pending = 0;
+  QNetworkAccessManager manager;
+  /// Declared last, so that the transfers go before the manager of their replies.
+  QObject transfers;
+};
+
+Http::Http(Loop& loop) : loop_(loop) {}
+
+Http::~Http() = default;
+
+Http::Network& Http::network() {
+  if (!network_) {
+    network_ = std::make_unique<Network>();
+    network_->manager.setProxyFactory(new DirectOnLoopback);
+  }
+  return *network_;
+}
+
+int Http::pendingCount() const {
+  return network_ ? network_->pending : 0;
+}
+
+void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<void(const HttpReply&)> done) {
+  auto* transfer = new Transfer(network().transfers, loop_, std::move(lifetime), network().pending);
+  const auto finish = [transfer, done = std::move(done)](const HttpReply& outcome) {
+    transfer->finish([&] { callIfSet(done, outcome); });
+  };
+  const Callback fail = [finish] { finish({}); };
+
+  // Qt would also read "file:" addresses, and an address may come from a document.
+  const QUrl url(toQt(request.url));
+  if (url.scheme() != "http" && url.scheme() != "https") return transfer->limitTo(0ms, fail);
+
+  QNetworkReply* reply = start(network().manager, url, request);
+  reply->setParent(transfer);
+  const auto progressed = [transfer, fail](qint64 bytes) {
+    transfer->limitTo(bytes > static_cast<qint64>(replySizeLimit) ? 0ms : stallLimit, fail);
+  };
+  progressed(0);
+  QObject::connect(reply, &QNetworkReply::uploadProgress, transfer, [progressed] { progressed(0); });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, transfer, progressed);
+  QObject::connect(
+      reply, &QNetworkReply::finished, transfer, [reply, finish] { finish(outcomeOf(*reply)); },
+      Qt::QueuedConnection);
+}
+
+void Http::download(Lifetime lifetime, const std::string& url, Path file,
+                    std::function<void(bool saved)> done) {
+  send(std::move(lifetime), {.url = url},
+       [file = std::move(file), done = std::move(done)](const HttpReply& reply) {
+         const bool saved = reply.isSuccess() && writeFile(file, reply.body);
+         callIfSet(done, saved);
+       });
+}
+
+void Http::probe(Lifetime lifetime, const std::string& host, int port, Duration limit,
+                 std::function<void(bool reached)> done) {
+  auto* transfer = new Transfer(network().transfers, loop_, std::move(lifetime), network().pending);
+  const auto finish = [transfer, done = std::move(done)](bool reached) {
+    return [=] { transfer->finish([&] { done(reached); }); };
+  };
+  auto* socket = new QTcpSocket(transfer);
+  socket->setProxy(QNetworkProxy::NoProxy);
+  QObject::connect(socket, &QTcpSocket::connected, transfer, finish(true), Qt::QueuedConnection);
+  QObject::connect(socket, &QTcpSocket::errorOccurred, transfer, finish(false), Qt::QueuedConnection);
+  transfer->limitTo(limit, finish(false));
+  socket->connectToHost(toQt(host), static_cast<quint16>(port));
+}
+
+}  // namespace zelvo

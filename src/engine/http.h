@@ -1,0 +1,74 @@
+// The HTTP client. Nothing blocks the loop: every completion runs later as an event, and a request whose
+// lifetime ends is dropped without one. Certificates are verified.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/files.h"
+#include "engine/loop.h"
+
+namespace zelvo {
+
+struct FilePart {
+  std::string name;
+  std::string filename;
+  std::string mimeType;
+  std::string bytes;
+};
+
+struct HttpRequest {
+  enum class Method { Get, Post, Put };
+
+  /// A POST of a form that holds one file.
+  static HttpRequest multipart(std::string url, const FilePart& part);
+
+  Method method = Method::Get;
+  /// Its query is sent byte for byte as it stands.
+  std::string url;
+  /// A body with no "Content-Type" here goes as a form.
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+};
+
+struct HttpReply {
+  /// 0 when no whole reply came.
+  int status = 0;
+  std::string body;
+
+  bool isNetworkError() const { return status == 0; }
+  bool isSuccess() const { return status >= 200 && status < 300; }
+};
+
+class Http {
+ public:
+  /// A transfer that makes no progress for this long fails.
+  static constexpr Duration stallLimit = 30s;
+  static constexpr std::size_t replySizeLimit = 64 << 20;
+
+  explicit Http(Loop& loop);
+  ~Http();
+
+  void send(Lifetime lifetime, const HttpRequest& request, std::function<void(const HttpReply&)> done);
+  /// Anything but a 2xx reply is a failure, and leaves `file` as it was.
+  void download(Lifetime lifetime, const std::string& url, Path file, std::function<void(bool saved)> done);
+  /// Opens a plain connection and closes it again.
+  void probe(Lifetime lifetime, const std::string& host, int port, Duration limit,
+             std::function<void(bool reached)> done);
+
+  /// How many requests and probes are under way.
+  int pendingCount() const;
+
+ private:
+  struct Network;
+
+  Network& network();
+
+  Loop& loop_;
+  std::unique_ptr<Network> network_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,24 @@
+#include "engine/key_value_box.h"
+
+#include "base/json.h"
+
+namespace zelvo {
+
+KeyValueBox::KeyValueBox(const Folders& folders, const std::string& name)
+    : table_(folders.documents / "boxes" / (name + ".box")) {
+  const Json stored = table_.load().value_or(Json::object());
+  for (const auto& [key, value] : stored.items()) {
+    if (value.is_boolean()) values_[key] = value.get<bool>();
+  }
+}
+
+std::optional<bool> KeyValueBox::get(const std::string& key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool KeyValueBox::save() const {
+  return table_.save(values_);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,148 @@
+#include "engine/loop.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace zelvo {
+namespace {
+
+/// Timers that keep posting one another must not starve frames and input.
+constexpr int timersPerTick = 1000;
+
+}  // namespace
+
+/// Holds the clock still while it lives, unless an outer sample already does.
+class Loop::TimeSample {
+ public:
+  explicit TimeSample(Loop& loop) : loop_(loop), outer_(loop.sample_) { loop.sample_ = loop.now(); }
+  ~TimeSample() { loop_.sample_ = outer_; }
+
+ private:
+  Loop& loop_;
+  std::optional<Duration> outer_;
+};
+
+Loop::Loop(Clock clock) : clock_(clock) {}
+
+Loop::~Loop() = default;
+
+Duration Loop::readClock() const {
+  if (clock_ == Clock::Virtual) return virtualTime_;
+  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - started_);
+}
+
+Duration Loop::now() const {
+  return sample_ ? *sample_ : readClock();
+}
+
+std::time_t Loop::date() const {
+  // The steady clock stops while the machine sleeps, so the real date is not counted from it.
+  using std::chrono::system_clock;
+  return system_clock::to_time_t(clock_ == Clock::Real ? system_clock::now() : startDate_ + virtualTime_);
+}
+
+void Loop::after(Lifetime lifetime, Duration delay, Callback callback) {
+  schedule(delay, {std::move(lifetime), std::move(callback), std::nullopt});
+}
+
+void Loop::every(Lifetime lifetime, Duration period, Callback callback) {
+  period = std::max(period, 1ms);
+  schedule(period, {std::move(lifetime), std::move(callback), period});
+}
+
+void Loop::schedule(Duration delay, Timer timer) {
+  timers_.emplace(now() + std::max(delay, 0ms), std::move(timer));
+}
+
+void Loop::eachFrame(Lifetime lifetime, Callback callback) {
+  frames_.connect(std::move(lifetime), [this, callback = std::move(callback)] { dispatch(callback); });
+}
+
+void Loop::eachMotionFrame(Lifetime lifetime, Callback callback) {
+  motions_.connect(std::move(lifetime), [this, callback = std::move(callback)] { dispatch(callback); });
+}
+
+void Loop::dispatch(const Callback& event) {
+  if (dispatching_) return event();
+
+  const TimeSample sample(*this);
+  dispatching_ = true;
+  try {
+    event();
+  } catch (const std::exception& exception) {
+    if (!uncaughtError.hasListeners()) {
+      endEvent();
+      throw;
+    }
+    uncaughtError.emit({.message = exception.what(), .origin = typeid(exception).name()});
+  }
+  endEvent();
+}
+
+void Loop::endEvent() {
+  // A destructor may remove something more.
+  while (!disposed_.empty()) std::exchange(disposed_, {}).clear();
+  dispatching_ = false;
+  eventEnded.emit();
+}
+
+void Loop::disposeLater(std::shared_ptr<void> object) {
+  disposed_.push_back(std::move(object));
+}
+
+void Loop::tick() {
+  runDueTimers();
+  if (wantsFrames() && now() >= nextFrame_) runFrame();
+}
+
+void Loop::runDueTimers() {
+  std::vector<Timer> cancelled;
+  for (auto timer = timers_.begin(); timer != timers_.end();) {
+    const auto current = timer++;
+    if (!current->second.lifetime.alive()) cancelled.push_back(std::move(timers_.extract(current).mapped()));
+  }
+
+  for (int count = 0; count < timersPerTick && !timers_.empty() && timers_.begin()->first <= now(); ++count) {
+    const Timer timer = std::move(timers_.extract(timers_.begin()).mapped());
+    if (!timer.lifetime.alive()) continue;
+    if (timer.period) schedule(*timer.period, timer);
+    dispatch(timer.callback);
+  }
+}
+
+void Loop::runFrame() {
+  const TimeSample sample(*this);
+  nextFrame_ = now() + frameInterval;
+  motions_.emit();
+  frames_.emit();
+}
+
+std::optional<Duration> Loop::timeToNextTick() const {
+  std::optional<Duration> due;
+  if (wantsFrames()) due = nextFrame_;
+  const auto timer =
+      std::ranges::find_if(timers_, [](const auto& entry) { return entry.second.lifetime.alive(); });
+  if (timer != timers_.end()) due = std::min(due.value_or(Duration::max()), timer->first);
+  if (!due) return std::nullopt;
+  return std::max(*due - now(), 0ms);
+}
+
+void Loop::advance(Duration time) {
+  if (clock_ != Clock::Virtual || dispatching_) throw std::logic_error("this loop can't be advanced now");
+  const Duration end = virtualTime_ + time;
+  tick();
+  while (virtualTime_ < end) {
+    virtualTime_ += std::clamp(timeToNextTick().value_or(time), 1ms, end - virtualTime_);
+    // The last step ends on a frame, so that what is on screen belongs to the time asked for.
+    if (virtualTime_ == end) nextFrame_ = end;
+    tick();
+  }
+}
+
+bool Loop::hasTimerWithin(Duration time) const {
+  return std::any_of(timers_.begin(), timers_.upper_bound(now() + time),
+                     [](const auto& entry) { return !entry.second.period && entry.second.lifetime.alive(); });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,101 @@
+// The one event loop and its clock. Timers, frames, input and replies all run through it, one event at a
+// time. It has no thread of its own: the window calls tick(), and a test calls advance().
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/lifetime.h"
+#include "base/signal.h"
+
+namespace zelvo {
+
+using Duration = std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+struct UncaughtError {
+  std::string message;
+  /// The type of the exception, which is all that is known of where it came from.
+  std::string origin;
+};
+
+class Loop {
+ public:
+  enum class Clock { Real, Virtual };
+  static constexpr Duration frameInterval = 16ms;
+
+  explicit Loop(Clock clock);
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+  ~Loop();
+
+  /// The time since the loop was made. It stands still during an event and during a frame.
+  Duration now() const;
+  /// Seconds since the epoch, by the same clock.
+  std::time_t date() const;
+
+  void after(Lifetime lifetime, Duration delay, Callback callback);
+  /// Runs `callback` as an event of its own, as soon as the current one is over.
+  void post(Lifetime lifetime, Callback callback) { after(std::move(lifetime), 0ms, std::move(callback)); }
+  void every(Lifetime lifetime, Duration period, Callback callback);
+  /// Calls back on every frame, after the frame's motions.
+  void eachFrame(Lifetime lifetime, Callback callback);
+  /// The same for something that moves and will come to rest; see isMoving().
+  void eachMotionFrame(Lifetime lifetime, Callback callback);
+
+  /// Runs `event`, hands what it throws to `uncaughtError`, and then destroys what it removed. Inside
+  /// another event it simply becomes part of that one.
+  void dispatch(const Callback& event);
+  /// Keeps `object` until the current event is over.
+  void disposeLater(std::shared_ptr<void> object);
+
+  /// Runs the timers that are due, and a frame if one is.
+  void tick();
+  /// How long until tick() has something to do; nothing when the loop is idle.
+  std::optional<Duration> timeToNextTick() const;
+  /// Moves the virtual clock on, through every timer and frame on the way.
+  void advance(Duration time);
+
+  bool isMoving() const { return motions_.hasListeners(); }
+  /// Whether a timer that doesn't repeat is due within `time`.
+  bool hasTimerWithin(Duration time) const;
+
+  /// With no listener the exception travels on to whoever runs the loop.
+  Signal<const UncaughtError&> uncaughtError;
+  /// After every event: there may be something new to paint or to wait for.
+  Signal<> eventEnded;
+
+ private:
+  struct Timer {
+    Lifetime lifetime;
+    Callback callback;
+    std::optional<Duration> period;
+  };
+  class TimeSample;
+
+  Duration readClock() const;
+  bool wantsFrames() const { return motions_.hasListeners() || frames_.hasListeners(); }
+  void schedule(Duration delay, Timer timer);
+  void runDueTimers();
+  void runFrame();
+  void endEvent();
+
+  Clock clock_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::chrono::system_clock::time_point startDate_ = std::chrono::system_clock::now();
+  Duration virtualTime_{};
+  std::optional<Duration> sample_;
+  Duration nextFrame_{};
+  bool dispatching_ = false;
+  std::multimap<Duration, Timer> timers_;
+  Signal<> motions_;
+  Signal<> frames_;
+  std::vector<std::shared_ptr<void>> disposed_;
+};
+
+}  // namespace zelvo

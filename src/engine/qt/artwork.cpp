@@ -1,0 +1,50 @@
+#include "engine/qt/artwork.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/qt/conversions.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int outlineSide = 96;
+
+}  // namespace
+
+const QImage& Artwork::outline() const {
+  if (outline_.isNull())
+    outline_ = rasterise({outlineSide, outlineSide}).convertToFormat(QImage::Format_Alpha8);
+  return outline_;
+}
+
+bool Artwork::isOpaque() const {
+  if (!opaque_) {
+    const std::span alphas(outline().constBits(), outline().sizeInBytes());
+    opaque_ = std::ranges::all_of(alphas, [](uchar alpha) { return alpha == 255; });
+  }
+  return *opaque_;
+}
+
+bool Artwork::covers(Anchor point) const {
+  const auto pixel = [](double fraction) {
+    return std::clamp(static_cast<int>(fraction * outlineSide), 0, outlineSide - 1);
+  };
+  return outline().constScanLine(pixel(point.y))[pixel(point.x)] >= 128;
+}
+
+PixelArtwork::PixelArtwork(QImage image) : image_(std::move(image)) {
+  // These two are the formats that Qt paints quickly.
+  image_.convertTo(image_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  image_.setDevicePixelRatio(1);
+}
+
+Size PixelArtwork::size() const {
+  return fromQt(QSizeF(image_.size()));
+}
+
+QImage PixelArtwork::rasterise(QSize pixels) const {
+  return image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace zelvo

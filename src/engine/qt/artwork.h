@@ -1,0 +1,50 @@
+// Something that can be turned into pixels at any size: a drawing, a set text or a photo. It never changes.
+#pragma once
+
+#include <QImage>
+#include <optional>
+
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Artwork {
+ public:
+  virtual ~Artwork() = default;
+
+  /// The natural size in content units.
+  virtual Size size() const = 0;
+  /// How far the rasterised picture reaches beyond that size on every side.
+  virtual double margin() const { return 0; }
+  virtual QImage rasterise(QSize pixels) const = 0;
+  /// The pixels that it is made of, if it is made of pixels.
+  virtual const QImage* original() const { return nullptr; }
+
+  virtual bool isOpaque() const;
+  /// Whether the picture is at least half opaque at this point, given as fractions of its size.
+  bool covers(Anchor point) const;
+
+ private:
+  /// A small rendering, for questions that need no detail.
+  const QImage& outline() const;
+
+  mutable QImage outline_;
+  mutable std::optional<bool> opaque_;
+};
+
+class PixelArtwork final : public Artwork {
+ public:
+  explicit PixelArtwork(QImage image);
+
+  const QImage& image() const { return image_; }
+
+  Size size() const override;
+  QImage rasterise(QSize pixels) const override;
+  const QImage* original() const override { return &image_; }
+  bool isOpaque() const override { return !image_.hasAlphaChannel(); }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,102 @@
+#include "engine/qt/canvas.h"
+
+#include <QPainterPath>
+#include <cmath>
+
+#include "engine/qt/conversions.h"
+#include "engine/qt/raster_cache.h"
+#include "engine/shapes.h"
+
+namespace zelvo {
+namespace {
+
+/// A little more than the largest screen. Anything larger is rasterised at this size and stretched.
+constexpr double mostRasterPixels = 4.5e6;
+constexpr double tolerance = 1e-4;
+
+/// A node whose scale is changing would need a new raster on every frame. Its rasters come in a few sizes
+/// instead, each stretched down to what is needed.
+double rasterStep(double scale) {
+  constexpr double smallest = 0.5;
+  return std::max(std::exp2(std::ceil(std::log2(scale) - tolerance)), smallest);
+}
+
+QSize wholePixels(Size size) {
+  const auto up = [](double length) { return std::max(static_cast<int>(std::ceil(length - tolerance)), 1); };
+  return {up(size.width), up(size.height)};
+}
+
+QBrush brushOf(const Shape& shape) {
+  const auto& gradient = shape.gradient();
+  if (!gradient) return shape.fill().alpha > 0 ? QBrush(toQt(shape.fill())) : QBrush();
+  const Rect box = shape.localBounds();
+  const Anchor end =
+      gradient->direction == Gradient::Direction::Down ? anchors::bottomLeft : anchors::topRight;
+  QLinearGradient brush(toQt(box.at(anchors::topLeft)), toQt(box.at(end)));
+  brush.setStops({{0, toQt(gradient->from)}, {1, toQt(gradient->to)}});
+  return brush;
+}
+
+}  // namespace
+
+void Canvas::prepare(const Transform& transform, double opacity) {
+  painter_.setTransform(toQt(transform));
+  painter_.setOpacity(opacity_ * opacity);
+  painter_.setRenderHint(QPainter::Antialiasing, !transform.isAxisAligned());
+}
+
+void Canvas::fillRect(const Rect& rect, Color color) {
+  if (color.alpha <= 0 || rect.isEmpty()) return;
+  if (toPixels_.isAxisAligned()) {
+    prepare({}, 1);
+    painter_.fillRect(snapToPixels(toPixels_.map(rect)), toQt(color));
+  } else {
+    prepare(toPixels_, 1);
+    painter_.fillRect(toQt(rect), toQt(color));
+  }
+}
+
+void Canvas::drawShape(const QPainterPath& outline, const Shape& shape) {
+  prepare(toPixels_, 1);
+  // A plain box has nothing to smooth, and smoothing would blur its edges.
+  const bool isBox = toPixels_.isAxisAligned() && outline.elementCount() == 5 && shape.gradient();
+  painter_.setRenderHint(QPainter::Antialiasing, !isBox);
+  painter_.fillPath(outline, brushOf(shape));
+  if (const Stroke& stroke = shape.stroke(); stroke.width > 0) {
+    painter_.strokePath(outline,
+                        QPen(toQt(stroke.color), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  }
+}
+
+void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Rect& rect, Color tint) {
+  const double scale =
+      std::max(std::hypot(toPixels_.xx, toPixels_.yx), std::hypot(toPixels_.xy, toPixels_.yy)) / density_;
+  if (tint.alpha <= 0 || rect.isEmpty() || scale <= 0) return;
+
+  Size wanted = rect.size() * (density_ * rasterStep(scale));
+  const double excess = std::sqrt(wanted.width * wanted.height / mostRasterPixels);
+  if (excess > 1) wanted = wanted * (1 / excess);
+  const bool landsOnPixels =
+      toPixels_.isAxisAligned() && excess <= 1 &&
+      std::abs(toPixels_.xx - density_) + std::abs(toPixels_.yy - density_) < tolerance;
+
+  QSize pixels = wholePixels(wanted);
+  // Enlarging a photo ahead of time adds nothing, unless it can then be copied straight to the screen.
+  const QImage* original = artwork->original();
+  if (original && !landsOnPixels && (pixels.width() > original->width() || excess > 1))
+    pixels = original->size();
+  const QRgb color = toQt(tint.withAlpha(1)).rgb();
+  const bool asItIs = original && pixels == original->size() && color == qRgb(255, 255, 255);
+  const QImage image = asItIs ? *original : rasters_.raster(artwork, pixels, color);
+
+  if (landsOnPixels) {
+    prepare({}, tint.alpha);
+    painter_.drawImage(snapToPixels(toPixels_.map(rect)).topLeft(), image);
+  } else {
+    prepare(toPixels_, tint.alpha);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.drawImage(toQt(rect), image);
+  }
+}
+
+}  // namespace zelvo

@@ -1,0 +1,37 @@
+// What a figure paints itself on, in its own coordinates. Whatever stands upright lands on whole pixels.
+#pragma once
+
+#include <QPainter>
+#include <memory>
+
+#include "base/color.h"
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Artwork;
+class RasterCache;
+class Shape;
+
+class Canvas {
+ public:
+  /// `density` is how many pixels a unit has when no node is scaled.
+  Canvas(QPainter& painter, RasterCache& rasters, double density, const Transform& toPixels, double opacity)
+      : painter_(painter), rasters_(rasters), density_(density), toPixels_(toPixels), opacity_(opacity) {}
+
+  void fillRect(const Rect& rect, Color color);
+  /// Fills and strokes `outline` as `shape` says.
+  void drawShape(const QPainterPath& outline, const Shape& shape);
+  void drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Rect& rect, Color tint);
+
+ private:
+  void prepare(const Transform& transform, double opacity);
+
+  QPainter& painter_;
+  RasterCache& rasters_;
+  double density_;
+  Transform toPixels_;
+  double opacity_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,112 @@
+#include "engine/qt/paint_pass.h"
+
+#include <cmath>
+
+#include "engine/figure.h"
+#include "engine/qt/canvas.h"
+#include "engine/qt/conversions.h"
+#include "engine/stage.h"
+
+namespace zelvo {
+namespace {
+
+/// How far rounding to whole pixels can move an edge.
+constexpr double pixelSlack = 2;
+
+}  // namespace
+
+void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
+                        RasterCache& rasters) {
+  PaintPass pass(rasters, toPixels.xx);
+  const Rect pixels(area.x(), area.y(), area.width(), area.height());
+  pass.screenArea_ = toPixels.inverted()->map(pixels.grown(pixelSlack));
+  pass.cover_ = pass.findCover(stage, toPixels, area);
+
+  QPainter painter(&frame);
+  if (!pass.cover_) painter.fillRect(area, toQt(stage.background().withAlpha(1)));
+  pass.paint(stage, {&painter, area, toPixels});
+}
+
+QImage PaintPass::snapshot(const Node& node, const Rect& area, double density, Color background,
+                           RasterCache& rasters) {
+  const auto pixels = [&](double length) {
+    return std::max(static_cast<int>(std::ceil(length * density - 1e-4)), 1);
+  };
+  QImage image(pixels(area.width), pixels(area.height),
+               background.alpha < 1 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  image.fill(toQt(background));
+  QPainter painter(&image);
+  const Transform toPixels =
+      Transform::scaling(density, density) * Transform::translation({-area.x, -area.y});
+  PaintPass(rasters, density).paint(node, {&painter, image.rect(), toPixels});
+  return image;
+}
+
+bool PaintPass::isSkipped(const Node& node) const {
+  return !node.visible_ || node.alpha_ == 0 ||
+         (screenArea_ && node.shownBounds_.intersected(*screenArea_).isEmpty());
+}
+
+const Node* PaintPass::findCover(const Node& node, const Transform& parent, const QRect& area) const {
+  if (isSkipped(node) || node.alpha_ < 1 || node.mask_) return nullptr;
+  const Transform toPixels = parent * node.transform();
+  const auto spansArea = [&](const Rect& box) { return snapToPixels(toPixels.map(box)).contains(area); };
+  if (!toPixels.isAxisAligned() || (node.clip_ && !spansArea(*node.clip_))) return nullptr;
+
+  const Group* group = node.asGroup();
+  if (!group)
+    return spansArea(node.localBounds()) && static_cast<const Figure&>(node).isOpaque() ? &node : nullptr;
+  for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
+    if (const Node* cover = findCover(**child, toPixels, area)) return cover;
+  }
+  return nullptr;
+}
+
+void PaintPass::paint(const Node& node, Target target) {
+  if (&node == cover_) cover_ = nullptr;
+  if (isSkipped(node) || (cover_ && (node.mask_ || !node.asGroup()))) return;
+
+  target.toPixels = target.toPixels * node.transform();
+  target.opacity *= node.alpha_;
+  if (node.clip_) target.clip &= snapToPixels(target.toPixels.map(*node.clip_));
+  if (node.mask_) target.clip &= snapToPixels(target.toPixels.map(node.maskBounds()));
+  if (target.clip.isEmpty()) return;
+  node.mask_ ? paintMasked(node, target) : paintContent(node, target);
+}
+
+void PaintPass::paintContent(const Node& node, const Target& target) {
+  if (const Group* group = node.asGroup()) {
+    for (const auto& child : group->children()) paint(*child, target);
+    return;
+  }
+  target.painter->resetTransform();
+  target.painter->setClipRect(target.clip);
+  Canvas canvas(*target.painter, rasters_, density_, target.toPixels, target.opacity);
+  static_cast<const Figure&>(node).paint(canvas);
+}
+
+void PaintPass::paintMasked(const Node& node, const Target& target) {
+  QImage layer = transparentImage(target.clip.size());
+  {
+    const Point corner(target.clip.x(), target.clip.y());
+    const Transform toLayer = Transform::translation(corner * -1) * target.toPixels;
+    QPainter painter(&layer);
+    paintContent(node, {&painter, layer.rect(), toLayer, target.opacity});
+
+    // The mask's own scale goes into the transform, so that a growing mask isn't rasterised on every frame.
+    const Rect box = node.maskBounds();
+    const double scale = node.mask_->scale;
+    const Transform maskToLayer =
+        toLayer * Transform::translation(box.center()) * Transform::scaling(scale, scale);
+    painter.setClipping(false);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    Canvas(painter, rasters_, density_, maskToLayer, 1)
+        .drawArtwork(node.maskArtwork_, Rect::centeredOn({}, box.size() * (1 / scale)), colors::white);
+  }
+  target.painter->resetTransform();
+  target.painter->setClipRect(target.clip);
+  target.painter->setOpacity(1);
+  target.painter->drawImage(target.clip.topLeft(), layer);
+}
+
+}  // namespace zelvo

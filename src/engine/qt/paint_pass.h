@@ -1,0 +1,50 @@
+// The second half of a frame: paints one area of the display list, from the bottom up.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "base/color.h"
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Node;
+class RasterCache;
+class Stage;
+
+class PaintPass {
+ public:
+  /// Paints `area` of a frame. The damage pass must have run since the last change.
+  static void repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
+                      RasterCache& rasters);
+  /// Paints a node into a picture of its own, at any time. `area` is in its parent's coordinates.
+  static QImage snapshot(const Node& node, const Rect& area, double density, Color background,
+                         RasterCache& rasters);
+
+ private:
+  /// Where a node is painted: the pixels that may be touched, and what its groups have done so far.
+  struct Target {
+    QPainter* painter;
+    QRect clip;
+    Transform toPixels;
+    double opacity = 1;
+  };
+
+  PaintPass(RasterCache& rasters, double density) : rasters_(rasters), density_(density) {}
+
+  bool isSkipped(const Node& node) const;
+  const Node* findCover(const Node& node, const Transform& parent, const QRect& area) const;
+  void paint(const Node& node, Target target);
+  void paintContent(const Node& node, const Target& target);
+  void paintMasked(const Node& node, const Target& target);
+
+  RasterCache& rasters_;
+  double density_;
+  /// In a frame, the part of the screen being painted; nodes that show elsewhere are skipped.
+  std::optional<Rect> screenArea_;
+  /// An opaque figure over the whole area. Nothing is painted until it has been reached.
+  const Node* cover_ = nullptr;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,117 @@
+#include "engine/qt/text_artwork.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include "base/text.h"
+#include "engine/qt/conversions.h"
+
+namespace zelvo {
+namespace {
+
+/// Every text is laid out unhinted at this size and scaled, so it measures the same on every screen and
+/// Qt keeps one font engine for each face.
+constexpr double layoutSize = 128;
+/// Room for the flourishes that reach beyond a line's box, as a fraction of the font size.
+constexpr double overhang = 0.2;
+constexpr double unlimitedWidth = 4e6;
+constexpr char32_t unknownIcon = U'•';
+
+QFont fontOf(const FontFace& face) {
+  QStringList families;
+  for (const std::string& family : face.families) families << toQt(family);
+  QFont font(families);
+  font.setPixelSize(layoutSize);
+  font.setWeight(static_cast<QFont::Weight>(face.weight));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+double shareOfSlack(Align align) {
+  return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
+}  // namespace
+
+TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
+    : scale_(std::max(paragraph.size, 1.0) / layoutSize) {
+  const QFont font = fontOf(face);
+  const QFontMetricsF metrics(font);
+  const double lineHeight = layoutSize * (face.glyphs.empty() ? Typesetter::lineSpacing : 1);
+  // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
+  const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+
+  QTextLayout layout(substituteGlyphs(paragraph.text, face).replace('\n', QChar::LineSeparator), font);
+  QTextOption option;
+  option.setWrapMode(paragraph.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+  option.setUseDesignMetrics(true);
+  if (!paragraph.width) option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+
+  QList<QTextLine> lines;
+  double widest = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
+    const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
+    if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
+    widest = std::max(widest, line.naturalTextWidth());
+    lines << line;
+  }
+  layout.endLayout();
+  size_ = {paragraph.width.value_or(widest * scale_),
+           paragraph.height.value_or(std::max<qsizetype>(lines.size(), 1) * lineHeight * scale_)};
+
+  for (int row = 0; QTextLine & line : lines) {
+    line.setPosition({(size_.width / scale_ - line.naturalTextWidth()) * shareOfSlack(paragraph.align),
+                      row++ * lineHeight + baseline - line.ascent()});
+    runs_ << line.glyphRuns();
+  }
+  for (const QGlyphRun& run : runs_) lacksGlyphs_ |= run.glyphIndexes().contains(0);
+}
+
+QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& face) {
+  if (face.glyphs.empty()) return toQt(text);
+  std::u32string codePoints = toCodePoints(text);
+  for (char32_t& codePoint : codePoints) {
+    if (const auto glyph = face.glyphs.find(codePoint); glyph != face.glyphs.end()) {
+      codePoint = glyph->second;
+    } else if (QChar::category(codePoint) == QChar::Other_PrivateUse) {
+      // The installed font has some unrelated icon there.
+      codePoint = unknownIcon;
+      lacksGlyphs_ = true;
+    }
+  }
+  return QString::fromStdU32String(codePoints);
+}
+
+double TextArtwork::margin() const {
+  return overhang * layoutSize * scale_;
+}
+
+QImage TextArtwork::rasterise(QSize pixels) const {
+  QImage image = transparentImage(pixels);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(pixels.width() / (size_.width + 2 * margin()),
+                pixels.height() / (size_.height + 2 * margin()));
+  painter.translate(margin(), margin());
+  painter.scale(scale_, scale_);
+  // Outlines, because Qt would keep a cache of glyph pictures for every scale that it is asked to draw at.
+  for (const QGlyphRun& run : runs_) {
+    const QRawFont font = run.rawFont();
+    const auto glyphs = run.glyphIndexes();
+    const auto positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      QPainterPath outline = font.pathForGlyph(glyphs[i]).translated(positions[i]);
+      outline.setFillRule(Qt::WindingFill);
+      painter.fillPath(outline, Qt::white);
+    }
+  }
+  return image;
+}
+
+}  // namespace zelvo

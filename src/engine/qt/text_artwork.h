@@ -1,0 +1,32 @@
+// A paragraph that has been shaped and wrapped, drawn in white so that it can be tinted like any art.
+#pragma once
+
+#include <QGlyphRun>
+#include <QList>
+
+#include "engine/qt/artwork.h"
+#include "engine/typesetter.h"
+
+namespace zelvo {
+
+class TextArtwork final : public Artwork {
+ public:
+  TextArtwork(const Paragraph& paragraph, const FontFace& face);
+
+  bool lacksGlyphs() const { return lacksGlyphs_; }
+
+  Size size() const override { return size_; }
+  double margin() const override;
+  QImage rasterise(QSize pixels) const override;
+
+ private:
+  QString substituteGlyphs(const std::string& text, const FontFace& face);
+
+  /// Content units to a unit of the layout.
+  double scale_;
+  Size size_;
+  QList<QGlyphRun> runs_;
+  bool lacksGlyphs_ = false;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,43 @@
+// Keeps a frame of pixels in step with a stage, painting only the parts that have changed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zelvo {
+
+class Stage;
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class Renderer {
+ public:
+  explicit Renderer(Stage& stage) : stage_(stage) {}
+
+  /// The frame shows the stage's whole screen area, so it should have that area's shape.
+  void resize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  /// Brings the frame up to date and answers the parts that were painted: none for a still screen.
+  std::vector<PixelRect> render();
+  /// Rows of 0xFFRRGGBB, from the top.
+  std::span<const std::uint32_t> pixels() const { return pixels_; }
+  /// How many calls of render() have painted anything.
+  long paintCount() const { return paintCount_; }
+
+ private:
+  Stage& stage_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  long paintCount_ = 0;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,55 @@
+#include "engine/typesetter.h"
+
+#include <QCache>
+#include <QFontDatabase>
+
+#include "engine/qt/conversions.h"
+#include "engine/qt/text_artwork.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int cachedParagraphs = 600;
+
+}  // namespace
+
+static std::size_t qHash(const Paragraph& paragraph, std::size_t seed) {
+  return qHashMulti(seed, std::hash<std::string>()(paragraph.text), paragraph.size);
+}
+
+struct Typesetter::Cache : QCache<Paragraph, std::shared_ptr<const Artwork>> {
+  using QCache::QCache;
+};
+
+Typesetter::Typesetter() : cache_(std::make_unique<Cache>(cachedParagraphs)) {
+  define("", {.families = {"Sans Serif"}});
+}
+
+Typesetter::~Typesetter() = default;
+
+void Typesetter::define(std::string name, FontFace face) {
+  faces_.insert_or_assign(std::move(name), std::move(face));
+  cache_->clear();
+}
+
+const FontFace& Typesetter::face(const std::string& name) const {
+  return faces_.at(faces_.contains(name) ? name : "");
+}
+
+bool Typesetter::isInstalled(const std::string& name) const {
+  return faces_.contains(name) && QFontDatabase::hasFamily(toQt(face(name).families.front()));
+}
+
+Size Typesetter::measure(const Paragraph& paragraph) {
+  return set(paragraph)->size();
+}
+
+std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
+  if (const auto* cached = cache_->object(paragraph)) return *cached;
+  const auto artwork = std::make_shared<TextArtwork>(paragraph, face(paragraph.font));
+  cache_->insert(paragraph, new std::shared_ptr<const Artwork>(artwork));
+  if (artwork->lacksGlyphs()) missingGlyph.emit(paragraph);
+  return artwork;
+}
+
+}  // namespace zelvo

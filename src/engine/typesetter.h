@@ -1,0 +1,71 @@
+// Knows which installed face stands behind each font name, and shapes, wraps and measures text.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Artwork;
+
+struct FontFace {
+  /// A character is taken from the first family that has it.
+  std::vector<std::string> families;
+  int weight = 400;
+  /// For an icon font: the glyph of the installed font that each of its code points stands for.
+  std::map<char32_t, char32_t> glyphs;
+};
+
+enum class Align { Left, Center, Right };
+
+/// Everything that decides how a text is set.
+struct Paragraph {
+  std::string text;
+  std::string font;
+  double size = 0;
+  std::optional<double> width;
+  std::optional<double> height;
+  Align align = Align::Left;
+
+  friend bool operator==(const Paragraph&, const Paragraph&) = default;
+};
+
+class Typesetter {
+ public:
+  /// A line of text is this many times its size high. A line of icons is just its size.
+  static constexpr double lineSpacing = 1.2;
+
+  Typesetter();
+  ~Typesetter();
+
+  /// The face with the empty name is the system font, and stands in for every name that has none.
+  void define(std::string name, FontFace face);
+  const FontFace& face(const std::string& name) const;
+  /// Whether the name has a face whose first family is on this machine.
+  bool isInstalled(const std::string& name) const;
+
+  /// Added to the size of each text as it is made, for a language whose words run long.
+  double sizeOffset() const { return sizeOffset_; }
+  void setSizeOffset(double offset) { sizeOffset_ = offset; }
+
+  Size measure(const Paragraph& paragraph);
+  std::shared_ptr<const Artwork> set(const Paragraph& paragraph);
+
+  /// A character that its font has no glyph for was set.
+  Signal<const Paragraph&> missingGlyph;
+
+ private:
+  struct Cache;
+
+  std::map<std::string, FontFace> faces_;
+  double sizeOffset_ = 0;
+  std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace zelvo
