@@ -1,0 +1,132 @@
+#include "document/date_wheels.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+
+namespace zelvo::dateWheels {
+namespace {
+
+using Align = WheelColumn::Align;
+
+constexpr double monthWidth = 300;
+constexpr double dayWidth = 120;
+constexpr double yearWidth = 160;
+constexpr double clockWidth = 220;
+constexpr double meridiemWidth = 200;
+
+constexpr int yearsBack = 59;
+constexpr int yearsAhead = 60;
+constexpr int fallbackHourRow = 9;
+/// `std::tm` counts its years from here.
+constexpr int baseYear = 1900;
+constexpr int epochYear = 1970;
+
+std::tm localParts(std::time_t time) {
+  std::tm parts{};
+  localtime_r(&time, &parts);
+  return parts;
+}
+
+std::time_t localTime(int year, int month, int day, int hour, int minute) {
+  std::tm parts{.tm_min = minute,
+                .tm_hour = hour,
+                .tm_mday = day,
+                .tm_mon = month - 1,
+                .tm_year = year - baseYear,
+                .tm_isdst = -1};
+  return std::mktime(&parts);
+}
+
+int twelveHour(const std::tm& parts) {
+  return (parts.tm_hour + 11) % 12 + 1;
+}
+
+bool isAfternoon(const std::tm& parts) {
+  return parts.tm_hour >= 12;
+}
+
+std::vector<std::string> numbers(int first, int last, int digits = 1) {
+  std::vector<std::string> labels;
+  for (int number = first; number <= last; ++number) labels.push_back(fmt::format("{:0{}}", number, digits));
+  return labels;
+}
+
+std::vector<std::string> translatedMonths(const DocumentLocale& locale) {
+  std::vector<std::string> labels;
+  for (const char* key : {"january", "february", "march", "april", "may", "june", "july", "august",
+                          "september", "october", "november", "december"}) {
+    labels.push_back(locale.translate(key));
+  }
+  return labels;
+}
+
+/// Makes the `getStartIndex` of a column from the row that a time has in it.
+template <class RowOf>
+auto startingAt(const DocumentLocale& locale, const StartTime& start, RowOf rowOf) {
+  return [&locale, start, rowOf]() -> std::optional<int> {
+    return rowOf(localParts((start ? start() : std::nullopt).value_or(locale.now())));
+  };
+}
+
+int numberIn(const WheelValue& column) {
+  return static_cast<int>(parseInteger(column.value).value_or(0));
+}
+
+}  // namespace
+
+ColumnData dateColumns(const DocumentLocale& locale, StartTime start) {
+  const int currentYear = localParts(locale.now()).tm_year + baseYear;
+  const int firstYear = currentYear - yearsBack;
+  const int lastYear = currentYear + yearsAhead;
+  const auto yearRow = [=](const std::tm& parts) {
+    const int year = parts.tm_year + baseYear;
+    return year >= firstYear && year <= lastYear ? year - firstYear + 1 : currentYear - epochYear + 1;
+  };
+  return {{
+      {Align::Right, monthWidth, translatedMonths(locale), 1,
+       startingAt(locale, start, [](const std::tm& parts) { return parts.tm_mon + 1; })},
+      {Align::Center, dayWidth, numbers(1, 31), 1,
+       startingAt(locale, start, [](const std::tm& parts) { return parts.tm_mday; })},
+      {Align::Center, yearWidth, numbers(firstYear, lastYear), 1, startingAt(locale, start, yearRow)},
+  }};
+}
+
+ColumnData timeColumns(const DocumentLocale& locale, StartTime start) {
+  const auto column = [&](double width, std::vector<std::string> labels, int (*rowOf)(const std::tm&)) {
+    return WheelColumn{Align::Center, width, std::move(labels), 1, startingAt(locale, start, rowOf)};
+  };
+  const auto hours = column(clockWidth, numbers(1, 12), twelveHour);
+  const auto hours24 = column(clockWidth, numbers(1, 24), [](const std::tm& parts) {
+    return parts.tm_hour > 0 ? parts.tm_hour : fallbackHourRow;
+  });
+  const auto minutes =
+      column(clockWidth, numbers(0, 59, 2), [](const std::tm& parts) { return parts.tm_min + 1; });
+  const auto meridiem = column(meridiemWidth, {"AM", "PM", "24H"},
+                               [](const std::tm& parts) { return isAfternoon(parts) ? 2 : 1; });
+  return {{hours, minutes, meridiem}, {hours24, minutes, meridiem}};
+}
+
+std::time_t saveDate(const WheelValues& values) {
+  return localTime(numberIn(values.at(2)), values.at(0).index, numberIn(values.at(1)), 12, 0);
+}
+
+TimeOfDay saveTime(const WheelValues& values) {
+  const bool is24Hour = values.size() < 3;
+  int hour = numberIn(values.at(0));
+  if (!is24Hour && values[2].value == (hour == 12 ? "AM" : "PM")) hour += 12;
+  return {localTime(epochYear, 1, 1, hour, numberIn(values.at(1))), is24Hour};
+}
+
+std::string timeLabel(TimeOfDay time) {
+  const std::tm parts = localParts(time.time);
+  if (time.is24Hour) return fmt::format("{:02}:{:02}", parts.tm_hour, parts.tm_min);
+  return fmt::format("{:02}:{:02} {}", twelveHour(parts), parts.tm_min, isAfternoon(parts) ? "PM" : "AM");
+}
+
+std::string shortTimeLabel(std::time_t time) {
+  const std::string label = timeLabel({time});
+  return label.starts_with('0') ? label.substr(1) : label;
+}
+
+}  // namespace zelvo::dateWheels

@@ -1,0 +1,59 @@
+#include "document/link.h"
+
+#include "base/json.h"
+
+namespace zelvo {
+
+Link::Link() {
+  setTag("Link");
+}
+
+Link::Link(const Json& stored)
+    : StoredObject(stored, {"value"}), value_(TemplateContent::read(memberAt(stored, "value"))) {
+  // Content of a class that we don't know is carried along as it came.
+  if (!value_) setMember("value", FieldValue::fromJson(memberAt(stored, "value")));
+}
+
+Link::Link(const Link& other) : StoredObject(other), value_(other.value_ ? other.value_->clone() : nullptr) {}
+
+bool Link::setLabel(const std::string& label) {
+  setMember("label", label.empty() ? FieldValue() : label);
+  return !label.empty();
+}
+
+std::optional<IconData> Link::icon(const char* fallbackFont) const {
+  const auto glyph = member("icon").asText();
+  if (!glyph) return std::nullopt;
+  return IconData{*glyph, member("iconFont").asText().value_or(fallbackFont)};
+}
+
+void Link::setIcon(const std::optional<IconData>& icon) {
+  setMember("icon", icon ? icon->value : FieldValue());
+  setMember("iconFont", icon ? icon->iconFont : FieldValue());
+}
+
+LabelAndIcon Link::getLabelAndIcon() {
+  if (!member("iconFont").asText()) setMember("iconFont", IconData::appFont);
+  return {label().value_or(""), {member("icon").asText().value_or(""), member("iconFont").text()}};
+}
+
+std::optional<TemplateCategory> Link::category() const {
+  return templateCategoryNamed(member("category").text());
+}
+
+void Link::setCategory(std::optional<TemplateCategory> category) {
+  setMember("category", category ? std::string(nameOf(*category)) : FieldValue());
+}
+
+void Link::setValue(std::unique_ptr<TemplateContent> value) {
+  setMember("value", {});
+  value_ = std::move(value);
+}
+
+Json Link::toJson() const {
+  Json stored = StoredObject::toJson();
+  if (value_) stored["value"] = value_->toJson();
+  return stored;
+}
+
+}  // namespace zelvo

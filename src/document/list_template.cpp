@@ -1,0 +1,138 @@
+#include "document/list_template.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/json.h"
+#include "document/positions.h"
+#include "document/template_entry.h"
+
+namespace zelvo {
+
+ListTemplate::ListTemplate() : ListTemplate(Json()) {}
+
+ListTemplate::ListTemplate(const Json& stored) : ListTemplate(classTag, stored, {"rows"}) {
+  setSearchEnabled(isSearchEnabled());
+}
+
+ListTemplate::ListTemplate(std::string_view tag, const Json& stored,
+                           std::initializer_list<std::string_view> children)
+    : TemplateContent(stored, children) {
+  setTag(tag);
+  for (const Json& row : arrayAt(stored, "rows")) {
+    if (row.is_object()) rows_.push_back(ListRecord::read(row));
+  }
+}
+
+bool ListTemplate::existsRow(int position) const {
+  return positions::exists(rows_, position);
+}
+
+const ListRecord* ListTemplate::getRecord(int position) const {
+  return existsRow(position) ? &rows_[position - 1] : nullptr;
+}
+
+int ListTemplate::getNumberOfDataRows() const {
+  return std::ranges::count(rows_, false, &ListRecord::isCategory);
+}
+
+void ListTemplate::putRow(ListRecord record, int position, const TemplateEntry& entry) {
+  if (existsRow(position)) {
+    rows_[position - 1] = std::move(record);
+  } else {
+    rows_.push_back(std::move(record));
+  }
+  repairCategories(entry);
+}
+
+std::optional<int> ListTemplate::deleteRow(int position, const TemplateEntry& entry) {
+  if (!existsRow(position)) return std::nullopt;
+  positions::take(rows_, position);
+  const int rowsLeft = getNumberOfRows();
+  repairNow(entry);
+  return getNumberOfRows() < rowsLeft ? std::optional(position - 1) : std::nullopt;
+}
+
+// The stored counts are never trusted: a document from elsewhere may have wrong ones, or none.
+std::map<std::string, int> ListTemplate::countGroups(FieldKey categoryKey) const {
+  std::map<std::string, int> counts;
+  for (const ListRecord& row : rows_) {
+    const FieldValue group = row.getAttribute(categoryKey);
+    if (group && !row.isCategory()) ++counts[group.text()];
+  }
+  return counts;
+}
+
+void ListTemplate::repairNow(const TemplateEntry& entry) {
+  if (!entry.categoryKey) return;
+  const auto counts = countGroups(*entry.categoryKey);
+  std::set<std::string> headed;
+  std::erase_if(rows_, [&](const ListRecord& row) {
+    const std::string group = row.getAttribute(*entry.categoryKey).text();
+    return row.isCategory() && !(counts.contains(group) && headed.insert(group).second);
+  });
+  setMetadata("categories", storedMap(counts));
+}
+
+void ListTemplate::addMissingHeaders(const TemplateEntry& entry) {
+  if (!entry.categoryKey) return;
+  std::set<FieldValue> groups;
+  for (const ListRecord& row : rows_) {
+    if (FieldValue group = row.getAttribute(*entry.categoryKey)) groups.insert(std::move(group));
+  }
+  // A group that has a header already keeps it, because the later of two is the one removed.
+  for (const FieldValue& group : groups) rows_.push_back(ListRecord::header(entry, group));
+}
+
+void ListTemplate::repairCategories(const TemplateEntry& entry) {
+  addMissingHeaders(entry);
+  repairNow(entry);
+  std::ranges::stable_sort(rows_, [&entry](const ListRecord& a, const ListRecord& b) {
+    return ListRecord::sort(a, b, entry.fields);
+  });
+}
+
+void ListTemplate::removeCategoryRecords() {
+  recoverCategoryRecords();
+  if (memberAt(member("metadata").json(), "categories").is_null()) return;
+  Json headers = Json::array();
+  for (int position = 1; position <= getNumberOfRows(); ++position) {
+    const ListRecord& row = rows_[position - 1];
+    if (row.isCategory()) headers.push_back(Json::array({position, row.toJson()}));
+  }
+  std::erase_if(rows_, [](const ListRecord& row) { return row.isCategory(); });
+  setMetadata("to_refill", std::move(headers));
+}
+
+void ListTemplate::recoverCategoryRecords() {
+  const FieldValue metadata = member("metadata");
+  if (!metadata.json().contains("to_refill")) return;
+  for (const Json& pair : arrayAt(metadata.json(), "to_refill")) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[1].is_object()) continue;
+    positions::insert(rows_, FieldValue::fromJson(pair[0]).asNumber().value_or(1), ListRecord::read(pair[1]));
+  }
+  setMetadata("to_refill", nullptr);
+}
+
+void ListTemplate::setMetadata(const char* key, Json value) {
+  Json metadata = member("metadata").json();
+  if (!metadata.is_object()) metadata = Json::object();
+  metadata.erase(key);
+  if (!value.is_null()) metadata[key] = std::move(value);
+  setMember("metadata", FieldValue::fromJson(storedMap(std::move(metadata))));
+}
+
+int ListTemplate::getNumberOfPendingImages() const {
+  int pending = 0;
+  for (const ListRecord& row : rows_) pending += row.getNumberOfPendingImages();
+  return pending;
+}
+
+Json ListTemplate::toJson() const {
+  Json stored = TemplateContent::toJson();
+  Json& rows = stored["rows"] = Json::array();
+  for (const ListRecord& row : rows_) rows.push_back(row.toJson());
+  return stored;
+}
+
+}  // namespace zelvo

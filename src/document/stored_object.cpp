@@ -1,0 +1,50 @@
+#include "document/stored_object.h"
+
+#include <algorithm>
+
+#include "base/json.h"
+
+namespace zelvo {
+
+StoredObject::StoredObject(const Json& stored, std::initializer_list<std::string_view> children) {
+  if (!stored.is_object()) return;
+  for (const auto& [key, value] : stored.items()) {
+    if (std::ranges::count(children, key) == 0) members_.emplace(key, FieldValue::fromJson(value));
+  }
+}
+
+Json StoredObject::toJson() const {
+  Json stored = Json::object();
+  for (const auto& [key, value] : members_) stored[key] = value.json();
+  return stored;
+}
+
+bool operator==(const StoredObject& a, const StoredObject& b) {
+  return a.toJson() == b.toJson();
+}
+
+FieldValue StoredObject::member(std::string_view key) const {
+  const auto found = members_.find(key);
+  return found == members_.end() ? FieldValue() : found->second;
+}
+
+void StoredObject::setMember(std::string_view key, FieldValue value) {
+  if (value) {
+    members_.insert_or_assign(std::string(key), std::move(value));
+  } else {
+    members_.erase(std::string(key));
+  }
+}
+
+Json storedMap(Json map) {
+  if (map.empty()) map = Json::array();
+  return map;
+}
+
+const Json& arrayAt(const Json& object, std::string_view key) {
+  static const Json empty = Json::array();
+  const Json& member = memberAt(object, key);
+  return member.is_array() ? member : empty;
+}
+
+}  // namespace zelvo

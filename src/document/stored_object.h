@@ -1,0 +1,52 @@
+// The base of everything that a document stores as a JSON object. It keeps every member under its stored
+// key, known or not, so what a newer or foreign writer put there survives a load and a save.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/json_fwd.h"
+#include "document/field_value.h"
+
+namespace zelvo {
+
+class StoredObject {
+ public:
+  virtual ~StoredObject() = default;
+
+  /// The name of the object's class, as stored in "_class".
+  std::string tag() const { return member(tagKey).text(); }
+  virtual Json toJson() const;
+
+  /// Objects are equal when their stored forms are.
+  friend bool operator==(const StoredObject& a, const StoredObject& b);
+
+ protected:
+  static constexpr std::string_view tagKey = "_class";
+
+  StoredObject() = default;
+  /// Keeps all members of `stored` but the `children`, which the derived class reads and writes itself.
+  StoredObject(const Json& stored, std::initializer_list<std::string_view> children);
+  StoredObject(const StoredObject&) = default;
+  StoredObject(StoredObject&&) = default;
+  StoredObject& operator=(const StoredObject&) = default;
+  StoredObject& operator=(StoredObject&&) = default;
+
+  void setTag(std::string_view tag) { setMember(tagKey, std::string(tag)); }
+  FieldValue member(std::string_view key) const;
+  /// Nothing removes the member.
+  void setMember(std::string_view key, FieldValue value);
+  std::size_t memberCount() const { return members_.size(); }
+
+ private:
+  std::map<std::string, FieldValue, std::less<>> members_;
+};
+
+/// The stored form of a map, which is the empty array when the map is empty.
+Json storedMap(Json map);
+/// The array at `key`, or an empty one when there is anything else.
+const Json& arrayAt(const Json& object, std::string_view key);
+
+}  // namespace zelvo
