@@ -1,0 +1,185 @@
+#include <set>
+
+#include "document/document_fixture.h"
+#include "document/full_document.h"
+
+namespace zelvo {
+namespace {
+
+using Attribute = Manifest::Attribute;
+
+class StoredForm : public DocumentFixture {
+ protected:
+  bool open(const std::string& text) { return writeFile(file, text) && controller.start("App-1"); }
+  Json savedJson() { return controller.saveManifest() ? *parseJson(*readFile(file)) : Json(); }
+};
+
+/// Gathers the templates at and below `link`, and answers the deepest level.
+int gather(const Link& link, std::set<std::string>& templates) {
+  templates.insert(*link.templateId());
+  int depth = 0;
+  if (const auto* list = link.getValue<ListTemplate>()) {
+    for (const ListRecord& row : list->rows()) {
+      if (row.hasLink()) depth = std::max(depth, 1 + gather(*row.getLink(), templates));
+    }
+  }
+  return depth;
+}
+
+TEST_F(StoredForm, EveryTemplateSurvivesASaveAndALoad) {
+  int pictures = 0;
+  const auto newPicture = [&] { return backend.newPicture(std::to_string(++pictures) + "p.jpg", {160}); };
+  FullDocumentBuilder(controller, backend, newPicture, [&] { backend.answerAll(); }).build();
+
+  const auto loaded = Manifest::load(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(*loaded == manifest());
+  std::set<std::string> templates;
+  int depth = 0;
+  for (const auto& [slot, link] : loaded->getLinks()) depth = std::max(depth, gather(*link, templates));
+  EXPECT_EQ(templates.size(), 86u);
+  EXPECT_EQ(depth, 3);
+  EXPECT_THAT(*readFile(file), testing::Not(testing::HasSubstr(R"("_temp":true)")));
+
+  Manifest withoutHeaders = controller.preProcessManifest();
+  EXPECT_FALSE(withoutHeaders == manifest());
+  EXPECT_TRUE(ManifestController::parseManifest(withoutHeaders) == *loaded);
+}
+
+TEST_F(StoredForm, IsExact) {
+  openSlot(2, "List_Sorted_Round");
+  controller.getLink()->setIcon(IconData{"x"});
+  beginRow("apple");
+  controller.getRecord()->setImage(backend, backend.newPicture("a.jpg"));
+  choose("Feed_Instagram");
+  controller.getTemplateData<TemplateData>()->putAttribute(FieldKey::Account, "me");
+  controller.submitRow();
+  backend.answerAll();
+  controller.submitIndex();
+
+  Json expected = *parseJson(R"({"_class": "Manifest", "hex_color_schema": "C0206E", "menu_type": "grid",
+    "color_schema_option": "bar", "splash": "default", "background_image": "default", "branding_logo": "default"})");
+  expected["links"] = std::vector<std::string>(15, "empty");
+  expected["links"][1] =
+      *parseJson(R"({"_class": "Link", "label": "Screen", "icon": "x", "iconFont": "General",
+    "category": "Lists", "template": "List_Sorted_Round",
+    "value": {"_class": "ListTemplate", "search": false, "metadata": {"categories": {"A": 1}}, "rows": [
+      {"_class": "Record_List_Sorted_Round", "category": "A", "is_category": true},
+      {"_class": "Record_List_Sorted_Round", "category": "A", "title": "apple",
+       "image": {"_class": "ImageTemplate", "images": [{"_class": "Image", "_temp": false, "thumbnails": [],
+                 "source": {"url": "https://files.example/a.jpg", "filename": "a.jpg"}}]},
+       "link": {"_class": "Link", "category": "Feeds", "template": "Feed_Instagram",
+                "value": {"_class": "Account_Feed_Template_Data", "account": "me"}}}]}})");
+  EXPECT_EQ(parseJson(*readFile(file)), expected);
+}
+
+TEST_F(StoredForm, AliasTagsBecomeTheirClassesAndGainNoDefaults) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"List_Grouped", R"({"_class": "ListTemplate", "rows": [], "search": false})"},
+      {"Content_Template_Data", R"({"_class": "ContentBlockTemplate", "rows": []})"},
+      {"Feed_Instagram", R"({"_class": "Account_Feed_Template_Data"})"},
+      {"Feed_LinkedIn", R"({"_class": "Url_Feed_Template_Data"})"},
+      {"ImageTemplate", R"({"_class": "ImageTemplate", "images": []})"},
+      {"Other_BarCode", R"({"_class": "Other_BarCode"})"},
+  };
+  for (const auto& [tag, expected] : cases) {
+    EXPECT_EQ(TemplateContent::read({{"_class", tag}})->toJson(), parseJson(expected)) << tag;
+  }
+  EXPECT_EQ(TemplateContent::read({{"_class", 7}}), nullptr);
+}
+
+TEST_F(StoredForm, WhatWeDontKnowSurvives) {
+  Json foreign = Manifest().toJson();
+  foreign["future"] = *parseJson(R"({"a": [1.5, null, {}]})");
+  foreign["links"].push_back(*parseJson(R"({"_class": "Link", "label": "Sixteenth"})"));
+  foreign["links"][0] = *parseJson(R"({"_class": "Link2", "category": "Games", "template": "Game_Chess",
+    "label": 7, "value": {"_class": "Board", "rows": 8}})");
+  foreign["links"][1] =
+      *parseJson(R"({"_class": "Link", "category": "Lists_Unlinked", "template": "List_Simple",
+    "value": {"_class": "ListTemplate", "search": true, "metadata": {"note": 1}, "rows": [
+      {"_class": "Record_List_Default", "colour": "red", "image": {"_class": "Video"}},
+      {"image": {"_class": "ImageTemplate", "fit": 1, "images": [{"_class": "Image", "alt": "A",
+        "source": {"url": "u", "size": 3}, "thumbnails": {"small": {"dpi": 2}}}]}}]}})");
+  ASSERT_TRUE(open(toJsonText(foreign)));
+  EXPECT_EQ(savedJson(), foreign);
+  EXPECT_EQ(manifest().getNumLinks(), 2);
+  EXPECT_EQ(manifest().getLink(2)->category(), TemplateCategory::Lists);
+
+  controller.indexSelected(1);
+  EXPECT_EQ(controller.getTemplateParameters(), nullptr);
+}
+
+TEST_F(StoredForm, WrongTypesLeaveADocumentThatCanBeEdited) {
+  ASSERT_TRUE(open("{\"icon_name\": \"a\tb\"," + std::string(R"("menu_type": 3, "hex_color_schema": [],
+    "background_image": 1, "links": [null, 5,
+      {"label": "L", "category": "Lists", "template": "List_Grouped", "value": {"_class": "ListTemplate",
+       "search": "yes", "metadata": {"to_refill": [1, [99, {"is_category": true, "category": "A"}], ["x", 2]]},
+       "rows": [3, {"title": "one", "category": "A", "link": 1, "image": []}, {"title": {}, "category": 1e300}]}},
+      {"category": "Images", "template": "Image_Single", "value": {"_class": "Action_Dial"}}]})")));
+  controller.parseManifest();
+  EXPECT_EQ(manifest().getAttribute(Attribute::IconName).text(), "a\tb");
+  EXPECT_EQ(manifest().menuType(), MenuType::Grid);
+  EXPECT_EQ(manifest().appColor(), Manifest::defaultColor);
+  EXPECT_FALSE(manifest().backgroundImage());
+
+  controller.indexSelected(3);
+  controller.rowSelected(1);
+  EXPECT_TRUE(controller.getRecord()->putAttribute(FieldKey::Title, "first").complete());
+  controller.submitRow();
+  EXPECT_THAT(rowsOf(*controller.getTemplateData<ListTemplate>()),
+              ElementsAre(testing::_, "", "[A]", "first"));
+
+  openSlot(4, "Image_Single");
+  EXPECT_NE(controller.getTemplateData<ImageTemplate>(), nullptr);
+  EXPECT_EQ(savedJson()["links"].size(), 15u);
+}
+
+TEST_F(StoredForm, AFileThatCantBeReadCountsAsMissing) {
+  const std::string absurd = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string& text : std::vector<std::string>{"", "{\"links\": [", "[1]", "7", absurd}) {
+    EXPECT_FALSE(open(text));
+    EXPECT_TRUE(manifest() == Manifest());
+  }
+}
+
+TEST_F(StoredForm, AttributesKeepTheirLimits) {
+  EXPECT_TRUE(manifest().putAttribute(Attribute::IconName, std::string(13, 'a')));
+  for (const FieldValue& bad : std::vector<FieldValue>{std::string(14, 'a'), "", "ééééééé", 5}) {
+    manifest().putAttribute(Attribute::IconName, "good");
+    EXPECT_FALSE(manifest().putAttribute(Attribute::IconName, bad));
+    EXPECT_FALSE(manifest().getAttribute(Attribute::IconName));
+  }
+  manifest().setMenuType(MenuType::LeftPanel);
+  manifest().clearAttribute(Attribute::Splash);
+  EXPECT_FALSE(savedJson().contains("splash"));
+  manifest().setDefaults();
+  EXPECT_EQ(savedJson()["menu_type"], "left_panel");
+  manifest().setDefaults(Manifest::Defaults::Everywhere);
+  EXPECT_TRUE(manifest() == Manifest());
+}
+
+TEST_F(StoredForm, SlotsMoveWithTheirVacancies) {
+  for (const auto& [slot, glyph] :
+       std::map<int, std::string>{{1, "a"}, {2, "a"}, {4, "b"}, {5, "a"}, {15, "b"}}) {
+    Link link;
+    link.setLabel(std::to_string(slot));
+    link.setIcon(IconData{glyph});
+    manifest().setLink(link, slot);
+  }
+  manifest().moveLink(1, 3);
+  manifest().moveLink(15, 1);
+  std::string menu;
+  for (const auto& [slot, link] : manifest().getLinks())
+    menu += std::to_string(slot) + ":" + *link->label() + " ";
+  EXPECT_EQ(menu, "1:15 2:2 4:1 5:4 6:5 ");
+  EXPECT_EQ(manifest().getSameIconNum(), 8);
+}
+
+TEST_F(StoredForm, TheHomeMenuGivesALinkWithoutAFontTheAppsOwn) {
+  ASSERT_TRUE(open(R"({"links": ["empty", {"label": "News", "icon": "x"}]})"));
+  EXPECT_EQ(controller.getLabelsAndIcons(), (std::map<int, LabelAndIcon>{{2, {"News", {"x", "vokarel"}}}}));
+  EXPECT_EQ(savedJson()["links"][1]["iconFont"], "vokarel");
+}
+
+}  // namespace
+}  // namespace zelvo
