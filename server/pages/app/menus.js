@@ -1,0 +1,93 @@
+// The four menu styles. A menu tells the screen stack which slots it offers (`items`) and gives either a
+// `home` screen under them or the `leading` corner of their bars. Its `fixtures` stay while screens change.
+import {entry} from './document.js';
+import {caption, element, image} from './dom.js';
+import {icon, iconButton, storedIcon} from './icons.js';
+import {addressOf} from './screen_stack.js';
+import {emptyScreen} from './screens/card.js';
+import {templateOf} from './templates.js';
+import {word} from './words.js';
+
+function appIcon(app) {
+  const initial = [...app.name][0]?.toUpperCase();
+  return element('span.app-icon', {'aria-hidden': 'true', 'data-initial': initial},
+      app.iconUrl && image(app.iconUrl));
+}
+
+function masthead(app) {
+  return element('header.masthead', {},
+      element('div.identity', {}, appIcon(app),
+          element('div', {}, caption('h1', app.name), app.author && caption('p', word('by', app.author)))),
+      caption('p.about', app.description));
+}
+
+function backdrop(app) {
+  return app.background && element('div.backdrop', {}, image(app.background.source));
+}
+
+function navigation(style, items, ...trailing) {
+  return element(`nav.menu.${style}`, {'aria-label': word('menu')}, items.map(({slot, link}) =>
+    element('a', {href: addressOf([slot])},
+        element('span.badge', {}, storedIcon(link.icon, templateOf(link).icon)),
+        caption('span.label', link.label),
+        trailing.map(icon))));
+}
+
+function markCurrent(menu, slot) {
+  for (const item of menu.children) item.ariaCurrent = item.hash === addressOf([slot]) ? 'page' : null;
+}
+
+function homeMenu(app, body) {
+  return {
+    fixtures: [],
+    home: () => element('section.screen.home', {tabindex: '-1'},
+        backdrop(app), element('main.body', {}, masthead(app), body)),
+  };
+}
+
+function gridMenu(app, items) {
+  // A few tiles fill the screen better in two columns than in three.
+  return homeMenu(app, navigation(items.length <= 2 || items.length === 4 ? 'grid.roomy' : 'grid', items));
+}
+
+function listMenu(app, items) {
+  return homeMenu(app, navigation('rows', items, 'chevron-right'));
+}
+
+function tabsMenu(app, items) {
+  const tabs = navigation('tabs', items);
+  return {fixtures: [tabs], leading: () => appIcon(app), onShown: (slot) => markCurrent(tabs, slot)};
+}
+
+function panelMenu(app, items) {
+  const rows = navigation('panel-rows', items);
+  const drawer = element('div.drawer', {onclick: () => setOpen(false)},
+      element('aside.panel', {}, element('div.panel-top', {}, backdrop(app), masthead(app)), rows));
+  const setOpen = (isOpen) => {
+    drawer.classList.toggle('open', isOpen);
+    document.querySelector('.stack').inert = isOpen;
+  };
+  addEventListener('keydown', (event) => event.key === 'Escape' && setOpen(false));
+  addEventListener('hashchange', () => setOpen(false));
+  return {
+    fixtures: [drawer],
+    leading: () => iconButton('menu', word('menu'), () => setOpen(true)),
+    onShown: (slot) => markCurrent(rows, slot),
+  };
+}
+
+// Each style shows as many slots as it does in the builder. Links in later slots stay out of reach.
+const styles = {
+  grid: {slots: 12, make: gridMenu},
+  list: {slots: 7, make: listMenu},
+  tabs: {slots: 5, make: tabsMenu},
+  left_panel: {slots: 9, make: panelMenu},
+};
+
+export function menuOf(app) {
+  const style = entry(styles, app.menuType) ?? styles.grid;
+  const items = app.slots.slice(0, style.slots)
+      .map((link, index) => ({slot: index + 1, link}))
+      .filter((item) => item.link);
+  return {items, ...(items.length ? style.make(app, items) : homeMenu(app, emptyScreen()))};
+}

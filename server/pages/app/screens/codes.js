@@ -1,0 +1,24 @@
+// QR codes and bar codes. The server drew the picture when the screen was saved; if that failed, the
+// code's text still shows.
+import {text, webAddress} from '../document.js';
+import {caption, element, image, outsideLink} from '../dom.js';
+import {icon} from '../icons.js';
+import {word} from '../words.js';
+import {cardScreen, emptyScreen} from './card.js';
+
+function code(iconName) {
+  const build = ({content}) => {
+    const words = text(content.code);
+    if (!words) return emptyScreen();
+    const picture = webAddress(content.url);
+    const target = webAddress(words);
+    return cardScreen(
+        picture ? element(`div.code.${iconName}`, {}, image(picture, {alt: words})) :
+                  element('span.emblem', {}, icon(iconName)),
+        caption('p.code-text', words), target && outsideLink('a.button', target, word('open')));
+  };
+  return {icon: iconName, build};
+}
+
+export const qrCode = code('qrcode');
+export const barCode = code('barcode');

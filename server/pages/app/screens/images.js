@@ -1,0 +1,65 @@
+// Picture screens: a gallery, a slide show, a picture to zoom into and a single picture.
+import {pictures} from '../document.js';
+import {element, image} from '../dom.js';
+import {iconButton} from '../icons.js';
+import {word} from '../words.js';
+import {emptyScreen} from './card.js';
+import {zoomable} from './zoom.js';
+
+// With more pictures than this, a count stands in for the dots.
+const mostDots = 10;
+
+function pictureScreen(iconName, build) {
+  return {
+    icon: iconName,
+    build: (link, place) => {
+      const all = pictures(link.content);
+      return all.length ? build(all, place) : emptyScreen();
+    },
+  };
+}
+
+function fullPicture(picture, index = 0) {
+  return image(picture.source, {alt: word('picture', index + 1), draggable: 'false'});
+}
+
+function slides(all, firstIndex = 0) {
+  const track = element('div.track', {tabindex: '0'},
+      all.map((picture, index) => element('div.slide', {}, fullPicture(picture, index))));
+  const turn = (step) => track.scrollBy({left: step * track.clientWidth, behavior: 'smooth'});
+  const previous = iconButton('chevron-left', word('previous'), () => turn(-1));
+  const next = iconButton('chevron-right', word('next'), () => turn(1));
+  const progress = element('div.progress');
+
+  const mark = (current) => {
+    previous.disabled = current === 0;
+    next.disabled = current === all.length - 1;
+    if (all.length > mostDots) progress.replaceChildren(`${current + 1} / ${all.length}`);
+    else progress.replaceChildren(...all.map((_, index) => element(index === current ? 'i.current' : 'i')));
+  };
+  track.onscroll = () => mark(Math.round(track.scrollLeft / track.clientWidth));
+  mark(firstIndex);
+  // The track has no width until it is on the page.
+  requestAnimationFrame(() => track.scrollTo(firstIndex * track.clientWidth, 0));
+
+  return element('div.stage', {}, track, all.length > 1 && element('div.controls', {}, previous, progress, next));
+}
+
+export const gallery = {
+  // The stored thumbnails are too coarse for a phone's screen. Pictures load as they scroll into view.
+  ...pictureScreen('image-multiple', (all, place) => element('div.gallery', {}, all.map((picture, index) =>
+    element('a', {'href': place.nestedAddress(index + 1), 'aria-label': word('picture', index + 1)},
+        image(picture.source))))),
+
+  nested: ({label, content}, position) => {
+    const all = pictures(content);
+    return all[position - 1] && {label, build: () => slides(all, position - 1)};
+  },
+};
+
+export const slideShow = pictureScreen('image-multiple', (all) => slides(all));
+
+export const zoomablePicture = pictureScreen('image', ([picture]) => zoomable(fullPicture(picture)));
+
+export const singlePicture = pictureScreen('image', ([picture]) =>
+  element('div.stage', {}, element('div.slide', {}, fullPicture(picture))));

@@ -1,0 +1,76 @@
+// The page's own few words, and its dates and prices, in the language of the document.
+import {entry} from './document.js';
+
+// The order of the columns below. Any other language of a document gets English words.
+const languages = ['en', 'es', 'fr', 'de', 'it', 'pt', 'sv', 'cn', 'ru'];
+// A document's language ids are the standard tags, but for two.
+const locales = {
+  en: 'en', es: 'es', fr: 'fr', de: 'de', it: 'it', pt: 'pt', sv: 'sv', cn: 'zh', ru: 'ru',
+  id: 'id', jp: 'ja', nl: 'nl',
+};
+
+const words = {
+  back: ['Back', 'Atrás', 'Retour', 'Zurück', 'Indietro', 'Voltar', 'Tillbaka', '返回', 'Назад'],
+  menu: ['Menu', 'Menú', 'Menu', 'Menü', 'Menu', 'Menu', 'Meny', '菜单', 'Меню'],
+  by: ['By %', 'Por %', 'Par %', 'Von %', 'Di %', 'Por %', 'Av %', '作者：%', 'Автор: %'],
+  search: ['Search', 'Buscar', 'Rechercher', 'Suchen', 'Cerca', 'Pesquisar', 'Sök', '搜索', 'Поиск'],
+  noMatches: ['Nothing found', 'Sin resultados', 'Aucun résultat', 'Nichts gefunden', 'Nessun risultato',
+    'Nenhum resultado', 'Inga träffar', '没有找到结果', 'Ничего не найдено'],
+  empty: ['Nothing here yet', 'Aún no hay nada aquí', 'Rien pour le moment', 'Hier ist noch nichts',
+    'Qui non c’è ancora nulla', 'Ainda não há nada aqui', 'Här finns inget än', '暂无内容', 'Здесь пока пусто'],
+  more: ['More', 'Ver más', 'En savoir plus', 'Mehr', 'Altro', 'Ver mais', 'Mer', '更多', 'Подробнее'],
+  call: ['Call', 'Llamar', 'Appeler', 'Anrufen', 'Chiama', 'Ligar', 'Ring', '拨打电话', 'Позвонить'],
+  sendMessage: ['Send a message', 'Enviar un mensaje', 'Envoyer un message', 'Nachricht senden',
+    'Invia un messaggio', 'Enviar mensagem', 'Skicka sms', '发送短信', 'Отправить SMS'],
+  sendEmail: ['Write an email', 'Escribir un correo', 'Écrire un e-mail', 'E-Mail schreiben',
+    'Scrivi un’e-mail', 'Escrever e-mail', 'Skriv e-post', '写邮件', 'Написать письмо'],
+  open: ['Open', 'Abrir', 'Ouvrir', 'Öffnen', 'Apri', 'Abrir', 'Öppna', '打开', 'Открыть'],
+  openIn: ['Open in %', 'Abrir en %', 'Ouvrir dans %', 'In % öffnen', 'Apri in %', 'Abrir no %', 'Öppna i %',
+    '在 % 中打开', 'Открыть в %'],
+  pay: ['Pay with PayPal', 'Pagar con PayPal', 'Payer avec PayPal', 'Mit PayPal bezahlen', 'Paga con PayPal',
+    'Pagar com PayPal', 'Betala med PayPal', '使用 PayPal 付款', 'Оплатить через PayPal'],
+  donate: ['Donate with PayPal', 'Donar con PayPal', 'Faire un don avec PayPal', 'Mit PayPal spenden',
+    'Dona con PayPal', 'Doar com PayPal', 'Donera med PayPal', '使用 PayPal 捐款', 'Пожертвовать через PayPal'],
+  directions: ['Directions', 'Cómo llegar', 'Itinéraire', 'Route', 'Indicazioni', 'Como chegar',
+    'Vägbeskrivning', '路线', 'Маршрут'],
+  play: ['Play', 'Reproducir', 'Lire', 'Abspielen', 'Riproduci', 'Reproduzir', 'Spela upp', '播放', 'Смотреть'],
+  picture: ['Picture %', 'Imagen %', 'Image %', 'Bild %', 'Immagine %', 'Imagem %', 'Bild %', '图片 %',
+    'Фото %'],
+  previous: ['Previous', 'Anterior', 'Précédent', 'Zurück', 'Precedente', 'Anterior', 'Föregående', '上一张',
+    'Предыдущее'],
+  next: ['Next', 'Siguiente', 'Suivant', 'Weiter', 'Successivo', 'Seguinte', 'Nästa', '下一张', 'Следующее'],
+  zoomIn: ['Zoom in', 'Acercar', 'Agrandir', 'Vergrößern', 'Ingrandisci', 'Ampliar', 'Zooma in', '放大',
+    'Увеличить'],
+  zoomOut: ['Zoom out', 'Alejar', 'Réduire', 'Verkleinern', 'Riduci', 'Reduzir', 'Zooma ut', '缩小',
+    'Уменьшить'],
+};
+
+let column = 0;
+
+export function setLanguage(id) {
+  column = Math.max(languages.indexOf(id), 0);
+  document.documentElement.lang = entry(locales, id) ?? 'en';
+}
+
+/** The word of that key, with `detail` in place of its "%". */
+export function word(key, detail = '') {
+  return words[key][column].replace('%', () => detail);
+}
+
+/** A date that is stored as the seconds of noon on that day, in a time zone that we aren't told. */
+export function formatDay(seconds) {
+  // Noon from Hawaii to New Zealand's summer lies between 23:00 of the day before and 22:00 in UTC.
+  const date = new Date((seconds + 90 * 60) * 1000);
+  if (typeof seconds !== 'number' || Number.isNaN(date.getTime())) return '';
+  return date.toLocaleDateString(document.documentElement.lang, {dateStyle: 'full', timeZone: 'UTC'});
+}
+
+export function formatTime(seconds) {
+  const date = new Date(seconds * 1000);
+  if (Number.isNaN(date.getTime())) return '';
+  return date.toLocaleTimeString(document.documentElement.lang, {timeStyle: 'short'});
+}
+
+export function formatMoney(amount, currency) {
+  return amount.toLocaleString(document.documentElement.lang, {style: 'currency', currency});
+}
