@@ -59,9 +59,10 @@ export function word(key, detail = '') {
 
 /** A date that is stored as the seconds of noon on that day, in a time zone that we aren't told. */
 export function formatDay(seconds) {
+  if (typeof seconds !== 'number') return '';
   // Noon from Hawaii to New Zealand's summer lies between 23:00 of the day before and 22:00 in UTC.
   const date = new Date((seconds + 90 * 60) * 1000);
-  if (typeof seconds !== 'number' || Number.isNaN(date.getTime())) return '';
+  if (Number.isNaN(date.getTime())) return '';
   return date.toLocaleDateString(document.documentElement.lang, {dateStyle: 'full', timeZone: 'UTC'});
 }
 

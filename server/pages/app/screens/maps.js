@@ -25,7 +25,7 @@ function loadLeaflet() {
 }
 
 /** The state is {places: [{lat, lng, name}]}. A route runs from its first place to its last. */
-function placesOf(state) {
+export function placesOf(state) {
   const within = (degrees, limit) => typeof degrees === 'number' && Math.abs(degrees) <= limit;
   return list(state?.places)
       .filter((place) => within(place?.lat, 90) && within(place?.lng, 180))

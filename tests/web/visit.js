@@ -1,0 +1,51 @@
+// Runs in the built app. Goes through every row of the list on show and every screen behind it, by the
+// app's own links and Back buttons, and reports what each row's screens hold.
+(async () => {
+  const patience = 10000;
+  const top = () => document.querySelector('.screen:not(.covered)');
+  const all = (selector) => [...top().querySelectorAll(`.body ${selector}`)];
+  const follow = (control) => new Promise((arrived, failed) => {
+    addEventListener('hashchange', arrived, {once: true});
+    setTimeout(() => failed(new Error(`${control.outerHTML} leads nowhere from ${location.hash}`)), patience);
+    control.click();
+  });
+
+  function words() {
+    const walker = document.createTreeWalker(top().querySelector('.body'), NodeFilter.SHOW_TEXT);
+    const found = [];
+    while (walker.nextNode()) found.push(walker.currentNode.data.trim());
+    return found.filter(Boolean).join(' ');
+  }
+
+  async function loadedPictures() {
+    while (all('.map').length && !all('.map .pin').length) await new Promise(requestAnimationFrame);
+    const loads = all('img:not(.leaflet-tile)').map((picture) => {
+      picture.loading = 'eager';
+      return picture.decode();
+    });
+    return (await Promise.allSettled(loads)).filter((load) => load.status === 'fulfilled').length;
+  }
+
+  async function visit(link) {
+    const parent = top();
+    await follow(link);
+    if (top() === parent) throw new Error(`${link.hash} opened no screen`);
+    const inner = all('a[href^="#"]');
+    const report = {
+      title: top().querySelector('h1')?.textContent ?? '',
+      pictures: await loadedPictures(),
+      text: words(),
+      links: all(':is(a[href]:not([href^="#"]), iframe):not(.map *)').map((way) => way.href ?? way.src),
+      nested: inner.length,
+      injected: all('injected').length,
+    };
+    for (const each of inner) report.links.push(...(await visit(each)).links);
+    await follow(top().querySelector('.bar button'));
+    if (top() !== parent) throw new Error(`Back from ${link.hash} led to ${location.hash}`);
+    return report;
+  }
+
+  const reports = [];
+  for (const row of all('a.row')) reports.push(await visit(row));
+  return reports;
+})();
