@@ -33,20 +33,13 @@ constexpr int commandDescriptor = 3;
 constexpr int replyDescriptor = 4;
 
 std::vector<std::string> commandLine(const Path& profile) {
-  std::vector<std::string> words = {"chromium",
-                                    "--headless",
-                                    "--remote-debugging-pipe",
-                                    "--user-data-dir=" + profile.string(),
-                                    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-                                    "--no-proxy-server",
-                                    "--no-first-run",
-                                    "--disable-gpu",
-                                    "--disable-quic",
-                                    "--disable-sync",
-                                    "--disable-background-networking",
-                                    "--disable-component-update",
-                                    // Tests change screens faster than Chromium expects of a person.
-                                    "--disable-ipc-flooding-protection"};
+  std::vector<std::string> words = {
+      "chromium", "--headless", "--remote-debugging-pipe", "--user-data-dir=" + profile.string(),
+      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--no-proxy-server", "--no-first-run",
+      "--disable-gpu", "--disable-quic", "--disable-sync", "--disable-background-networking",
+      "--disable-component-update",
+      // Tests change screens faster than Chromium expects of a person.
+      "--disable-ipc-flooding-protection"};
   // Chromium refuses to run its sandbox as root.
   if (geteuid() == 0) words.emplace_back("--no-sandbox");
   return words;
@@ -144,7 +137,8 @@ Json Browser::evaluate(std::string_view expression) {
   const Json reply =
       call("Runtime.evaluate", {{"expression", expression}, {"awaitPromise", true}, {"returnByValue", true}});
   if (reply.contains("exceptionDetails")) {
-    throw std::runtime_error(fmt::format("{}\nin: {}", describeException(reply["exceptionDetails"]), expression));
+    throw std::runtime_error(
+        fmt::format("{}\nin: {}", describeException(reply["exceptionDetails"]), expression));
   }
   return memberAt(reply["result"], "value");
 }
@@ -206,7 +200,8 @@ Json Browser::call(std::string_view method, const Json& params) {
 
   Json reply = receive();
   while (integerAt(reply, "id") != lastId_) reply = receive();
-  if (reply.contains("error")) throw std::runtime_error(fmt::format("{}: {}", method, toJsonText(reply["error"])));
+  if (reply.contains("error"))
+    throw std::runtime_error(fmt::format("{}: {}", method, toJsonText(reply["error"])));
   return reply["result"];
 }
 
@@ -214,7 +209,8 @@ Json Browser::receive() {
   while (received_.find('\0') == std::string::npos) {
     pollfd waiting{.fd = socket_, .events = POLLIN};
     std::array<char, 65536> chunk;
-    const ssize_t size = poll(&waiting, 1, patience.count()) > 0 ? read(socket_, chunk.data(), chunk.size()) : 0;
+    const ssize_t size =
+        poll(&waiting, 1, patience.count()) > 0 ? read(socket_, chunk.data(), chunk.size()) : 0;
     if (size <= 0) throw std::runtime_error("The browser doesn't answer");
     received_.append(chunk.data(), size);
   }

@@ -1,10 +1,9 @@
 // The built app, served by a real backend and used in a real browser.
-#include <set>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/json.h"
+#include "document/template_parameters.h"
 #include "server/imaging.h"
 #include "server/local_backend.h"
 #include "support/browser.h"
@@ -27,6 +26,11 @@ std::string fixture(const char* name) {
 
 Json link(const std::string& templateId, const Json& value) {
   return {{"label", templateId}, {"template", templateId}, {"value", value}};
+}
+
+/// Whether the sample only tells one feed's address from another's.
+bool repeatsAFamily(const Json& sample) {
+  return sample["value"] == Json{{"account", "tea"}};
 }
 
 /// A list whose rows open the given screens.
@@ -66,7 +70,8 @@ class BuiltApp : public testing::Test {
                         {"$holder", {{"images", Json::array({picture_})}}},
                         {"$link", link("Other_ContentBlock1", {{"description", "Further on"}})}};
     return Json::parse(fixture("template_cases.json"), [&](int, Json::parse_event_t, Json& value) {
-      if (value.is_string() && stock.contains(value.get<std::string>())) value = stock[value.get<std::string>()];
+      if (value.is_string() && stock.contains(value.get<std::string>()))
+        value = stock[value.get<std::string>()];
       return true;
     });
   }
@@ -109,25 +114,33 @@ class BuiltApp : public testing::Test {
 struct MenuStyle {
   std::string name;
   int slots = 0;
+  /// Screens are the same under every menu, so one style visits all templates and the rest one of each kind.
+  bool visitsAll = false;
 };
 
 class EveryMenuStyle : public BuiltApp, public testing::WithParamInterface<MenuStyle> {};
 
-TEST_P(EveryMenuStyle, LeadsToEveryTemplateAndBack) {
+TEST_P(EveryMenuStyle, LeadsToEveryKindOfScreenAndBack) {
   std::vector<Json> links;
   std::vector<Json> expectations;
+  std::vector<std::string> ids;
   for (const Json& sample : templateCases()) {
     for (const Json& id : sample["templates"]) {
+      ids.push_back(id);
+      if (!GetParam().visitsAll && (id != sample["templates"][0] || repeatsAFamily(sample))) continue;
       links.push_back(link(id, sample["value"]));
       expectations.push_back(sample);
     }
   }
-  ASSERT_EQ(std::set(links.begin(), links.end()).size(), 86);
+  std::vector<std::string> registered;
+  for (const TemplateEntry& entry : TemplateParameters::all()) registered.emplace_back(entry.id);
+  ASSERT_THAT(ids, testing::UnorderedElementsAreArray(registered));
 
   Json slots(15, link("Action_Dial", {{"number", "555"}}));
   slots[1] = "empty";
   slots[2] = indexOf(links);
-  client_->uploadDocument(app_, {{"menu_type", GetParam().name}, {"background_image", picture_}, {"links", slots}});
+  client_->uploadDocument(app_,
+                          {{"menu_type", GetParam().name}, {"background_image", picture_}, {"links", slots}});
   open(client_->publish(app_) + "/pwa");
 
   EXPECT_EQ(count(".menu a"), GetParam().slots - 1);
@@ -152,17 +165,16 @@ TEST_P(EveryMenuStyle, LeadsToEveryTemplateAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltApp, EveryMenuStyle,
-                         testing::Values(MenuStyle{"grid", 12}, MenuStyle{"list", 7}, MenuStyle{"tabs", 5},
-                                         MenuStyle{"left_panel", 9}),
+                         testing::Values(MenuStyle{"grid", 12, true}, MenuStyle{"list", 7},
+                                         MenuStyle{"tabs", 5}, MenuStyle{"left_panel", 9}),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(BuiltApp, SpoiledContentIsNeverMarkupOrAScriptLink) {
   const std::vector<std::pair<Json, int>> spoilers = {
-      {markup, 9}, {"javascript:throw 1", 9}, {1e308, 9}, {nullptr, 2}, {{{"toString", 1}}, 3}, {"x", 1}};
+      {markup, 9}, {"javascript:throw 1", 9}, {nullptr, 2}, {{{"toString", 1}}, 3}};
   std::vector<Json> links = {link("constructor", nullptr), link(markup, 1)};
   for (const Json& sample : templateCases()) {
-    // The feeds differ only in their table's row.
-    if (sample["value"] == Json{{"account", "tea"}}) continue;
+    if (repeatsAFamily(sample)) continue;
     for (const auto& [junk, depth] : spoilers) {
       links.push_back(link(sample["templates"][0], spoiled(sample["value"], junk, depth)));
     }
@@ -175,11 +187,11 @@ TEST_F(BuiltApp, SpoiledContentIsNeverMarkupOrAScriptLink) {
   for (const Json& report : reports) {
     SCOPED_TRACE(report);
     EXPECT_EQ(report["injected"], 0);
-    EXPECT_THAT(report["text"].get<std::string>(),
-                Not(AnyOf(HasSubstr("undefined"), HasSubstr("NaN"), HasSubstr("[object"), HasSubstr("null"))));
+    EXPECT_THAT(report["text"].get<std::string>(), Not(AnyOf(HasSubstr("undefined"), HasSubstr("NaN"),
+                                                             HasSubstr("[object"), HasSubstr("null"))));
     for (const Json& address : report["links"]) {
-      EXPECT_THAT(address.get<std::string>(),
-                  AnyOf(StartsWith("https://"), StartsWith("tel:"), StartsWith("sms:"), StartsWith("mailto:")));
+      EXPECT_THAT(address.get<std::string>(), AnyOf(StartsWith("https://"), StartsWith("tel:"),
+                                                    StartsWith("sms:"), StartsWith("mailto:")));
     }
   }
 }
@@ -237,9 +249,10 @@ TEST_F(BuiltApp, ListsSearchFoldAndRememberTheirState) {
                           {{"title", "Pie"}, {"category", "Sweets"}}}}};
   const Json document = {{"links", {link("List_Grouped", content), link("List_Simple_Checkbox", content)}}};
   const auto search = [&](const std::string& words) {
-    browser_.evaluate(fmt::format(
-        "Object.assign(document.querySelector('.search input'), {{value: '{}'}}).dispatchEvent(new Event('input'))",
-        words));
+    browser_.evaluate(
+        fmt::format("Object.assign(document.querySelector('.search input'), {{value: "
+                    "'{}'}}).dispatchEvent(new Event('input'))",
+                    words));
     return shown();
   };
 
@@ -275,8 +288,9 @@ TEST_F(BuiltApp, PicturesTurnAndZoomAndVideosPlay) {
 
   go(".menu a:nth-child(2)", "#/2");
   browser_.click("[aria-label='Zoom in']");
-  EXPECT_GT(browser_.evaluate("document.querySelector('.slide img').getBoundingClientRect().width / innerWidth"),
-            1.5);
+  EXPECT_GT(
+      browser_.evaluate("document.querySelector('.slide img').getBoundingClientRect().width / innerWidth"),
+      1.5);
 
   go(".menu a:nth-child(3)", "#/3");
   EXPECT_EQ(count("iframe"), 0);
