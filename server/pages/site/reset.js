@@ -1,0 +1,31 @@
+// Sends the new password through the same operation that the app would use.
+const faults = {
+  204: 'A password needs 6 to 50 characters.',
+  206: 'This link no longer works. Ask for a new one in Zelvo.',
+};
+const otherFault = 'The password could not be saved. Please try again.';
+
+const form = document.getElementById('reset');
+const {UserPassword: password, repeat, save} = form.elements;
+
+/** What went wrong, or the empty text. */
+async function send() {
+  if (password.value !== repeat.value) return 'The two passwords are not the same.';
+  try {
+    const response = await fetch(form.action, {method: 'POST', body: new URLSearchParams(new FormData(form))});
+    const reply = await response.json();
+    return reply.result ? '' : faults[reply.ErrorCode] ?? otherFault;
+  } catch {
+    return otherFault;
+  }
+}
+
+form.onsubmit = async (event) => {
+  event.preventDefault();
+  save.disabled = true;
+  const fault = await send();
+  save.disabled = false;
+  Object.assign(document.getElementById('fault'), {textContent: fault, hidden: !fault});
+  form.hidden = !fault;
+  document.getElementById('done').hidden = Boolean(fault);
+};
