@@ -16,6 +16,8 @@ constexpr long long pixelLimit = 32'000'000;
 constexpr int jpegQuality = 90;
 
 constexpr std::size_t codeLengthLimit = 4000;
+constexpr std::size_t ean8Length = 8;
+constexpr std::size_t itfLength = 14;
 constexpr float qrScale = 8;
 constexpr float barScale = 3;
 constexpr int barMargin = 4;
@@ -71,8 +73,8 @@ std::optional<int> symbologyFor(std::string_view code, std::string_view type) {
   if (type == "code39") return BARCODE_CODE39;
   if (code.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   // A shorter code is padded and gains its check digit; one of full length brings its own.
-  if (type == "ean8" && code.size() <= 8) return code.size() == 8 ? BARCODE_EANX_CHK : BARCODE_EANX;
-  if (type == "itf" && code.size() <= 14) return code.size() == 14 ? BARCODE_C25INTER : BARCODE_ITF14;
+  if (type == "ean8" && code.size() <= ean8Length) return code.size() == ean8Length ? BARCODE_EANX_CHK : BARCODE_EANX;
+  if (type == "itf" && code.size() <= itfLength) return code.size() == itfLength ? BARCODE_C25INTER : BARCODE_ITF14;
   return std::nullopt;
 }
 
@@ -109,7 +111,10 @@ std::optional<std::string> drawQrCode(std::string_view text) {
 
 std::optional<std::string> drawBarCode(std::string_view code, std::string_view type) {
   const auto symbology = symbologyFor(code, type);
-  return symbology ? drawCode(code, *symbology) : std::nullopt;
+  if (!symbology || code.empty()) return std::nullopt;
+  // zint would take up to five digits for the add-on of another code, which doesn't scan alone.
+  const std::size_t padding = symbology == BARCODE_EANX ? ean8Length - 1 - code.size() : 0;
+  return drawCode(std::string(padding, '0').append(code), *symbology);
 }
 
 }  // namespace zelvo::server

@@ -15,17 +15,6 @@ class ServerAccounts : public BackendTest {
     return visitor.call("passwordchange", {{"UserName", name}, {"UserPassword", password}, {"UserGuid", token}});
   }
 
-  /// Asks for a reset, and takes the link out of the message in the outbox.
-  std::string resetLink() const {
-    const Path outbox = options.dataFolder / "outbox";
-    clearFolder(outbox);
-    EXPECT_THAT(visitor.call("PasswordReset", {{"UserEmail", "maker@example.org"}}), isGranted());
-    const std::string mail = readFile(std::filesystem::directory_iterator(outbox)->path()).value();
-    EXPECT_THAT(mail, HasSubstr("To: maker@example.org\n"));
-    const auto start = mail.find(backend.url());
-    return mail.substr(start, mail.find('\n', start) - start);
-  }
-
   static std::string tokenOf(const std::string& link) { return split(link, '=').back(); }
 
   WireClient visitor{backend.url()};

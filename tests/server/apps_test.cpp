@@ -162,13 +162,10 @@ TEST_F(ServerApps, OnlyViewsOfThePublishedPageAreCounted) {
 
 TEST_F(ServerApps, TheServicesPageIsOnlyForTheAppsMaker) {
   EXPECT_THAT(onApp("setappnotification", {{"Message", "Fresh bread"}, {"DaysValid", "0"}}), isGranted());
-  const auto address = [&](const WireClient& user, const std::string& token) {
-    return backend.url() + "/appuser/loginfromapp?userguid=" + user.userGuid() + "&userappguid=" + app + "&devicetoken=" + token;
-  };
   const WireClient other = stranger();
-  EXPECT_EQ(dataOfPage(address(maker, maker.deviceToken()))["messages"], Json::array({"Fresh bread"}));
-  EXPECT_EQ(fetch(address(maker, "")).status, 403);
-  EXPECT_EQ(fetch(address(other, other.deviceToken())).status, 403);
+  EXPECT_EQ(dataOfPage(servicesAddress(maker, maker.deviceToken()))["messages"], Json::array({"Fresh bread"}));
+  EXPECT_EQ(fetch(servicesAddress(maker, "")).status, 403);
+  EXPECT_EQ(fetch(servicesAddress(other, other.deviceToken())).status, 403);
 }
 
 TEST_F(ServerApps, DeletingAnAppRemovesItsPagesAndPicturesAndNoOthers) {

@@ -1,7 +1,5 @@
 #include "server/backend_fixture.h"
 
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 
 #include <QBuffer>
@@ -15,13 +13,6 @@ std::string pictureFile(int width, int height, const char* format, unsigned argb
   QBuffer buffer;
   picture.save(&buffer, format);
   return buffer.data().toStdString();
-}
-
-std::string outputOf(const std::string& command) {
-  const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string output;
-  for (int byte = 0; (byte = std::fgetc(pipe.get())) != EOF;) output += static_cast<char>(byte);
-  return output;
 }
 
 BackendTest::BackendTest() {
@@ -50,6 +41,20 @@ Json BackendTest::onApp(std::string_view operation, Pairs pairs) const {
 Json BackendTest::uploadToApp(std::string_view operation, const std::string& part, const std::string& file, Pairs pairs) const {
   pairs.emplace_back("UserAppGuid", app);
   return maker.upload(operation, pairs, part, file);
+}
+
+  std::string BackendTest::resetLink() const {
+    const Path outbox = options.dataFolder / "outbox";
+    clearFolder(outbox);
+    EXPECT_THAT(WireClient(backend.url()).call("PasswordReset", {{"UserEmail", "maker@example.org"}}), isGranted());
+    const std::string mail = readFile(std::filesystem::directory_iterator(outbox)->path()).value();
+    EXPECT_THAT(mail, HasSubstr("To: maker@example.org\n"));
+    const auto start = mail.find(backend.url());
+    return mail.substr(start, mail.find('\n', start) - start);
+  }
+
+std::string BackendTest::servicesAddress(const WireClient& user, const std::string& token) const {
+  return backend.url() + "/appuser/loginfromapp?userguid=" + user.userGuid() + "&userappguid=" + app + "&devicetoken=" + token;
 }
 
 Json BackendTest::dataOfPage(const std::string& url) {

@@ -30,8 +30,6 @@ inline const std::string iconName = "icon-512x512.jpg";
 
 /// A picture file of one colour.
 std::string pictureFile(int width, int height, const char* format = "jpeg", unsigned argb = 0xFFC0206E);
-/// What a shell command prints.
-std::string outputOf(const std::string& command);
 
 class BackendTest : public testing::Test {
  protected:
@@ -44,6 +42,9 @@ class BackendTest : public testing::Test {
   /// Calls an operation for the maker's app.
   Json onApp(std::string_view operation, Pairs pairs = {}) const;
   Json uploadToApp(std::string_view operation, const std::string& part, const std::string& file, Pairs pairs = {}) const;
+  /// Asks for a reset of the maker's password, and takes the link out of the message in the outbox.
+  std::string resetLink() const;
+  std::string servicesAddress(const WireClient& user, const std::string& token) const;
   /// The JSON that the page at `url` carries for its script.
   static Json dataOfPage(const std::string& url);
 

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <memory>
+
 #include <QImage>
 
 #include "base/text.h"
@@ -5,6 +8,13 @@
 
 namespace zelvo::server {
 namespace {
+
+std::string outputOf(const std::string& command) {
+  const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  for (int byte = 0; (byte = std::fgetc(pipe.get())) != EOF;) output += static_cast<char>(byte);
+  return output;
+}
 
 class ServerPictures : public BackendTest {
  protected:
