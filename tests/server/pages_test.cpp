@@ -56,6 +56,8 @@ TEST_F(ServerPages, EachMapReportsItsPlacesOnceItHasEnoughOfThem) {
 
     openMap(page, state);
     EXPECT_EQ(reported(), state);
+    browser.click("#map .pin");
+    EXPECT_EQ(reported(), state);
     browser.click(".place button");
     EXPECT_EQ(reported()["places"].size(), counts.back() == 3 ? 2 : 0);
   }

@@ -55,8 +55,8 @@ function accept(candidates) {
   return fits;
 }
 
-function amended(index, change) {
-  return places.map((place, at) => (at === index ? {...place, ...change} : place));
+function amended(index, fields) {
+  return places.map((place, at) => (at === index ? {...place, ...fields} : place));
 }
 
 function pointAt(position) {
@@ -90,7 +90,9 @@ function draw() {
   places.forEach((place, index) => {
     const icon = L.divIcon({html: pinOf(index), className: '', iconSize: [pinSize, pinSize]});
     const marker = L.marker(place, {icon, draggable: true}).addTo(pins);
-    marker.on('dragend', () => change(amended(index, pointAt(marker.getLatLng()))));
+    // A click follows the drag. The pin must still be there to take it, or the map would count it as a tap.
+    marker.on('dragend', () => setTimeout(() => change(amended(index, pointAt(marker.getLatLng())))));
+    marker.on('click', () => rows.children[index].scrollIntoView({block: 'nearest'}));
   });
   rows.replaceChildren(...places.map(rowOf));
 }
