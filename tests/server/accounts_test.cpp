@@ -12,7 +12,8 @@ class ServerAccounts : public BackendTest {
 
   Json changePassword(const std::string& token, const std::string& password,
                       const std::string& name = "maker@example.org") const {
-    return visitor.call("passwordchange", {{"UserName", name}, {"UserPassword", password}, {"UserGuid", token}});
+    return visitor.call("passwordchange",
+                        {{"UserName", name}, {"UserPassword", password}, {"UserGuid", token}});
   }
 
   static std::string tokenOf(const std::string& link) { return split(link, '=').back(); }
@@ -41,15 +42,18 @@ TEST_F(ServerAccounts, RegistrationSaysWhyItRefuses) {
       {{{"UserEmail", "new@example.org"}, {"UserPassword", "short"}}, ErrorCode::InvalidPassword},
       {{{"UserEmail", "new@example.org"}, {"SocialNetwork", "any"}}, ErrorCode::NoSocialSignUp},
   };
-  for (const auto& [pairs, code] : cases) EXPECT_THAT(visitor.call("UserRegistration", pairs), isRefused(code));
+  for (const auto& [pairs, code] : cases)
+    EXPECT_THAT(visitor.call("UserRegistration", pairs), isRefused(code));
   EXPECT_THAT(visitor.call("UserIdVerificationCheck", {{"UserName", "new@example.org"}}), isGranted());
-  EXPECT_THAT(visitor.call("UserIdVerificationCheck", {{"UserName", "maker@example.org"}}), isRefused(ErrorCode::AddressTaken));
+  EXPECT_THAT(visitor.call("UserIdVerificationCheck", {{"UserName", "maker@example.org"}}),
+              isRefused(ErrorCode::AddressTaken));
 }
 
 TEST_F(ServerAccounts, AChangedAddressBecomesTheLoginNameAndEndsAPendingReset) {
   stranger();
   const std::string link = resetLink();
-  EXPECT_THAT(maker.call("ChangeUserData", {{"UserEmail", "stranger@example.org"}}), isRefused(ErrorCode::AddressTaken));
+  EXPECT_THAT(maker.call("ChangeUserData", {{"UserEmail", "stranger@example.org"}}),
+              isRefused(ErrorCode::AddressTaken));
   EXPECT_THAT(maker.call("ChangeUserData", {{"UserEmail", "a+b@example.org"}}), isGranted());
   EXPECT_THAT(maker.call("ChangeUserData", {{"UserEmail", "a+b@example.org"}}), isGranted());
 
@@ -87,8 +91,10 @@ TEST_F(ServerAccounts, NoSecretIsStoredInTheClear) {
   restart();
   stranger();
   const std::string resetToken = tokenOf(resetLink());
-  const Json registration = {{"identifier", "push-address"}, {"tags", {{"DeviceToken", maker.deviceToken()}}}};
-  const auto pushReply = test::post(backend.url() + "/api/v1/players", toJsonText(registration), "application/json");
+  const Json registration = {{"identifier", "push-address"},
+                             {"tags", {{"DeviceToken", maker.deviceToken()}}}};
+  const auto pushReply =
+      test::post(backend.url() + "/api/v1/players", toJsonText(registration), "application/json");
   EXPECT_THAT(parseJson(pushReply.body).value(), isGranted());
   EXPECT_THAT(maker.call("ErrorReport", {{"errorMessage", "it broke"}}), isGranted());
 

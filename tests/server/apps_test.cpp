@@ -34,8 +34,10 @@ TEST_F(ServerApps, AnAppGoesFromRegistrationToPublicationAndSurvivesARestart) {
   EXPECT_EQ(entry["Published"], true);
   EXPECT_EQ(zip::extractEntry(fetch(entry["AppManifestURL"]).body, "manifest.json"), toJsonText(first));
   for (const std::string ending : {"", "/pwa"}) {
-    EXPECT_EQ(dataOfPage(preview + ending), (Json{{"document", first}, {"iconUrl", nullptr}, {"preview", true}}));
-    EXPECT_EQ(dataOfPage(published + ending), (Json{{"document", first}, {"iconUrl", nullptr}, {"preview", false}}));
+    EXPECT_EQ(dataOfPage(preview + ending),
+              (Json{{"document", first}, {"iconUrl", nullptr}, {"preview", true}}));
+    EXPECT_EQ(dataOfPage(published + ending),
+              (Json{{"document", first}, {"iconUrl", nullptr}, {"preview", false}}));
   }
 
   EXPECT_THAT(onApp("unpublishapplication"), isGranted());
@@ -72,20 +74,34 @@ TEST_F(ServerApps, APublicationIsFrozenAndLeadsToNothingOfTheDraft) {
 TEST_F(ServerApps, TheDateRisesOnlyWithWhatThePhoneDatesItsRecordBy) {
   const std::string picture = pictureFile(8, 8);
   std::string address;
-  const auto upload = [&](const std::string& name) { return uploadToApp("ImageUpload", "Image", picture, {{"FileName", name}}); };
+  const auto upload = [&](const std::string& name) {
+    return uploadToApp("ImageUpload", "Image", picture, {{"FileName", name}});
+  };
   const struct {
     const char* name;
     bool rises;
     std::function<Json()> run;
   } steps[] = {
-      {"document", true, [&] { return onApp("SetAppManifest", {{"AppManifest", "{}"}}); }},
+      {"document", true,
+       [&] {
+         return onApp("SetAppManifest", {{"AppManifest", "{}"}});
+       }},
       {"icon", true, [&] { return upload(iconName); }},
       {"background", true, [&] { return upload("background.jpg"); }},
       {"icon reset", true, [&] { return onApp("reseticon"); }},
       {"picture", false, [&] { return upload(""); }},
-      {"thumbnail", false, [&] { return onApp("ResizeImage", {{"ImageUrl", address}, {"Width", "4"}}); }},
-      {"code", false, [&] { return onApp("getqrcode", {{"url", "http://example.org"}}); }},
-      {"rename", false, [&] { return onApp("SetAppInfo", {{"AppName", "Renamed"}}); }},
+      {"thumbnail", false,
+       [&] {
+         return onApp("ResizeImage", {{"ImageUrl", address}, {"Width", "4"}});
+       }},
+      {"code", false,
+       [&] {
+         return onApp("getqrcode", {{"url", "http://example.org"}});
+       }},
+      {"rename", false,
+       [&] {
+         return onApp("SetAppInfo", {{"AppName", "Renamed"}});
+       }},
       {"publication", false, [&] { return onApp("publishapplication"); }},
   };
   for (const auto& step : steps) {
@@ -103,31 +119,38 @@ TEST_F(ServerApps, OneAccountCannotTouchTheAppOfAnother) {
   maker.uploadDocument(app, first);
   const Json before = onApp("GetAppInfo");
   const WireClient other = stranger();
-  for (const char* operation : {"SetAppInfo", "GetAppInfo", "SetAppManifest", "SetAppManifestZip", "ImageUpload",
-                                "ResizeImage", "reseticon", "publishapplication", "unpublishapplication",
-                                "DeleteUserApp", "setappnotification", "getbarcode", "getqrcode"}) {
+  for (const char* operation :
+       {"SetAppInfo", "GetAppInfo", "SetAppManifest", "SetAppManifestZip", "ImageUpload", "ResizeImage",
+        "reseticon", "publishapplication", "unpublishapplication", "DeleteUserApp", "setappnotification",
+        "getbarcode", "getqrcode"}) {
     Pairs pairs = {{"UserAppGuid", app}, {"AppName", "Mine"}, {"AppManifest", "{}"}};
     EXPECT_THAT(other.call(operation, pairs), isRefused(ErrorCode::UnknownApp)) << operation;
     pairs.emplace_back("UserGuid", maker.userGuid());
     EXPECT_THAT(other.call(operation, pairs), isRefused(ErrorCode::NotSignedIn)) << operation;
   }
-  for (const char* operation : {"GetUserInfo", "ChangeUserData", "GetAppsForUser", "UserImageUpload", "CheckDeviceToken", "RegisterForPush"}) {
-    EXPECT_THAT(other.call(operation, {{"UserGuid", maker.userGuid()}}), isRefused(ErrorCode::NotSignedIn)) << operation;
+  for (const char* operation : {"GetUserInfo", "ChangeUserData", "GetAppsForUser", "UserImageUpload",
+                                "CheckDeviceToken", "RegisterForPush"}) {
+    EXPECT_THAT(other.call(operation, {{"UserGuid", maker.userGuid()}}), isRefused(ErrorCode::NotSignedIn))
+        << operation;
   }
   EXPECT_EQ(other.call("GetAppsForUser")["HasApps"], false);
   EXPECT_EQ(onApp("GetAppInfo"), before);
 }
 
 TEST_F(ServerApps, ABadDocumentIsRefusedAndTheEarlierOneKept) {
-  const auto archive = [](const std::string& name, const std::string& text) { return zip::compress({{name, text}}).value(); };
-  const Json kept = uploadToApp("SetAppManifestZip", "Zip", archive("App-1/manifest.json", toJsonText(first)));
+  const auto archive = [](const std::string& name, const std::string& text) {
+    return zip::compress({{name, text}}).value();
+  };
+  const Json kept =
+      uploadToApp("SetAppManifestZip", "Zip", archive("App-1/manifest.json", toJsonText(first)));
   for (const std::string& file :
        {std::string(), toJsonText(second), archive("other.json", "{}"), archive("manifest.json", "{broken"),
         archive("manifest.json", "[]"), archive("manifest.json", std::string(100'000, '[')),
         archive("manifest.json", "{}" + std::string(9 << 20, ' '))}) {
     EXPECT_THAT(uploadToApp("SetAppManifestZip", "Zip", file), isRefused(ErrorCode::InvalidDocument));
   }
-  EXPECT_THAT(uploadToApp("SetAppManifestZip", "Zip", std::string(25 << 20, 'x')), isRefused(ErrorCode::TooLarge));
+  EXPECT_THAT(uploadToApp("SetAppManifestZip", "Zip", std::string(25 << 20, 'x')),
+              isRefused(ErrorCode::TooLarge));
   EXPECT_EQ(onApp("GetAppInfo"), kept);
   EXPECT_EQ(dataOfPage(kept["AppPreviewURL"])["document"], first);
 }
@@ -163,14 +186,16 @@ TEST_F(ServerApps, OnlyViewsOfThePublishedPageAreCounted) {
 TEST_F(ServerApps, TheServicesPageIsOnlyForTheAppsMaker) {
   EXPECT_THAT(onApp("setappnotification", {{"Message", "Fresh bread"}, {"DaysValid", "0"}}), isGranted());
   const WireClient other = stranger();
-  EXPECT_EQ(dataOfPage(servicesAddress(maker, maker.deviceToken()))["messages"], Json::array({"Fresh bread"}));
+  EXPECT_EQ(dataOfPage(servicesAddress(maker, maker.deviceToken()))["messages"],
+            Json::array({"Fresh bread"}));
   EXPECT_EQ(fetch(servicesAddress(maker, "")).status, 403);
   EXPECT_EQ(fetch(servicesAddress(other, other.deviceToken())).status, 403);
 }
 
 TEST_F(ServerApps, DeletingAnAppRemovesItsPagesAndPicturesAndNoOthers) {
   const std::string keptPicture = maker.uploadPicture(maker.createApp("Kept"), pictureFile(8, 8));
-  const std::string addresses[] = {maker.uploadPicture(app, pictureFile(8, 8)), maker.uploadDocument(app, first), maker.publish(app)};
+  const std::string addresses[] = {maker.uploadPicture(app, pictureFile(8, 8)),
+                                   maker.uploadDocument(app, first), maker.publish(app)};
   for (const std::string& address : addresses) EXPECT_EQ(fetch(address).status, 200);
   EXPECT_THAT(onApp("DeleteUserApp"), isGranted());
 

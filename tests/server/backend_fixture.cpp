@@ -1,9 +1,8 @@
 #include "server/backend_fixture.h"
 
-#include <stdexcept>
-
 #include <QBuffer>
 #include <QImage>
+#include <stdexcept>
 
 namespace zelvo::server {
 
@@ -38,23 +37,26 @@ Json BackendTest::onApp(std::string_view operation, Pairs pairs) const {
   return maker.call(operation, pairs);
 }
 
-Json BackendTest::uploadToApp(std::string_view operation, const std::string& part, const std::string& file, Pairs pairs) const {
+Json BackendTest::uploadToApp(std::string_view operation, const std::string& part, const std::string& file,
+                              Pairs pairs) const {
   pairs.emplace_back("UserAppGuid", app);
   return maker.upload(operation, pairs, part, file);
 }
 
-  std::string BackendTest::resetLink() const {
-    const Path outbox = options.dataFolder / "outbox";
-    clearFolder(outbox);
-    EXPECT_THAT(WireClient(backend.url()).call("PasswordReset", {{"UserEmail", "maker@example.org"}}), isGranted());
-    const std::string mail = readFile(std::filesystem::directory_iterator(outbox)->path()).value();
-    EXPECT_THAT(mail, HasSubstr("To: maker@example.org\n"));
-    const auto start = mail.find(backend.url());
-    return mail.substr(start, mail.find('\n', start) - start);
-  }
+std::string BackendTest::resetLink() const {
+  const Path outbox = options.dataFolder / "outbox";
+  clearFolder(outbox);
+  EXPECT_THAT(WireClient(backend.url()).call("PasswordReset", {{"UserEmail", "maker@example.org"}}),
+              isGranted());
+  const std::string mail = readFile(std::filesystem::directory_iterator(outbox)->path()).value();
+  EXPECT_THAT(mail, HasSubstr("To: maker@example.org\n"));
+  const auto start = mail.find(backend.url());
+  return mail.substr(start, mail.find('\n', start) - start);
+}
 
 std::string BackendTest::servicesAddress(const WireClient& user, const std::string& token) const {
-  return backend.url() + "/appuser/loginfromapp?userguid=" + user.userGuid() + "&userappguid=" + app + "&devicetoken=" + token;
+  return backend.url() + "/appuser/loginfromapp?userguid=" + user.userGuid() + "&userappguid=" + app +
+         "&devicetoken=" + token;
 }
 
 Json BackendTest::dataOfPage(const std::string& url) {

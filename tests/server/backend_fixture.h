@@ -41,7 +41,8 @@ class BackendTest : public testing::Test {
   WireClient stranger() const;
   /// Calls an operation for the maker's app.
   Json onApp(std::string_view operation, Pairs pairs = {}) const;
-  Json uploadToApp(std::string_view operation, const std::string& part, const std::string& file, Pairs pairs = {}) const;
+  Json uploadToApp(std::string_view operation, const std::string& part, const std::string& file,
+                   Pairs pairs = {}) const;
   /// Asks for a reset of the maker's password, and takes the link out of the message in the outbox.
   std::string resetLink() const;
   std::string servicesAddress(const WireClient& user, const std::string& token) const;

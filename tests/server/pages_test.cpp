@@ -17,16 +17,20 @@ class ServerPages : public BackendTest {
   }
 
   /// The state as the map editor reads it from the address.
-  Json reported() { return parseJson(urlUnescape(browser.evaluate("location.hash.slice(1)").get<std::string>())).value(); }
+  Json reported() {
+    return parseJson(urlUnescape(browser.evaluate("location.hash.slice(1)").get<std::string>())).value();
+  }
 
   void tapMap(int x, int y) {
     browser.evaluate(fmt::format(
-        "document.getElementById('map').dispatchEvent(new MouseEvent('click', {{clientX: {}, clientY: {}}}))", x, y));
+        "document.getElementById('map').dispatchEvent(new MouseEvent('click', {{clientX: {}, clientY: {}}}))",
+        x, y));
   }
 
   void type(std::string_view selector, const std::string& text) {
-    browser.evaluate(fmt::format("Object.assign(document.querySelector('{}'), {{value: {}}}).dispatchEvent(new Event('input'))",
-                                 selector, toJsonText(text)));
+    browser.evaluate(fmt::format(
+        "Object.assign(document.querySelector('{}'), {{value: {}}}).dispatchEvent(new Event('input'))",
+        selector, toJsonText(text)));
   }
 
   std::string visibleText() { return browser.evaluate("document.body.innerText"); }
@@ -84,7 +88,9 @@ TEST_F(ServerPages, TheResetPageSetsThePassword) {
   type("#repeat", "new pass+1");
   browser.click("#save");
   browser.waitFor("document.body.innerText.includes('has been changed')");
-  EXPECT_THAT(maker.call("UserDeviceLogin", {{"UserName", "maker@example.org"}, {"UserPassword", "new pass+1"}}), isGranted());
+  EXPECT_THAT(
+      maker.call("UserDeviceLogin", {{"UserName", "maker@example.org"}, {"UserPassword", "new pass+1"}}),
+      isGranted());
 }
 
 TEST_F(ServerPages, ServicesStatisticsAndTheFeedPreviewShowWhatTheyAreGiven) {

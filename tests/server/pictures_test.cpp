@@ -1,7 +1,6 @@
+#include <QImage>
 #include <cstdio>
 #include <memory>
-
-#include <QImage>
 
 #include "base/text.h"
 #include "server/backend_fixture.h"
@@ -60,7 +59,8 @@ TEST_F(ServerPictures, PicturesAreStoredAndResizedUnderNamesOfTheServersOwn) {
 }
 
 TEST_F(ServerPictures, AnAccountsOwnPictureKeepsItsTransparencyOrGetsAWhiteGround) {
-  const std::string url = maker.upload("UserImageUpload", {{"FileType", "png"}}, "Image", pictureFile(40, 20, "png", 0))["ImageURL"];
+  const std::string url = maker.upload("UserImageUpload", {{"FileType", "png"}}, "Image",
+                                       pictureFile(40, 20, "png", 0))["ImageURL"];
   EXPECT_EQ(pictureAt(url, "png").pixelColor(1, 1).alpha(), 0);
   const Json small = maker.call("ResizeImage", {{"UserAppGuid", "nil"}, {"ImageUrl", url}, {"Width", "10"}});
   EXPECT_EQ(pictureAt(small.at("ImageURL"), "jpeg").pixelColor(1, 1), Qt::white);
@@ -69,11 +69,13 @@ TEST_F(ServerPictures, AnAccountsOwnPictureKeepsItsTransparencyOrGetsAWhiteGroun
 TEST_F(ServerPictures, OnlyTheCallersOwnPicturesAreResizedAndOnlyWithinBounds) {
   const WireClient other = stranger();
   const std::string foreign = other.uploadPicture(other.createApp(), pictureFile(8, 8));
-  for (const std::string& url : {foreign, backend.url() + "/files/../backend.sqlite", std::string("file:///etc/passwd")}) {
+  for (const std::string& url :
+       {foreign, backend.url() + "/files/../backend.sqlite", std::string("file:///etc/passwd")}) {
     EXPECT_THAT(resize(url, "4"), isRefused(ErrorCode::UnknownPicture)) << url;
   }
   const std::string own = maker.uploadPicture(app, pictureFile(8, 8));
-  for (const char* width : {"-1", "wide", "99999999999"}) EXPECT_THAT(resize(own, width), isRefused(ErrorCode::MalformedRequest));
+  for (const char* width : {"-1", "wide", "99999999999"})
+    EXPECT_THAT(resize(own, width), isRefused(ErrorCode::MalformedRequest));
   EXPECT_THAT(resize(own, "16000"), isRefused(ErrorCode::InvalidPicture));
 }
 
@@ -83,7 +85,8 @@ TEST_F(ServerPictures, WhatIsNoPictureIsRefusedAndTheEarlierIconKept) {
   const Json before = onApp("GetAppInfo");
   for (const std::string& file : {std::string(), std::string("<svg xmlns='http://www.w3.org/2000/svg'/>"),
                                   pictureFile(8, 8).substr(0, 40), pictureFile(20'000, 1, "png")}) {
-    EXPECT_THAT(uploadToApp("ImageUpload", "Image", file, {{"FileName", iconName}}), isRefused(ErrorCode::InvalidPicture));
+    EXPECT_THAT(uploadToApp("ImageUpload", "Image", file, {{"FileName", iconName}}),
+                isRefused(ErrorCode::InvalidPicture));
   }
   EXPECT_EQ(fetch(url).body, icon);
   EXPECT_EQ(onApp("GetAppInfo"), before);
@@ -110,7 +113,9 @@ TEST_F(ServerPictures, ACodeThatItsTypeCannotCarryIsRefused) {
   const Pairs cases = {{"ean8", "90311018"}, {"ean8", "123+12"}, {"ean8", "123456789012"}, {"itf", "12AB"},
                        {"code39", "a_b"},    {"code128", ""},    {"other", "1234"}};
   for (const auto& [type, code] : cases) {
-    EXPECT_THAT(onApp("getbarcode", {{"code", code}, {"barcodetype", type}}), isRefused(ErrorCode::InvalidCode)) << code;
+    EXPECT_THAT(onApp("getbarcode", {{"code", code}, {"barcodetype", type}}),
+                isRefused(ErrorCode::InvalidCode))
+        << code;
   }
   EXPECT_THAT(onApp("getqrcode", {{"url", std::string(3500, 'x')}}), isRefused(ErrorCode::InvalidCode));
 }

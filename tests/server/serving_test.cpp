@@ -25,7 +25,8 @@ class Connection {
     ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL);
     std::string reply;
     char block[4096];
-    for (ssize_t count = 0; (count = ::recv(socket_, block, sizeof block, 0)) > 0;) reply.append(block, count);
+    for (ssize_t count = 0; (count = ::recv(socket_, block, sizeof block, 0)) > 0;)
+      reply.append(block, count);
     return reply;
   }
 
@@ -35,7 +36,8 @@ class Connection {
 
 TEST_F(ServerServing, AFailedStartSaysWhy) {
   LocalBackend second;
-  EXPECT_THAT(second.start(options).value_or(""), HasSubstr(std::to_string(options.port) + " on 127.0.0.1 is already in use"));
+  EXPECT_THAT(second.start(options).value_or(""),
+              HasSubstr(std::to_string(options.port) + " on 127.0.0.1 is already in use"));
   EXPECT_THAT(second.start({.dataFolder = options.dataFolder / "backend.sqlite" / "below"}).value_or(""),
               HasSubstr("can't open its data"));
   EXPECT_EQ(second.url(), "");
@@ -59,23 +61,29 @@ TEST_F(ServerServing, AddressesAndTilesFollowTheOptions) {
   options.publicUrl = "https://apps.example.org/";
   options.tileUrl = "https://tiles.example.org/{z}/{x}/{y}.png";
   restart();
-  EXPECT_THAT(maker.uploadDocument(app, Json::object()), testing::StartsWith("https://apps.example.org/preview/"));
+  EXPECT_THAT(maker.uploadDocument(app, Json::object()),
+              testing::StartsWith("https://apps.example.org/preview/"));
   EXPECT_EQ(parseJson(fetch(local + "/static/config.json").body), (Json{{"tileUrl", options.tileUrl}}));
 }
 
 TEST_F(ServerServing, AFormIsReadWhateverItsTypeAndLength) {
-  const std::string form = "pad=" + std::string(20'000, 'x') + "&UserName=maker%40example%2eorg&UserPassword=secret%2d1";
+  const std::string form =
+      "pad=" + std::string(20'000, 'x') + "&UserName=maker%40example%2eorg&UserPassword=secret%2d1";
   for (const char* type : {"", "text/plain", "application/json", "application/x-www-form-urlencoded"}) {
-    EXPECT_THAT(parseJson(test::post(backend.url() + "/function/UserDeviceLogin", form, type).body).value(), isGranted()) << type;
+    EXPECT_THAT(parseJson(test::post(backend.url() + "/function/UserDeviceLogin", form, type).body).value(),
+                isGranted())
+        << type;
   }
   for (const char* operation : {"AppSession", "ErrorReport", "CheckAppVersion", "GetKestrumVersion"}) {
-    const std::string bodiless = "POST /function/" + std::string(operation) + "?userguid=nil HTTP/1.1\r\n\r\n";
+    const std::string bodiless =
+        "POST /function/" + std::string(operation) + "?userguid=nil HTTP/1.1\r\n\r\n";
     EXPECT_THAT(Connection(backend.port()).exchange(bodiless), HasSubstr(R"("result":true)")) << operation;
   }
 }
 
 TEST_F(ServerServing, MalformedRequestsAreRefused) {
-  const std::string upload = "POST /function/ImageUpload HTTP/1.1\r\nContent-Length: 4\r\nContent-Type: multipart/form-data";
+  const std::string upload =
+      "POST /function/ImageUpload HTTP/1.1\r\nContent-Length: 4\r\nContent-Type: multipart/form-data";
   const Pairs cases = {
       {"\x01\xFF nonsense\r\n\r\n", " 400 "},
       {"GET /" + std::string(8000, 'a') + " HTTP/1.1\r\n\r\n", " 404 "},
@@ -94,15 +102,17 @@ TEST_F(ServerServing, MalformedRequestsAreRefused) {
 }
 
 TEST_F(ServerServing, NoPathLeavesItsFolder) {
-  for (const char* path : {"/static/../site.cpp", "/static/%2e%2e/site.cpp", "/static//etc/passwd", "/static/site",
-                           "/static/leaflet/../../../../etc/passwd", "/files/../backend.sqlite",
-                           "/files/..%2fbackend.sqlite", "/files/", "/preview/", "/app/"}) {
+  for (const char* path :
+       {"/static/../site.cpp", "/static/%2e%2e/site.cpp", "/static//etc/passwd", "/static/site",
+        "/static/leaflet/../../../../etc/passwd", "/files/../backend.sqlite", "/files/..%2fbackend.sqlite",
+        "/files/", "/preview/", "/app/"}) {
     EXPECT_EQ(fetch(backend.url() + path).status, 404) << path;
   }
 }
 
 TEST_F(ServerServing, EveryPageThatTheAppOpensIsThere) {
-  for (const char* path : {"/", "/faq", "/download", "/home/privacy", "/home/terms", "/anonymous_requests/new", "/offline"}) {
+  for (const char* path :
+       {"/", "/faq", "/download", "/home/privacy", "/home/terms", "/anonymous_requests/new", "/offline"}) {
     const auto page = fetch(backend.url() + path);
     EXPECT_EQ(page.status, 200) << path;
     EXPECT_THAT(page.body, HasSubstr("class=\"card")) << path;
@@ -121,7 +131,8 @@ TEST_F(ServerServing, SimultaneousViewsAreAllCounted) {
 
 TEST(ServerAlerts, EveryErrorCodeHasOne) {
   // An enum can't be walked, so the numbers are read from its header.
-  const Json alerts = parseJson(readFile(resourceFolder() / "assets/translations/en.json").value())->at("alerts");
+  const Json alerts =
+      parseJson(readFile(resourceFolder() / "assets/translations/en.json").value())->at("alerts");
   const auto pieces = split(readFile(resourceFolder() / "server/error_code.h").value(), '=');
   ASSERT_GT(pieces.size(), 1);
   for (auto piece = pieces.begin() + 1; piece != pieces.end(); ++piece) {
