@@ -4,6 +4,9 @@
 // The wizard stores these in place of an author and a description that were left empty.
 const hintKeys = ['enter_your_full_name', 'select_a_language', 'write_a_brief_description_of_your_app'];
 
+// The icon font of a link that names none.
+const linkIconFont = 'vokarel';
+
 export function text(value) {
   return typeof value === 'string' || typeof value === 'number' ? String(value).trim() : '';
 }
@@ -57,7 +60,7 @@ export function readLink(value) {
   return {
     template,
     label: text(value.label),
-    icon: {value: value.icon, iconFont: value.iconFont},
+    icon: {value: value.icon, iconFont: value.iconFont ?? linkIconFont},
     content: record(value.value),
   };
 }

@@ -17,7 +17,7 @@ const codePoints = {
 };
 
 // The font of a stored icon that names none.
-const ownFont = 'vokarel';
+const defaultFont = 'General';
 
 let glyphMap = {};
 
@@ -40,7 +40,7 @@ export function icon(name) {
 /** The icon of a stored {value, iconFont}, or the named one if there is none or the map doesn't know it. */
 export function storedIcon(stored, fallback) {
   const key = text(stored?.value).codePointAt(0)?.toString(16).toUpperCase().padStart(4, '0');
-  const font = entry(glyphMap, text(stored?.iconFont) || ownFont) ?? {};
+  const font = entry(glyphMap, text(stored?.iconFont) || defaultFont) ?? {};
   return glyph(parseInt(entry(font, key), 16) || codePoints[fallback]);
 }
 

@@ -56,7 +56,7 @@ export class ScreenStack {
 
     const wentDeeper = parent !== undefined && parent === before.at(-1);
     const cameBack = top === before.at(-2);
-    if (wentDeeper) history.replaceState({followsParent: true}, '');
+    if (!history.state) history.replaceState({followsParent: wentDeeper}, '');
     this.element.dataset.move = wentDeeper ? 'deeper' : cameBack ? 'back' : 'none';
 
     before.filter((old) => !this.#open.includes(old)).forEach((old) => old.node?.remove());

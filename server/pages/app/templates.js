@@ -10,7 +10,9 @@ import {feed, feedServices} from './screens/feeds.js';
 import {gallery, singlePicture, slideShow, zoomablePicture} from './screens/images.js';
 import {listOf} from './screens/lists.js';
 import {placesMap, routeMap} from './screens/maps.js';
-import {checkRow, contactRow, descriptionRow, eventRow, productRow, questionRow, titleRow} from './screens/rows.js';
+import {
+  checkRow, contactRow, descriptionRow, eventRow, productRow, questionRow, titleRow,
+} from './screens/rows.js';
 import {video, vimeo, youTube} from './screens/video.js';
 import {embeddedPage, outsidePage} from './screens/web.js';
 

@@ -8,7 +8,8 @@ const defaultCurrency = 'USD';
 function query(pairs) {
   // URLSearchParams would write a blank as "+", which mail programs show as it stands.
   const filled = Object.entries(pairs).filter(([, value]) => value);
-  return filled.map(([key, value], index) => `${index ? '&' : '?'}${key}=${encodeURIComponent(value)}`).join('');
+  const joined = filled.map(([key, value]) => `${key}=${encodeURIComponent(value)}`).join('&');
+  return joined && `?${joined}`;
 }
 
 export function phoneAddress(scheme, number) {
@@ -49,7 +50,8 @@ export const email = {
     title: text(content.to),
     details: [text(content.subject)],
     verb: word('sendEmail'),
-    href: mailAddress(content.to, {cc: text(content.cc), subject: text(content.subject), body: text(content.body)}),
+    href: mailAddress(content.to,
+        {cc: text(content.cc), subject: text(content.subject), body: text(content.body)}),
   }),
 };
 

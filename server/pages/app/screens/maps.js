@@ -45,7 +45,9 @@ async function drawMap(container, places, {pin, isRoute}) {
   new ResizeObserver(() => map.invalidateSize()).observe(container);
   map.attributionControl.setPrefix(false);
   map.fitBounds(places, {padding: [mapPadding, mapPadding], maxZoom: streetZoom});
-  if (config.tileUrl) L.tileLayer(config.tileUrl, {maxZoom: deepestZoom, attribution: '© OpenStreetMap'}).addTo(map);
+  if (config.tileUrl) {
+    L.tileLayer(config.tileUrl, {maxZoom: deepestZoom, attribution: '© OpenStreetMap'}).addTo(map);
+  }
   if (isRoute) L.polyline(places, {className: 'route-line', weight: 5, dashArray: '1 10'}).addTo(map);
   places.forEach((place, index) => {
     const look = L.divIcon({html: pin(index), className: '', iconSize: [pinSize, pinSize]});
@@ -65,7 +67,8 @@ function mapScreen({label, content}, isRoute) {
 
   const hasOneGoal = isRoute || places.length === 1;
   const placeRow = (place, index) => {
-    const name = place.name || (places.length === 1 && label) || `${place.lat.toFixed(4)}, ${place.lng.toFixed(4)}`;
+    const position = `${place.lat.toFixed(4)}, ${place.lng.toFixed(4)}`;
+    const name = place.name || (places.length === 1 && label) || position;
     const way = outsideLink('a.icon-button', directionsAddress(null, place), icon('directions'));
     way.ariaLabel = word('directions');
     return element('div.row', {}, pin(index),
