@@ -1,0 +1,37 @@
+// The whole app: makes the services, wires them together and opens the first scene. It can be destroyed and
+// made again in one process, which is how a test restarts it.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "frame/language.h"
+#include "frame/settings.h"
+
+namespace zelvo {
+
+struct Engine;
+struct Frame;
+
+struct LaunchOptions {
+  /// Stored as if the user had chosen it.
+  std::optional<Language> language;
+  /// Switches the tutorial off, as the user can.
+  bool tutorialOff = false;
+};
+
+class Application {
+ public:
+  Application(Engine& engine, Settings settings, const LaunchOptions& options = {});
+  ~Application();
+
+  Frame& frame() const { return *frame_; }
+
+ private:
+  void passLanguageGate();
+  void passAccountGate();
+
+  std::unique_ptr<Frame> frame_;
+};
+
+}  // namespace zelvo

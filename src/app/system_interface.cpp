@@ -1,0 +1,45 @@
+#include "app/system_interface.h"
+
+#include "base/text.h"
+#include "engine/image.h"
+#include "engine/platform.h"
+#include "engine/stage.h"
+#include "frame/frame.h"
+#include "frame/settings.h"
+#include "frame/touch_handlers.h"
+
+namespace zelvo {
+namespace {
+
+constexpr std::pair<long long, long long> firstImmersiveAndroid{4, 4};
+constexpr Size backButtonSize{79, 74};
+constexpr double backButtonInset = 100;
+/// By then the first scene has put up what it shows.
+constexpr Duration backButtonRaiseDelay = 250ms;
+
+void addDebugBackButton(Frame& frame) {
+  auto& button =
+      frame.stage.add<Image>({.file = "assets/images/debugBackButton.png",
+                              .size = backButtonSize,
+                              .at = {frame.metrics.W - backButtonInset, frame.metrics.H - backButtonInset},
+                              .id = "debugBack"});
+  buttonTouchHandle(frame, button, {.onRelease = [&frame] { frame.platform.keyEvent.emit({}); }});
+  button.makeModal();
+  frame.loop.after(button, backButtonRaiseDelay, [&button] { button.toFront(); });
+}
+
+}  // namespace
+
+SystemBars systemBarsFor(const SystemInfo& info) {
+  if (isAppleModel(info.model)) return SystemBars::Hidden;
+  const auto numbers = split(info.platformVersion + ".0", '.');
+  const std::pair release{parseInteger(numbers[0]).value_or(0), parseInteger(numbers[1]).value_or(0)};
+  return release >= firstImmersiveAndroid ? SystemBars::Immersive : SystemBars::LowProfile;
+}
+
+void setUpSystemInterface(Frame& frame) {
+  frame.platform.setSystemBars(systemBarsFor(frame.platform.info()));
+  if (frame.settings.debug && frame.device.isAndroid && frame.device.isSimulator) addDebugBackButton(frame);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,33 @@
+// What kind of device the app runs on, and the id by which the backend knows this installation.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelvo {
+
+struct Folders;
+struct Metrics;
+struct SystemInfo;
+
+constexpr bool isAppleModel(std::string_view model) {
+  return model.starts_with("iP");
+}
+
+struct Device {
+  Device(const SystemInfo& info, const Metrics& metrics);
+
+  bool isApple;
+  bool is_iPad;
+  bool isAndroid;
+  bool isSimulator;
+  bool isTall;
+  bool isRetinaDisplay;
+  /// How much of the screen the keyboard is taken to cover, in content units.
+  double keyboardHeight;
+};
+
+/// The device id, made and stored the first time that it is asked for.
+std::string udid(const Folders& folders);
+
+}  // namespace zelvo

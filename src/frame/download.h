@@ -1,0 +1,25 @@
+// Fetches a picture or a document into one of the app's directories, by default under the loading gear.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/folders.h"
+#include "base/lifetime.h"
+
+namespace zelvo {
+
+struct Frame;
+
+struct Download {
+  std::string url;
+  std::string filename;
+  Directory directory = Directory::Documents;
+  bool showsGear = true;
+};
+
+/// `done` always comes later. A failure shows no alert, and leaves a file of that name as it was.
+void downloadFile(Frame& frame, Lifetime lifetime, const Download& download,
+                  std::function<void(bool saved)> done);
+
+}  // namespace zelvo

@@ -1,0 +1,94 @@
+#include "frame/effects.h"
+
+#include "engine/image.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "engine/transition.h"
+#include "frame/frame.h"
+#include "frame/touch_overlay.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double slideRebound = 54;
+constexpr double slideSettle = 6;
+constexpr double zoomedScale = 8;
+constexpr double screenFillingScale = 2.3;
+constexpr Duration circleFadeTime = 50ms;
+
+}  // namespace
+
+void screenSlideEffect(Node& node, const SlideOptions& options, Callback done) {
+  const double sign = options.direction == SlideOptions::Direction::Left ? -1 : 1;
+  const auto by = [sign](double distance, Duration time) {
+    return Step{.x = sign * distance, .time = time, .relative = true};
+  };
+  if (options.bounce) {
+    animate(node, {by(options.deltaX, 250ms), by(-slideRebound, 125ms), by(slideSettle, 75ms)},
+            Easing::InOutQuad, std::move(done));
+  } else {
+    animate(node, by(options.deltaX - slideRebound + slideSettle, 250ms), Easing::InOutQuad, std::move(done));
+  }
+}
+
+void captureDisplayWithAnimation(Frame& frame, Duration time, Sound sound) {
+  const Rect area = frame.metrics.area();
+  auto& page =
+      frame.stage.add<Image>({.bitmap = frame.stage.capture(area), .size = area.size(), .at = area.center()});
+  animate(page, {.x = area.width, .time = time, .relative = true}, {}, [&page] { page.remove(); });
+  frame.audioController.play(sound);
+}
+
+void zoomFadeEffect(Node& node, const ZoomFadeOptions& options, Callback done) {
+  node.cancelTransitions();
+  const auto unblock = [blocker = Weak(addTouchBlocker(node.stage()))] {
+    if (blocker) blocker->remove();
+  };
+  // An effect that is cut short must not leave the screen dead.
+  node.transitionLifetime().onEnd(unblock);
+
+  const bool reverse = options.isReverse;
+  const double startScale = reverse ? zoomedScale : 1;
+  node.setScale(startScale);
+  node.setAlpha(reverse ? 0 : 1);
+  animate(node, {.alpha = reverse ? 1 : 0, .time = options.time / 2});
+  animate(node, {.scale = reverse ? 1 : zoomedScale, .time = options.time}, {},
+          [&node, options, startScale, unblock, done = std::move(done)] {
+            node.setAlpha(0);
+            node.setScale(startScale);
+            if (options.autoRemove) node.remove();
+            unblock();
+            callIfSet(done);
+          });
+}
+
+void zoomFadeIcon(const Text& icon, Color color, ZoomFadeOptions options, Callback done) {
+  auto& copy = icon.stage().add<Text>({.text = icon.text(),
+                                       .font = icon.font(),
+                                       .size = icon.fontSize(),
+                                       .at = icon.localToContent({}),
+                                       .fill = color});
+  options.autoRemove = true;
+  zoomFadeEffect(copy, options, icon.lifetime().guard([done = std::move(done)] { callIfSet(done); }));
+}
+
+void colorCircleZoom(Frame& frame, Lifetime lifetime, const CircleZoomOptions& options, Callback done) {
+  auto& effect = frame.stage.add<Group>();
+  addTouchBlocker(effect);
+  auto& circle = effect.add<Circle>({.radius = frame.metrics.h, .at = options.center, .fill = options.color});
+  frame.raiseBottomNavBarOverlay();
+
+  const double smallScale = options.buttonHeight / circle.height() / 2;
+  const bool grows = options.direction == CircleZoomOptions::Direction::In;
+  circle.setScale(grows ? smallScale : screenFillingScale);
+  if (!grows)
+    animate(circle, {.alpha = 0, .time = circleFadeTime, .delay = options.time - circleFadeTime - 1ms});
+  animate(circle, {.scale = grows ? screenFillingScale : smallScale, .time = options.time},
+          grows ? Easing::InQuad : Easing::OutQuad, [&effect, lifetime, done = std::move(done)] {
+            // The circle stays a moment longer, so that the next screen is there when it goes.
+            effect.loop().after(effect, 1ms, [&effect] { effect.remove(); });
+            if (lifetime.alive()) callIfSet(done);
+          });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,54 @@
+#include "frame/fonts.h"
+
+#include <stdexcept>
+
+#include "base/json.h"
+#include "base/text.h"
+#include "engine/typesetter.h"
+
+namespace zelvo {
+namespace {
+
+constexpr const char* systemFamily = "Roboto";
+constexpr const char* chineseFamily = "WenQuanYi Micro Hei";
+constexpr const char* iconFamily = "Material Design Icons";
+
+Json readTable(const Path& file) {
+  auto table = parseJson(readFile(file).value_or(""));
+  if (!table) throw std::runtime_error("can't read " + file.string());
+  return std::move(*table);
+}
+
+/// Reads the hexadecimal number that `text` begins with.
+char32_t codePointOf(const std::string& text) {
+  return static_cast<char32_t>(std::stoul(text, nullptr, 16));
+}
+
+}  // namespace
+
+void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
+  typesetter.define("", {.families = {systemFamily, chineseFamily}});
+
+  const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
+  for (const auto& [name, face] : textFonts.items()) {
+    typesetter.define(name, {.families = {face.at("family").get<std::string>(), systemFamily, chineseFamily},
+                             .weight = face.at("weight").get<int>()});
+  }
+
+  const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");
+  for (const auto& [name, glyphs] : iconFonts.items()) {
+    FontFace face{.families = {iconFamily}};
+    for (const auto& [stored, drawn] : glyphs.items()) {
+      face.glyphs[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
+    }
+    typesetter.define(name, std::move(face));
+  }
+}
+
+std::vector<std::string> glyphsOf(const Typesetter& typesetter, const std::string& iconFont) {
+  std::vector<std::string> glyphs;
+  for (const auto& [stored, drawn] : typesetter.face(iconFont).glyphs) glyphs.push_back(toUtf8(stored));
+  return glyphs;
+}
+
+}  // namespace zelvo

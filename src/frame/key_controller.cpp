@@ -1,0 +1,64 @@
+#include "frame/key_controller.h"
+
+#include <algorithm>
+
+#include "engine/platform.h"
+#include "frame/frame.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int yesButton = 2;
+
+}  // namespace
+
+KeyController::KeyController(Frame& frame) : frame_(frame) {
+  frame.platform.keyEvent.connect(scope_, [this](const KeyEvent& event) {
+    handle(event);
+    return true;
+  });
+}
+
+void KeyController::setBack(Lifetime lifetime, Callback handler) {
+  dropEnded();
+  stack_.push_back({std::move(lifetime), std::move(handler)});
+  answering_ = {};
+}
+
+std::size_t KeyController::depth() const {
+  return std::ranges::count_if(stack_, [](const Handler& handler) { return handler.lifetime.alive(); });
+}
+
+void KeyController::dropEnded() {
+  std::erase_if(stack_, [](const Handler& handler) { return !handler.lifetime.alive(); });
+}
+
+void KeyController::handle(const KeyEvent& event) {
+  if (!frame_.device.isAndroid || event.phase != KeyEvent::Phase::Up || isInAction()) return;
+  if (event.key == KeyEvent::Key::Back) {
+    goBack();
+  } else if (const Handler next = next_; next.lifetime.alive()) {
+    next.callback();
+  }
+}
+
+void KeyController::goBack() {
+  dropEnded();
+  if (stack_.empty()) return askToExit();
+  // A copy, because the handler may push another.
+  const Handler top = stack_.back();
+  answering_ = top.lifetime;
+  top.callback();
+}
+
+void KeyController::askToExit() {
+  isAskingToExit_ = !isAskingToExit_;
+  if (!isAskingToExit_) return exitAlert_.end();
+  frame_.showTranslatedAlert(exitAlert_.restart(), "exit_an_app",
+                             {.buttons = {"no", "yes"}, .sound = Sound::Warning}, [this](int button) {
+                               isAskingToExit_ = false;
+                               if (button == yesButton) frame_.platform.requestExit();
+                             });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,29 @@
+// The languages that the interface speaks.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zelvo {
+
+enum class Language { English, Spanish, French, German, Italian, Portuguese, Swedish, Chinese, Russian };
+
+inline constexpr std::array allLanguages{Language::English, Language::Spanish, Language::French,
+                                         Language::German,  Language::Italian, Language::Portuguese,
+                                         Language::Swedish, Language::Chinese, Language::Russian};
+
+/// The code under which a language is stored and sent.
+constexpr const char* codeOf(Language language) {
+  constexpr std::array codes{"en", "es", "fr", "de", "it", "pt", "sv", "cn", "ru"};
+  return codes[static_cast<std::size_t>(language)];
+}
+
+constexpr std::optional<Language> languageOf(std::string_view code) {
+  for (const Language language : allLanguages) {
+    if (code == codeOf(language)) return language;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zelvo

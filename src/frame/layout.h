@@ -1,0 +1,49 @@
+// Pieces from which screens are laid out.
+#pragma once
+
+#include <string>
+
+#include "engine/group.h"
+#include "engine/shapes.h"
+#include "frame/metrics.h"
+
+namespace zelvo {
+
+class Image;
+class ScrollView;
+struct ScrollViewOptions;
+
+/// The drafting paper, at least as high as the content, from its left edge.
+Image& newBlueprintBG(Group& parent, double width = contentWidth);
+
+/// Enough copies of a picture to cover `total`, placed as one block by its centre.
+Group& newTile(Group& parent, const std::string& picture, Size tile, Size total);
+
+/// A scroll view that puts the keyboard away when its empty background is touched.
+ScrollView& newScrollView(Group& parent, const ScrollViewOptions& options);
+
+/// A group whose box is fixed and centred on its origin, whatever it holds.
+class Container : public Group {
+ public:
+  /// As large as the content area.
+  explicit Container(Stage& stage);
+  Container(Stage& stage, Size size);
+
+  /// Makes it scale about this point of the screen. A container as large as the content area then covers it.
+  void setReference(Point point);
+
+  Rect localBounds() const override { return Rect::centeredOn({}, size_); }
+
+ private:
+  Size size_;
+};
+
+/// A rounded box, which must be large enough for its corners.
+class NineSlice : public Rectangle {
+ public:
+  explicit NineSlice(Stage& stage, Size size = {100, 100}, double corner = 8);
+
+  void resize(Size size, Duration time = 250ms);
+};
+
+}  // namespace zelvo

@@ -1,0 +1,127 @@
+#include "frame/translations.h"
+
+#include <fmt/core.h>
+
+#include "base/json.h"
+#include "base/text.h"
+
+namespace zelvo {
+namespace {
+
+constexpr std::array weekdayKeys{"sunday",   "monday", "tuesday", "wednesday",
+                                 "thursday", "friday", "saturday"};
+constexpr std::array monthKeys{"january", "february", "march",     "april",   "may",      "june",
+                               "july",    "august",   "september", "october", "november", "december"};
+constexpr std::size_t abbreviationLength = 3;
+
+std::tm localTime(std::time_t time) {
+  std::tm parts{};
+  localtime_r(&time, &parts);
+  return parts;
+}
+
+std::optional<TitledText> readTitledText(const Json& entry, TitledText::Status status) {
+  const auto title = stringAt(entry, "title");
+  const auto description = stringAt(entry, "description");
+  if (!title || !description) return std::nullopt;
+  return TitledText{*title, *description, status};
+}
+
+}  // namespace
+
+TranslationsController::TranslationsController(const Folders& folders)
+    : textsFolder_(folders.resource / "assets/translations"), choiceFile_(folders.documents / "lang.txt") {
+  if (const auto code = stringAt(choiceFile_.load().value_or(Json()), "lg")) {
+    stored_ = lg_ = languageOf(*code).value_or(Language::English);
+  }
+}
+
+TranslationsController::~TranslationsController() = default;
+
+void TranslationsController::setLanguage(Language language) {
+  stored_ = language;
+  choiceFile_.save({{"lg", codeOf(language)}});
+  useLanguage(language);
+}
+
+void TranslationsController::useLanguage(Language language) {
+  if (std::exchange(lg_, language) != language) languageChanged.emit();
+}
+
+const Json& TranslationsController::entry(Language language, std::string_view section, std::string_view key) {
+  auto& table = tables_[language];
+  if (!table) {
+    const auto text = readFile(textsFolder_ / fmt::format("{}.json", codeOf(language)));
+    table = std::make_unique<Json>(parseJson(text.value_or("")).value_or(Json()));
+  }
+  return memberAt(memberAt(*table, section), key);
+}
+
+void TranslationsController::reportMissing(Language language, std::string_view section,
+                                           std::string_view key) {
+  missing.emit(fmt::format("{}: {}/{}", codeOf(language), section, key));
+}
+
+std::string TranslationsController::translateLabel(std::string_view key, Language language) {
+  const std::string lowerKey = toLower(key);
+  if (const Json& text = entry(language, "labels", lowerKey); text.is_string())
+    return text.get<std::string>();
+  reportMissing(language, "labels", lowerKey);
+  const Json& english = entry(Language::English, "labels", lowerKey);
+  return english.is_string() ? english.get<std::string>() : lowerKey;
+}
+
+TitledText TranslationsController::titledText(std::string_view section, std::string_view key) {
+  using enum TitledText::Status;
+  if (const auto text = readTitledText(entry(lg_, section, key), Translated)) return *text;
+  reportMissing(lg_, section, key);
+  return readTitledText(entry(Language::English, section, key), English)
+      .value_or(TitledText{"title missing", "description missing", Missing});
+}
+
+std::string TranslationsController::getTutorialText(std::string_view key) {
+  if (const Json& text = entry(lg_, "tutorial", key); text.is_string()) return text.get<std::string>();
+  reportMissing(lg_, "tutorial", key);
+  return std::string(key);
+}
+
+bool TranslationsController::hasLabel(std::string_view key) {
+  return entry(lg_, "labels", toLower(key)).is_string();
+}
+
+bool TranslationsController::hasAlert(std::string_view key) {
+  return readTitledText(entry(lg_, "alerts", key), TitledText::Status::Translated).has_value();
+}
+
+std::string TranslationsController::getDayName(std::time_t time) {
+  return translateLabel(weekdayKeys.at(localTime(time).tm_wday));
+}
+
+std::string TranslationsController::getMonth(std::time_t time) {
+  return translateLabel(monthKeys.at(localTime(time).tm_mon));
+}
+
+std::string TranslationsController::getDay(std::time_t time) {
+  return fmt::format("{:02}", localTime(time).tm_mday);
+}
+
+std::string TranslationsController::getYear(std::time_t time) {
+  return fmt::format("{:04}", localTime(time).tm_year + 1900);
+}
+
+std::string TranslationsController::formatCategoryDate(std::time_t time) {
+  if (lg_ == Language::English) {
+    return fmt::format("{}  {} {}, {}", getDayName(time), getMonth(time), getDay(time), getYear(time));
+  }
+  return fmt::format("{}  {} {}, {}", getDayName(time), getDay(time), getMonth(time), getYear(time));
+}
+
+std::string TranslationsController::formatPlaceholderDate(std::time_t time) {
+  if (lg_ == Language::English) {
+    return fmt::format("{} {} {}, {}", getDayName(time).substr(0, abbreviationLength), getDay(time),
+                       getMonth(time).substr(0, abbreviationLength), getYear(time));
+  }
+  return fmt::format("{}, {} {} {}", getDayName(time), getDay(time), getMonth(time), getYear(time));
+}
+
+}  // namespace zelvo

@@ -1,0 +1,99 @@
+#include "frame/tutorial.h"
+
+#include <span>
+
+#include "engine/stage.h"
+#include "engine/transition.h"
+#include "frame/coach_mark.h"
+#include "frame/frame.h"
+#include "frame/touch_overlay.h"
+#include "frame/tutorial_screens.h"
+
+namespace zelvo {
+namespace {
+
+/// Holds the switch of the whole tutorial.
+constexpr const char* offKey = "state";
+constexpr double fadeInStart = 0.2;
+constexpr Duration fadeInTime = 250ms;
+
+/// The coach marks of one step in turn. It blocks touches between them too.
+class Sequence final : public Group {
+ public:
+  Sequence(Frame& frame, Lifetime owner, std::span<const std::string> screens, Callback onDone)
+      : Group(frame.stage),
+        frame_(frame),
+        screens_(screens),
+        onDone_(std::move(onDone)),
+        owner_(std::move(owner)) {
+    setId("tutorial");
+    addTouchBlocker(*this);
+  }
+
+  void start() {
+    showNext();
+    owner_.lifetime().onEnd(lifetime().guard([this] { remove(); }));
+  }
+
+ private:
+  void showNext() {
+    const std::string& name = screens_.front();
+    screens_ = screens_.subspan(1);
+    auto& mark = add<CoachMark>(frame_, {.name = name, .onDone = [this, &name] { proceedFrom(name); }});
+    mark.setAlpha(fadeInStart);
+    animate(mark, {.alpha = 1, .time = fadeInTime});
+  }
+
+  void proceedFrom(const std::string& name) {
+    if (screens_.empty()) {
+      remove();
+      callIfSet(onDone_);
+    } else {
+      showNext();
+    }
+    frame_.tutorial.dismissed.emit(name);
+  }
+
+  Frame& frame_;
+  std::span<const std::string> screens_;
+  Callback onDone_;
+  Scope owner_;
+};
+
+}  // namespace
+
+Tutorial::Tutorial(Frame& frame) : frame_(frame), shown_(frame.folders, "tutorial") {}
+
+Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callback onDone, Repeat repeat) {
+  if (!lifetime.alive()) return nullptr;
+  if (repeat == Repeat::Never) {
+    if (getScreenState(step)) return nullptr;
+    setScreenState(step, true);
+  }
+  const auto found = tutorialSteps().find(step);
+  if (found == tutorialSteps().end() || found->second.empty()) return nullptr;
+  auto& sequence = frame_.stage.add<Sequence>(frame_, std::move(lifetime), found->second, std::move(onDone));
+  sequence.start();
+  return &sequence;
+}
+
+Group* Tutorial::playTutorial(Lifetime lifetime, int step, Callback onDone) {
+  return playTutorial(std::move(lifetime), "step_" + std::to_string(step), std::move(onDone));
+}
+
+void Tutorial::setOn(bool on) {
+  shown_.set(offKey, !on);
+  for (const auto& [step, screens] : tutorialSteps()) shown_.set(step, !on);
+  shown_.save();
+}
+
+bool Tutorial::isOn() const {
+  return !getScreenState(offKey);
+}
+
+void Tutorial::setScreenState(const std::string& step, bool shown) {
+  shown_.set(step, shown);
+  shown_.save();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,48 @@
+// Explains each screen of the builder the first time that it shows. A step is one coach mark or several in
+// turn; which steps have been shown is kept from one run to the next.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/signal.h"
+#include "engine/key_value_box.h"
+
+namespace zelvo {
+
+class Group;
+struct Frame;
+
+class Tutorial {
+ public:
+  enum class Repeat { Never, Always };
+
+  explicit Tutorial(Frame& frame);
+
+  /// Shows the step over everything, unless it has been shown, and answers the group that holds it. With
+  /// nothing to show the answer is null and `onDone` isn't called. The step goes when `lifetime` ends.
+  Group* playTutorial(Lifetime lifetime, const std::string& step, Callback onDone = {},
+                      Repeat repeat = Repeat::Never);
+  /// The step "step_" followed by the number.
+  Group* playTutorial(Lifetime lifetime, int step, Callback onDone = {});
+
+  /// Switching it on makes every step show again; switching it off counts them all as shown.
+  void setOn(bool on);
+  bool isOn() const;
+
+  /// Whether the step counts as shown.
+  bool getScreenState(const std::string& step) const { return shown_.get(step).value_or(false); }
+  void setScreenState(const std::string& step, bool shown);
+
+  /// A coach mark was dismissed; the name is that of its screen.
+  Signal<const std::string&> dismissed;
+
+  /// The home menu plays the step "publish" until this is set. It lasts for the run only.
+  bool isPublishTutorialCompleted = false;
+
+ private:
+  Frame& frame_;
+  KeyValueBox shown_;
+};
+
+}  // namespace zelvo
