@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QUuid>
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -52,6 +53,19 @@ class Transfer final : public QObject {
   Scope limit_;
 };
 
+/// QUrl rewrites a query's escapes ("%2e" to ".", "%c3" to "%C3") and can't be told not to. The one part of
+/// the request line that Qt sends untouched is a custom verb, so that carries the whole line, and what Qt
+/// appends to it becomes the value of a header that nobody reads.
+QNetworkReply* postVerbatim(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& query,
+                            const QByteArray& body) {
+  request.setUrl(request.url().adjusted(QUrl::RemoveQuery));
+  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  const QByteArray path = request.url().path(QUrl::FullyEncoded).toLatin1();
+  const QByteArray target = (path.isEmpty() ? "/" : path) + '?' + query;
+  return manager.sendCustomRequest(request, "POST " + target + " HTTP/1.1\r\nX-Path:", body);
+}
+
 QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
   QNetworkRequest outgoing(url);
   if (request.method != HttpRequest::Method::Get) {
@@ -61,7 +75,14 @@ QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const Http
     outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
   }
   const QByteArray body = QByteArray::fromStdString(request.body);
-  if (request.method == HttpRequest::Method::Post) return manager.post(outgoing, body);
+  if (request.method == HttpRequest::Method::Post) {
+    const QByteArray query = QByteArray::fromStdString(request.url.substr(request.url.find('?') + 1));
+    const bool rewritten = url.hasQuery() && url.query(QUrl::FullyEncoded).toLatin1() != query;
+    const bool fitsInLine =
+        std::ranges::all_of(query, [](char byte) { return byte > ' ' && byte <= '~' && byte != '#'; });
+    return rewritten && fitsInLine ? postVerbatim(manager, outgoing, query, body)
+                                   : manager.post(outgoing, body);
+  }
   if (request.method == HttpRequest::Method::Put) return manager.put(outgoing, body);
   return manager.get(outgoing);
 }

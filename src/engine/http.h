@@ -27,7 +27,7 @@ struct HttpRequest {
   static HttpRequest multipart(std::string url, const FilePart& part);
 
   Method method = Method::Get;
-  /// Its query is sent byte for byte as it stands.
+  /// The query of a POST is sent byte for byte as it stands.
   std::string url;
   /// A body with no "Content-Type" here goes as a form.
   std::vector<std::pair<std::string, std::string>> headers;

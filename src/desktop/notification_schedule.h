@@ -1,0 +1,42 @@
+// The local notifications that are still to come, kept in a file so that they survive a restart.
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "base/data_table.h"
+#include "engine/platform.h"
+
+namespace zelvo {
+
+class NotificationSchedule {
+ public:
+  NotificationSchedule(Loop& loop, Path file);
+
+  std::string add(Duration delay, Notification notification);
+  void cancel(const std::string& id);
+  /// Soonest first.
+  std::vector<Notification> pending() const;
+
+  /// One that fell due while the app wasn't running comes soon after the start, as not in the foreground.
+  Signal<const Notification&> due;
+
+ private:
+  struct Entry {
+    std::string id;
+    Notification notification;
+  };
+
+  void load();
+  void save() const;
+  void awaitNext();
+
+  Loop& loop_;
+  DataTable table_;
+  std::multimap<std::time_t, Entry> entries_;
+  long long lastId_ = 0;
+  Scope timer_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,160 @@
+#include "desktop/qt/screen.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "desktop/qt/banner.h"
+#include "desktop/qt/dialog_layer.h"
+#include "engine/stage.h"
+#include "engine/touch_router.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int mouseFinger = 0;
+constexpr int firstPinchFinger = 1;
+constexpr int firstTouchFinger = 3;
+
+constexpr double anglePerWheelStep = 120;
+constexpr double unitsPerWheelStep = 110;
+constexpr double zoomPerWheelStep = 1.12;
+constexpr double pinchReach = 40;
+
+constexpr Size notchSize{250, 34};
+constexpr double notchRadius = 20;
+
+}  // namespace
+
+Screen::Screen(QWidget& window, Loop& loop, Notch notch)
+    : QWidget(&window), notch_(notch), banner_(*new Banner(*this, loop)), dialogs_(*new DialogLayer(*this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+void Screen::showStage(Stage* stage) {
+  stage_ = stage;
+  renderer_.reset();
+  if (stage) renderer_.emplace(*stage);
+}
+
+void Screen::refresh() {
+  if (!renderer_) return;
+  const double ratio = devicePixelRatioF();
+  renderer_->resize(std::ceil(width() * ratio), std::ceil(height() * ratio));
+  for (const PixelRect& area : renderer_->render()) {
+    update(QRectF(area.x / ratio, area.y / ratio, area.width / ratio, area.height / ratio).toAlignedRect());
+  }
+}
+
+void Screen::cancelTouches() {
+  if (stage_) stage_->touches().cancelAll();
+}
+
+double Screen::unit() const {
+  return stage_ ? width() / stage_->screenArea().width : 1;
+}
+
+QPointF Screen::toWidget(Point point) const {
+  return QPointF(point.x - stage_->screenArea().x, point.y) * unit();
+}
+
+Point Screen::toContent(QPointF point) const {
+  return {point.x() / unit() + stage_->screenArea().x, point.y() / unit()};
+}
+
+void Screen::place(QWidget& control, const std::optional<Rect>& box) const {
+  if (box)
+    control.setGeometry(
+        QRectF(toWidget(box->at(anchors::topLeft)), toWidget(box->at(anchors::bottomRight))).toRect());
+  if (control.isHidden() && box) control.stackUnder(&banner_);
+  control.setVisible(box.has_value());
+}
+
+void Screen::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (!renderer_ || renderer_->pixels().empty()) return painter.fillRect(rect(), Qt::black);
+
+  const QImage frame(reinterpret_cast<const uchar*>(renderer_->pixels().data()), renderer_->width(),
+                     renderer_->height(), QImage::Format_RGB32);
+  painter.setClipRegion(event->region());
+  painter.drawImage(QRectF({}, QSizeF(frame.size()) / devicePixelRatioF()), frame);
+  if (notch_ == Notch::Shown) paintNotch(painter);
+}
+
+void Screen::paintNotch(QPainter& painter) const {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(width() / 2.0, 0);
+  painter.scale(unit(), unit());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawRoundedRect(
+      QRectF(-notchSize.width / 2, -notchRadius, notchSize.width, notchSize.height + notchRadius),
+      notchRadius, notchRadius);
+}
+
+void Screen::resizeEvent(QResizeEvent*) {
+  dialogs_.setGeometry(rect());
+  banner_.fitToScreen();
+  // The first size comes before the app has started, and there is nothing to paint yet.
+  if (renderer_ && !renderer_->pixels().empty()) refresh();
+}
+
+bool Screen::event(QEvent* event) {
+  if (!stage_) return QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: takeMouse(*static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::TouchBegin:
+      // A touch that a native control ignores comes back to it as a click.
+      if (childAt(static_cast<QTouchEvent*>(event)->point(0).position().toPoint())) return false;
+      [[fallthrough]];
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: takeTouches(*static_cast<QTouchEvent*>(event)); return true;
+    case QEvent::TouchCancel: cancelTouches(); return true;
+    default: return QWidget::event(event);
+  }
+}
+
+void Screen::takeMouse(const QMouseEvent& event) {
+  const bool moved = event.type() == QEvent::MouseMove;
+  if (!moved && event.button() != Qt::LeftButton) return;
+  const TouchPhase phase = moved                ? TouchPhase::Moved
+                           : event.isEndEvent() ? TouchPhase::Ended
+                                                : TouchPhase::Began;
+  if (phase == TouchPhase::Began && childAt(event.position().toPoint())) return;
+  stage_->touches().touch(phase, mouseFinger, toContent(event.position()));
+}
+
+void Screen::takeTouches(const QTouchEvent& event) {
+  for (const QEventPoint& point : event.points()) {
+    if (point.state() == QEventPoint::Stationary) continue;
+    const TouchPhase phase = point.state() == QEventPoint::Pressed    ? TouchPhase::Began
+                             : point.state() == QEventPoint::Released ? TouchPhase::Ended
+                                                                      : TouchPhase::Moved;
+    stage_->touches().touch(phase, firstTouchFinger + point.id(), toContent(point.position()));
+  }
+}
+
+void Screen::wheelEvent(QWheelEvent* event) {
+  if (!stage_ || childAt(event->position().toPoint())) return;
+  const Point position = toContent(event->position());
+  const Point steps = Point(event->angleDelta().x(), event->angleDelta().y()) * (1 / anglePerWheelStep);
+  if (event->modifiers() & Qt::ControlModifier) return pinch(position, std::pow(zoomPerWheelStep, steps.y));
+  stage_->touches().wheel({position, steps * unitsPerWheelStep});
+}
+
+void Screen::pinch(Point center, double factor) {
+  const auto spread = [&](TouchPhase phase, double reach) {
+    stage_->touches().touch(phase, firstPinchFinger, center - Point{reach, 0});
+    stage_->touches().touch(phase, firstPinchFinger + 1, center + Point{reach, 0});
+  };
+  spread(TouchPhase::Began, pinchReach);
+  spread(TouchPhase::Moved, pinchReach * factor);
+  // Not ended, which over a button would press it.
+  spread(TouchPhase::Cancelled, pinchReach * factor);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,67 @@
+// The phone's screen: shows the stage's frame, turns the mouse and a touch screen into fingers, and holds
+// the native controls, with the banner and the dialogs above them.
+#pragma once
+
+#include <QTouchEvent>
+#include <QWidget>
+#include <optional>
+
+#include "engine/geometry.h"
+#include "engine/loop.h"
+#include "engine/renderer.h"
+
+namespace zelvo {
+
+class Banner;
+class DialogLayer;
+class Stage;
+
+class Screen final : public QWidget {
+ public:
+  enum class Notch { None, Shown };
+
+  Screen(QWidget& window, Loop& loop, Notch notch);
+
+  /// Null shows nothing.
+  void showStage(Stage* stage);
+  /// Paints whatever has changed on the stage.
+  void refresh();
+  void cancelTouches();
+
+  const Renderer& renderer() const { return *renderer_; }
+  DialogLayer& dialogs() const { return dialogs_; }
+  Banner& banner() const { return banner_; }
+
+  /// The window's pixels to a content unit.
+  double unit() const;
+  QPointF toWidget(Point point) const;
+  Point toContent(QPointF point) const;
+  /// Lays a native control over a box of the content, or hides it.
+  void place(QWidget& control, const std::optional<Rect>& box) const;
+
+  /// How many web views exist, and how many of them are loading a page.
+  int webViews = 0;
+  int loadingPages = 0;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  /// The app decides which field has the keyboard.
+  bool focusNextPrevChild(bool) override { return false; }
+
+ private:
+  void takeMouse(const QMouseEvent& event);
+  void takeTouches(const QTouchEvent& event);
+  void pinch(Point center, double factor);
+  void paintNotch(QPainter& painter) const;
+
+  Notch notch_;
+  Stage* stage_ = nullptr;
+  std::optional<Renderer> renderer_;
+  Banner& banner_;
+  DialogLayer& dialogs_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,76 @@
+// The module that holds the web engine; see web_pane.h.
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "desktop/qt/web_pane.h"
+
+namespace zelvo {
+namespace {
+
+std::string textOf(const QUrl& url) {
+  return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
+class Page final : public QWebEnginePage {
+ public:
+  Page(QObject& parent, WebPaneListener listener) : QWebEnginePage(&parent), listener_(std::move(listener)) {
+    connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+      // A change of the fragment alone asks nobody's leave.
+      if (std::exchange(lastUrl_, url) != url) report(WebEvent::Kind::Other, url);
+    });
+    connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+      if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) report(WebEvent::Kind::Loaded, url());
+      if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+        report(WebEvent::Kind::Failed, info.url());
+    });
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](const QWebEngineNewWindowRequest& request) {
+              if (request.isUserInitiated()) listener_.openOutside(textOf(request.requestedUrl()));
+            });
+  }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    if (!isMainFrame) return true;
+    if (!QStringList{"http", "https", "file", "about"}.contains(url.scheme())) {
+      if (type == NavigationTypeLinkClicked) listener_.openOutside(textOf(url));
+      return false;
+    }
+    lastUrl_ = url;
+    report(type == NavigationTypeLinkClicked     ? WebEvent::Kind::Link
+           : type == NavigationTypeFormSubmitted ? WebEvent::Kind::Form
+                                                 : WebEvent::Kind::Other,
+           url);
+    return true;
+  }
+
+  // Qt's own dialogs would run a nested event loop, and a page's console is not our output.
+  void javaScriptAlert(const QUrl&, const QString&) override {}
+  bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+  bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+  QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {
+  }
+
+ private:
+  void report(WebEvent::Kind kind, const QUrl& url) const { listener_.report({kind, textOf(url)}); }
+
+  WebPaneListener listener_;
+  QUrl lastUrl_;
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT MakeWebPane zelvoMakeWebPane;
+
+void zelvoMakeWebPane(QWidget& parent, const WebPaneListener& listener, WebPane& result) {
+  auto* view = new QWebEngineView(&parent);
+  view->setPage(new Page(*view, listener));
+  view->setContextMenuPolicy(Qt::NoContextMenu);
+  result = {view, [view](const QUrl& url) { view->load(url); }};
+}
+
+}  // namespace zelvo

@@ -1,0 +1,67 @@
+#include "desktop/qt/web_controls.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <stdexcept>
+
+#include "desktop/qt/screen.h"
+#include "desktop/qt/web_pane.h"
+
+namespace zelvo {
+namespace {
+
+MakeWebPane& loadModule() {
+  // A QLibrary leaves what it has loaded in place, so only the first call costs anything.
+  QLibrary module(QCoreApplication::applicationDirPath() + "/libzelvo_web.so");
+  const QFunctionPointer entry = module.resolve(makeWebPaneName);
+  if (!entry) throw std::runtime_error(module.errorString().toStdString());
+  return *reinterpret_cast<MakeWebPane*>(entry);
+}
+
+class PaneControl final : public WebControl {
+ public:
+  PaneControl(Screen& screen, Listener listener, std::function<void(const std::string&)> openOutside)
+      : screen_(screen) {
+    const auto report = [this, listener = std::move(listener)](const WebEvent& event) {
+      if (event.kind == WebEvent::Kind::Loaded || event.kind == WebEvent::Kind::Failed) setLoading(false);
+      listener(event);
+    };
+    loadModule()(screen, {scope_.lifetime().guard(report), std::move(openOutside)}, pane_);
+    pane_.widget->setAttribute(Qt::WA_NoMousePropagation);
+    pane_.widget->hide();
+    ++screen_.webViews;
+  }
+
+  ~PaneControl() override {
+    setLoading(false);
+    --screen_.webViews;
+    pane_.widget->hide();
+    pane_.widget->deleteLater();
+  }
+
+  void place(std::optional<Rect> box) override { screen_.place(*pane_.widget, box); }
+  void load(const std::string& url) override { open(QUrl(QString::fromStdString(url))); }
+  void loadFile(const Path& file) override { open(QUrl::fromLocalFile(QString::fromStdString(file))); }
+
+ private:
+  void open(const QUrl& url) {
+    setLoading(url.isValid());
+    pane_.load(url);
+  }
+
+  void setLoading(bool loading) { screen_.loadingPages += loading - std::exchange(loading_, loading); }
+
+  Screen& screen_;
+  WebPane pane_;
+  bool loading_ = false;
+  Scope scope_;
+};
+
+}  // namespace
+
+std::unique_ptr<WebControl> makeQtWebControl(Screen& screen, WebControl::Listener listener,
+                                             std::function<void(const std::string& url)> openOutside) {
+  return std::make_unique<PaneControl>(screen, std::move(listener), std::move(openOutside));
+}
+
+}  // namespace zelvo

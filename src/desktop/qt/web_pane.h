@@ -1,0 +1,29 @@
+// The seam to the web engine, which lives in a module of its own because linking it would double the
+// program's start time and memory.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+#include "engine/native_controls.h"
+
+namespace zelvo {
+
+struct WebPaneListener {
+  WebControl::Listener report;
+  /// The page wants an address opened in a window of its own.
+  std::function<void(const std::string& url)> openOutside;
+};
+
+struct WebPane {
+  /// Owned by its parent.
+  QWidget* widget = nullptr;
+  std::function<void(const QUrl&)> load;
+};
+
+/// The module's one entry point, and the name that it is found by.
+using MakeWebPane = void(QWidget& parent, const WebPaneListener& listener, WebPane& result);
+inline constexpr const char* makeWebPaneName = "zelvoMakeWebPane";
+
+}  // namespace zelvo

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "support/rig.h"
+#include "support/scripted_server.h"
+
+namespace zelvo {
+namespace {
+
+using Fault = test::ScriptedReply::Fault;
+
+class Network : public Rig {
+ protected:
+  HttpReply exchange(const HttpRequest& request) {
+    std::optional<HttpReply> reply;
+    engine.http.send(scope, request, [&](const HttpReply& outcome) { reply = outcome; });
+    EXPECT_FALSE(reply) << "a completion must not run inside the call";
+    driver.settle();
+    return reply.value();
+  }
+
+  void awaitRequest() {
+    while (server.requests().empty()) driver.remote().processEvents(1ms);
+  }
+
+  test::ScriptedServer server;
+};
+
+TEST_F(Network, SendsTheQueryAndTheBodyByteForByte) {
+  server.answerWith({.body = "no", .status = 403});
+  const std::string target = "/function/Op?a=b%2ec%40d%c3%a9%2d%20&e=nil";
+  const HttpReply reply =
+      exchange({.method = HttpRequest::Method::Post, .url = server.url() + target, .body = "x=%2e"});
+  EXPECT_EQ(reply.status, 403);
+  EXPECT_EQ(reply.body, "no");
+  EXPECT_EQ(server.requests().at(0).target, target);
+  EXPECT_EQ(server.requests().at(0).body, "x=%2e");
+}
+
+TEST_F(Network, SendsAFileAsAMultipartForm) {
+  const std::string bytes("a\0\r\n", 4);
+  exchange(HttpRequest::multipart(server.url(), {"Zip", "manifest.zip", "application/zip", bytes}));
+  const auto request = server.requests().at(0);
+  const std::string boundary =
+      request.headers.at("content-type").substr(sizeof "multipart/form-data; boundary");
+  EXPECT_EQ(request.body,
+            "--" + boundary +
+                "\r\nContent-Disposition: form-data; name=\"Zip\"; filename=\"manifest.zip\"\r\n"
+                "Content-Type: application/zip\r\n\r\n" +
+                bytes + "\r\n--" + boundary + "--\r\n");
+}
+
+TEST_F(Network, AFailedDownloadKeepsTheFileThatWasThere) {
+  const Path file = dataFolder / "picture";
+  const auto download = [&](const std::string& url) {
+    std::optional<bool> saved;
+    engine.http.download(scope, url, file, [&](bool outcome) { saved = outcome; });
+    driver.settle();
+    return saved.value();
+  };
+  server.answerWith({.body = "old"});
+  EXPECT_TRUE(download(server.url()));
+  for (const test::ScriptedReply& reply : {test::ScriptedReply{.body = "new", .status = 404},
+                                           {.body = "new", .fault = Fault::CutShort},
+                                           {.fault = Fault::Drop}}) {
+    server.answerWith(reply);
+    EXPECT_FALSE(download(server.url()));
+  }
+  EXPECT_FALSE(download("file:///etc/passwd"));
+  EXPECT_EQ(readFile(file), "old");
+}
+
+TEST_F(Network, AStalledTransferFailsAfterThirtySeconds) {
+  server.answerWith({.fault = Fault::Stall});
+  std::optional<HttpReply> reply;
+  engine.http.send(scope, {.url = server.url()}, [&](const HttpReply& outcome) { reply = outcome; });
+  awaitRequest();
+  loop.advance(29s);
+  EXPECT_FALSE(reply);
+  loop.advance(1s);
+  EXPECT_TRUE(reply.value().isNetworkError());
+  EXPECT_EQ(engine.http.pendingCount(), 0);
+}
+
+TEST_F(Network, AReplyAfterRemovalIsDropped) {
+  server.answerWith({.fault = Fault::Stall});
+  auto& screen = stage.add<Group>();
+  engine.http.send(screen, {.url = server.url()}, [](const HttpReply&) { ADD_FAILURE(); });
+  awaitRequest();
+  screen.remove();
+  server.releaseStalled();
+  EXPECT_TRUE(exchange({.url = "http://127.0.0.1:1"}).isNetworkError());
+}
+
+TEST_F(Network, TheProbeTellsAnOpenPortFromAClosedOne) {
+  std::map<int, bool> reached;
+  for (const int port : {server.port(), 1}) {
+    engine.http.probe(scope, "127.0.0.1", port, 3s, [&, port](bool outcome) { reached[port] = outcome; });
+  }
+  driver.settle();
+  EXPECT_EQ(reached, (std::map<int, bool>{{1, false}, {server.port(), true}}));
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <random>
+
+#include "engine/image.h"
+#include "engine/renderer.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "support/rig.h"
+
+namespace zelvo {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+const std::string disc = "tests/engine/disc.png";
+
+using Painting = Rig;
+
+TEST_F(Painting, TintsMasksAndClips) {
+  stage.setBackground(blue);
+  stage.add<Image>({.file = disc, .at = {100, 100}, .fill = red});
+  auto& masked = stage.add<Rectangle>({.size = {300, 300}, .at = {400, 100}, .fill = red});
+  masked.setMask(Mask{.picture = disc, .scale = 1.5});
+  masked.setClip(Rect{-150, -150, 300, 150});
+
+  for (const Point inside : {Point{100, 100}, {400, 90}, {335, 95}})
+    EXPECT_EQ(colorAt(inside), red) << inside.x;
+  for (const Point outside : {Point{55, 55}, {400, 110}, {335, 35}, {300, 95}}) {
+    EXPECT_EQ(colorAt(outside), blue) << outside.x;
+  }
+}
+
+TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
+  Renderer renderer(stage);
+  renderer.resize(640, 1280);
+  auto& label = stage.add<Text>({.text = "Hello", .at = {300, 300}});
+  renderer.render();
+  label.setText("Hello");
+  label.setX(300);
+  EXPECT_TRUE(renderer.render().empty());
+
+  label.translate({3, 0});
+  const auto areas = renderer.render();
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_LT(areas.front().width * areas.front().height, 120 * 60);
+}
+
+TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
+  std::mt19937 random(7);
+  const auto upTo = [&](int limit) { return static_cast<double>(random() % (limit * 10)) / 10; };
+  std::vector<Weak<Group>> groups = {stage};
+  std::vector<Weak<Node>> nodes;
+  const auto pick = [&](auto& list) {
+    std::erase_if(list, [](const auto& weak) { return !weak; });
+    return list.empty() ? nullptr : list[random() % list.size()].get();
+  };
+  const auto addNode = [&]() -> Node& {
+    Group& parent = *pick(groups);
+    const Color fill{upTo(1), upTo(1), upTo(1)};
+    switch (random() % 4) {
+      case 0: return *groups.emplace_back(parent.add<Group>());
+      case 1: return parent.add<Text>({.text = "Qjy", .size = 20 + upTo(40), .fill = fill});
+      case 2: return parent.add<Image>({.file = disc, .fill = fill});
+      default: return parent.add<Rectangle>({.size = {1 + upTo(500), 1 + upTo(500)}, .fill = fill});
+    }
+  };
+
+  Renderer renderer(stage);
+  renderer.resize(300, 600);
+  for (int round = 0; round < 400; ++round) {
+    if (round % 3 == 0) nodes.emplace_back(addNode());
+    Node* node = pick(nodes);
+    switch (node ? random() % 10 : 99) {
+      case 0: node->setVisible(!node->isVisible() || random() % 2); break;
+      case 1: node->setAlpha(upTo(2)); break;
+      case 2: node->setAnchor(anchors::topLeft); break;
+      case 3: node->toFront(); break;
+      case 4: node->setClip(Rect{-50, -50, upTo(400), upTo(400)}); break;
+      case 5: node->setMask(Mask{.picture = disc, .size = Size{300, 300}}); break;
+      case 6: loop.dispatch([&] { node->remove(); }); break;
+      case 99: break;
+      default: node->setPosition({upTo(300), upTo(600)});
+    }
+    renderer.render();
+
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = round % 7; i < 300 * 600; i += 97) {
+      const int painted = static_cast<int>(renderer.pixels()[i] & 0xFFFFFF);
+      ASSERT_EQ(Color::hex(painted), fresh.pixel(i % 300, i / 300)) << "round " << round << ", pixel " << i;
+    }
+  }
+}
+
+TEST_F(Painting, TheCacheStaysWithinItsBudget) {
+  Renderer renderer(stage);
+  renderer.resize(640, 1280);
+  auto& picture = stage.add<Image>({.file = disc, .at = {320, 640}});
+  for (int side = 1000; side < 1030; ++side) {
+    picture.setSize(Size(side, side));
+    renderer.render();
+  }
+  EXPECT_GT(stage.cachedBytes(), 4'000'000u);
+  EXPECT_LT(stage.cachedBytes(), 64'000'000u);
+}
+
+TEST_F(Painting, TextWrapsAndMeasuresInContentUnits) {
+  auto& text = stage.add<Text>({.text = "one two three four", .size = 40});
+  const double unwrapped = text.width();
+  EXPECT_DOUBLE_EQ(text.height(), 48);
+  text.setFontSize(20);
+  EXPECT_DOUBLE_EQ(text.width(), unwrapped / 2);
+  text.setWidth(unwrapped / 3);
+  EXPECT_DOUBLE_EQ(text.height(), 48);
+}
+
+TEST_F(Painting, APhotoIsTurnedUprightByItsTag) {
+  auto& halves = stage.add<Group>();
+  halves.add<Rectangle>({.size = {40, 20}, .anchor = anchors::topLeft, .fill = blue});
+  halves.add<Rectangle>({.size = {20, 20}, .anchor = anchors::topLeft, .fill = red});
+  const Path file = dataFolder / "photo.jpg";
+  ASSERT_TRUE(stage.capture(halves, {0, 0, 40, 20}, 1).saveJpeg(file));
+
+  // An EXIF segment whose one entry says "turn a quarter clockwise".
+  using namespace std::string_literals;
+  const auto exif =
+      "\xFF\xE1\0\x22"
+      "Exif\0\0MM\0*\0\0\0\x08\0\1\x01\x12\0\3\0\0\0\1\0\6\0\0\0\0\0\0"s;
+  ASSERT_TRUE(writeFile(file, readFile(file)->insert(2, exif)));
+  const Bitmap photo = Bitmap::load(file).value();
+  EXPECT_EQ(photo.height(), 40);
+  EXPECT_GT(photo.pixel(10, 5).red, 0.9);
+
+  ASSERT_TRUE(writeFile(file, "not a picture"));
+  EXPECT_FALSE(Bitmap::load(file));
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,60 @@
+#include "support/rig.h"
+
+#include <cstdlib>
+
+#include "desktop/toolkit.h"
+#include "engine/art_library.h"
+#include "engine/typesetter.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double contentWidth = 640;
+
+class ToolkitEnvironment final : public testing::Environment {
+  void SetUp() override { toolkit_.emplace(Toolkit::Display::Offscreen); }
+  void TearDown() override { toolkit_.reset(); }
+
+  std::optional<Toolkit> toolkit_;
+};
+
+const auto* const toolkitEnvironment = testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+
+}  // namespace
+
+Rig::Rig(const SystemInfo& device)
+    : phone({.dataFolder = dataFolder.path(),
+             .device = device,
+             .user = DesktopPlatform::User::Script,
+             .width = contentWidth}),
+      loop(phone.loop()),
+      engine(phone.engine()),
+      stage(engine.stage),
+      surroundings(phone.platform().surroundings()),
+      driver(phone) {
+  stage.setContentSize(device.screenPixels * (contentWidth / device.screenPixels.width));
+  stage.art().missing.connect(scope, [](const std::string& name) { ADD_FAILURE() << "no picture " << name; });
+  stage.typesetter().missingGlyph.connect(scope, [](const Paragraph& paragraph) {
+    ADD_FAILURE() << "the font \"" << paragraph.font << "\" lacks a glyph of \"" << paragraph.text << '"';
+  });
+}
+
+Rig::~Rig() {
+  if (HasFailure())
+    shot(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+  scope.end();
+  loop.dispatch([this] { stage.removeChildren(); });
+  EXPECT_FALSE(loop.isMoving()) << "an animation has outlived the nodes";
+}
+
+void Rig::shot(const std::string& name) {
+  driver.remote().paint();
+  if (const char* folder = std::getenv("ZELVO_SHOTS")) driver.shot(Path(folder) / (name + ".png"));
+}
+
+Color Rig::colorAt(Point point) const {
+  const Bitmap spot = stage.capture(Rect::centeredOn(point, {2, 2}));
+  return spot.pixel(spot.width() / 2, spot.height() / 2);
+}
+
+}  // namespace zelvo
