@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/text.h"
 #include "desktop/toolkit.h"
 #include "engine/art_library.h"
 #include "engine/typesetter.h"
@@ -39,9 +40,12 @@ Rig::Rig(const SystemInfo& device)
   });
 }
 
+void Rig::TearDown() {
+  if (!HasFailure()) return;
+  shot("failed-" + replaceAll(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "-"));
+}
+
 Rig::~Rig() {
-  if (HasFailure())
-    shot(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
   scope.end();
   loop.dispatch([this] { stage.removeChildren(); });
   EXPECT_FALSE(loop.isMoving()) << "an animation has outlived the nodes";

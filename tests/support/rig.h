@@ -19,6 +19,9 @@ class Rig : public testing::Test {
   explicit Rig(const SystemInfo& device = deviceProfile("android"));
   ~Rig() override;
 
+  /// Takes a shot of the screen on which a test failed.
+  void TearDown() override;
+
   /// Saves the screen as `name`.png in the folder that ZELVO_SHOTS names, for a person to look at. Without
   /// that variable it only paints.
   void shot(const std::string& name);

@@ -1,0 +1,136 @@
+#include "engine/image.h"
+#include "engine/native_text.h"
+#include "engine/scroll_view.h"
+#include "frame/image_circle.h"
+#include "frame/layout.h"
+#include "frame/loading_gear.h"
+#include "frame/shake_popup.h"
+#include "frame/texts.h"
+#include "frame/translations.h"
+#include "support/frame_rig.h"
+
+namespace zelvo {
+namespace {
+
+using Drawing = FrameRig;
+
+TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
+  const Typesetter& typesetter = stage.typesetter();
+  for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
+    EXPECT_TRUE(typesetter.isInstalled(font)) << font;
+    stage.add<Text>({.text = "Größe Размер 大小", .font = font});
+  }
+  std::vector<const char*> iconFonts{FONT6, FONT10};
+  iconFonts.insert(iconFonts.end(), categoryIconFonts.begin(), categoryIconFonts.end());
+  for (const char* font : iconFonts) {
+    EXPECT_TRUE(typesetter.isInstalled(font)) << font;
+    for (const auto& glyph : glyphsOf(typesetter, font)) stage.add<Text>({.text = glyph, .font = font});
+  }
+  EXPECT_EQ(glyphsOf(typesetter, FONT6).size(), 94);
+}
+
+TEST_F(Drawing, RussianTextsAreSetSmaller) {
+  frame.translations.setLanguage(Language::Russian);
+  EXPECT_EQ(navBarText(stage, {}).fontSize(), 33);
+  frame.translations.setLanguage(Language::Swedish);
+  EXPECT_EQ(navBarText(stage, {}).fontSize(), 36);
+}
+
+TEST_F(Drawing, ATextShrinksJustEnoughToFit) {
+  auto& text = stage.add<Text>({.text = "A rather long title", .size = 40});
+  EXPECT_EQ(stringFontSize(text, 600), 40);
+  const double size = stringFontSize(text, 200);
+  EXPECT_LE(text.width(), 200);
+  text.setFontSize(size + 1);
+  EXPECT_GT(text.width(), 200);
+  EXPECT_GT(stringFontSize(text, 0), 0);
+}
+
+TEST_F(Drawing, WrappedTextDropsEmptyLines) {
+  EXPECT_EQ(autoWrappedText(stage, {.text = " \n"}), nullptr);
+  EXPECT_EQ(autoWrappedText(stage, {.text = "one \n\ntwo\n"})->text(), "one\ntwo");
+}
+
+TEST_F(Drawing, AContainerScalesAboutItsReference) {
+  auto& container = stage.add<Container>();
+  container.add<Rectangle>({.size = {5000, 10}});
+  container.setReference({160, 320});
+  EXPECT_EQ(container.contentBounds(), frame.metrics.area());
+  container.setScale(0.5);
+  EXPECT_EQ(container.contentBounds(), (Rect{80, 160, 320, 640}));
+}
+
+TEST_F(Drawing, TilesCoverTheirAreaAndABoxMustHoldItsCorners) {
+  EXPECT_EQ(newTile(stage, "assets/images/logo.png", {100, 100}, {300, 101}).bounds().size(),
+            (Size{300, 200}));
+  EXPECT_THROW(stage.add<NineSlice>(Size{100, 15}, 8), std::invalid_argument);
+}
+
+TEST_F(Drawing, TouchingAScrollViewsBackgroundPutsTheKeyboardAway) {
+  auto& view = newScrollView(stage, {.frame = frame.metrics.area()});
+  auto& field = view.content().add<NativeText>({.size = {300, 60}, .at = {320, 100}});
+  field.focus();
+  driver.tap(Point{320, 600});
+  EXPECT_FALSE(field.hasFocus());
+}
+
+TEST_F(Drawing, ALinkOpensItsAddress) {
+  stage.add<UrlLinkButton>(frame, TextOptions{.text = "Terms", .at = {320, 300}}, "https://example.com");
+  driver.tap("Terms");
+  EXPECT_EQ(surroundings.openedUrls, std::vector<std::string>{"https://example.com"});
+}
+
+TEST_F(Drawing, AnImageCircleIsMaskedAndShowsItsHintUntilItHasAnIcon) {
+  constexpr Color red{1, 0, 0};
+  auto& circle = stage.add<ImageCircle>({.backgroundColor = red});
+  circle.setPosition({200, 300});
+  auto& square = stage.add<ImageCircle>(
+      {.backgroundColor = red, .iconAsPlus = true, .imageStyle = ImageStyle::RoundedRect});
+  square.setPosition({440, 300});
+  stage.add<InstructionText>(frame).show();
+  stage.add<EngravedText>({.text = "Engraved", .size = 50}).setPosition({320, 500});
+  stage.add<Image>({.file = "assets/images/logo.png", .at = {320, 700}});
+  driver.expect("+");
+  shot("drawing");
+  EXPECT_NE(colorAt({250, 350}), red);
+  EXPECT_EQ(colorAt({490, 350}), red);
+
+  circle.setIcon(glyphsOf(stage.typesetter(), FONT6).front(), FONT6);
+  EXPECT_FALSE(driver.sees("+"));
+  circle.removeImage();
+  EXPECT_TRUE(driver.sees("+"));
+  EXPECT_EQ(circle.image(), nullptr);
+}
+
+using DrawingOnEachDevice = FrameRigOnEachDevice;
+INSTANTIATE_TEST_SUITE_P(, DrawingOnEachDevice, everyDevice(), deviceName);
+
+TEST_P(DrawingOnEachDevice, TheBlueprintFillsTheContentAndNothingShowsBesideIt) {
+  const Rect screen = stage.screenArea();
+  EXPECT_NEAR(screen.height, frame.metrics.H, 0.01);
+  for (const Point corner : {Point{4, 4}, Point{636, frame.metrics.H - 4}})
+    EXPECT_GT(colorAt(corner).blue, colorAt(corner).red + 0.3);
+
+  EXPECT_EQ(screen.x < 0, frame.device.is_iPad);
+  if (!frame.device.is_iPad) return;
+  stage.add<Rectangle>({.size = screen.size(), .at = screen.center()});
+  shot("side-bars");
+  EXPECT_EQ(colorAt({-20, 400}), colors::black);
+  EXPECT_EQ(colorAt({660, 400}), colors::black);
+}
+
+TEST_P(DrawingOnEachDevice, TheGearAndTheShakeHintShow) {
+  const auto gear = showLoadingGear(frame, scope);
+  EXPECT_TRUE(driver.expect("Loading…").grown(100).contains(frame.metrics.center()));
+  shot("gear-" + GetParam());
+  gear->remove();
+
+  frame.translations.useLanguage(Language::Russian);
+  stage.add<ShakePopup>(frame, Callback()).start();
+  driver.wait(600ms);
+  shot("shake-" + GetParam());
+  EXPECT_TRUE(driver.sees(frame.trans("shake")));
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,85 @@
+#include "frame/tutorial.h"
+
+#include <gmock/gmock.h>
+
+#include "frame/coach_mark.h"
+#include "frame/tutorial_screens.h"
+#include "support/frame_rig.h"
+
+namespace zelvo {
+namespace {
+
+using testing::ElementsAre;
+
+class TutorialSteps : public FrameRigOnEachDevice {
+ protected:
+  TutorialSteps() {
+    tutorial.setOn(true);
+    tutorial.dismissed.connect(scope, [this](const std::string& name) { log.push_back(name); });
+  }
+
+  Tutorial& tutorial = frame.tutorial;
+  std::vector<std::string> log;
+};
+INSTANTIATE_TEST_SUITE_P(, TutorialSteps, everyDevice(), deviceName);
+
+TEST_P(TutorialSteps, EachMarkIsDismissedInItsSpotAloneAndNothingBeneathIsTouched) {
+  stage.touched.connect(scope, [this](const TouchEvent&) {
+    log.push_back("beneath");
+    return true;
+  });
+  const Color paper = colorAt(frame.metrics.center());
+  ASSERT_NE(tutorial.playTutorial(scope, 2, [this] { log.push_back("done"); }), nullptr);
+  driver.tap(Point{5, 5});
+  driver.settle();
+  shot("tutorial-" + GetParam());
+  EXPECT_NEAR(colorAt(driver.expect("#tutorialSpot").center()).blue, paper.blue, 0.2);
+  EXPECT_LT(colorAt({5, 5}).blue, 0.2);
+  EXPECT_THAT(log, testing::IsEmpty());
+
+  driver.tap("#tutorialSpot");
+  driver.tap("#tutorialSpot");
+  driver.expectNo("#tutorialSpot");
+  EXPECT_THAT(log, ElementsAre("ColorScheme1", "done", "ColorScheme2"));
+}
+
+using TutorialState = FrameRig;
+
+TEST_F(TutorialState, AStepShowsOnceUntilTheTutorialIsSwitchedOnAgain) {
+  Tutorial& tutorial = frame.tutorial;
+  EXPECT_FALSE(Tutorial(frame).isOn());
+  EXPECT_EQ(tutorial.playTutorial(scope, "color"), nullptr);
+  tutorial.setOn(true);
+  EXPECT_NE(tutorial.playTutorial(scope, "color", {}, Tutorial::Repeat::Always), nullptr);
+  EXPECT_NE(tutorial.playTutorial(scope, "color"), nullptr);
+  EXPECT_EQ(Tutorial(frame).playTutorial(scope, "color"), nullptr);
+
+  EXPECT_EQ(tutorial.playTutorial(scope, "preview"), nullptr);
+  EXPECT_TRUE(tutorial.getScreenState("preview"));
+  tutorial.setOn(true);
+  EXPECT_FALSE(tutorial.getScreenState("color") || tutorial.getScreenState("preview"));
+}
+
+TEST_F(TutorialState, AStepGoesWithTheScreenThatAskedForIt) {
+  Scope screen;
+  const Weak<Group> step = *frame.tutorial.playTutorial(
+      screen, "color", [] { FAIL(); }, Tutorial::Repeat::Always);
+  screen.end();
+  EXPECT_FALSE(step);
+}
+
+TEST_F(TutorialState, AnExampleAddressIsTranslated) {
+  stage.add<CoachMark>(frame, {.name = "NewTumblr"});
+  driver.expect(Target::containing("e.g. https://username.tumblr.com/"));
+  shot("tutorial-example");
+}
+
+TEST_F(TutorialState, EveryStepsScreensExist) {
+  for (const auto& [step, screens] : tutorialSteps()) {
+    for (const auto& name : screens) EXPECT_TRUE(tutorialScreens().contains(name)) << step;
+  }
+  EXPECT_THROW(stage.add<CoachMark>(frame, {.name = "Main7"}), std::logic_error);
+}
+
+}  // namespace
+}  // namespace zelvo
