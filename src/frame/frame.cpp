@@ -8,6 +8,7 @@
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "frame/fonts.h"
+#include "frame/image_utility.h"
 #include "frame/key_controller.h"
 #include "frame/layout.h"
 #include "frame/overlay_controller.h"
@@ -31,6 +32,7 @@ struct Frame::Services {
         audioController(frame.loop, frame.platform),
         keyController(frame),
         overlays(frame),
+        imageUtility(frame),
         tutorial(frame) {}
 
   Settings settings;
@@ -38,6 +40,7 @@ struct Frame::Services {
   AudioController audioController;
   KeyController keyController;
   OverlayController overlays;
+  ImageUtility imageUtility;
   Tutorial tutorial;
   Weak<Node> bottomNavBarOverlay;
 };
@@ -58,6 +61,7 @@ Frame::Frame(Engine& engine, Settings settings)
       audioController(services_->audioController),
       keyController(services_->keyController),
       overlays(services_->overlays),
+      imageUtility(services_->imageUtility),
       tutorial(services_->tutorial) {
   stage.setContentSize(metrics.size());
   defineFonts(stage.typesetter(), folders.resource);

@@ -16,6 +16,7 @@
 namespace zelvo {
 
 class Http;
+class ImageUtility;
 class KeyController;
 class Node;
 class OverlayController;
@@ -92,6 +93,7 @@ struct Frame {
   AudioController& audioController;
   KeyController& keyController;
   OverlayController& overlays;
+  ImageUtility& imageUtility;
   Tutorial& tutorial;
 
   Signal<NavBarState> navBarNext;

@@ -36,6 +36,16 @@ Group& newTile(Group& parent, const std::string& picture, Size tile, Size total)
   return tiles;
 }
 
+void addBackdrop(Group& parent, const Backdrop& backdrop, Size size) {
+  if (backdrop.color) {
+    parent.add<Rectangle>({.size = size, .anchor = anchors::topLeft, .fill = *backdrop.color});
+  } else if (!backdrop.tile.empty()) {
+    auto& box = parent.add<Group>();
+    box.setClip(Rect{0, 0, size.width, size.height});
+    newTile(box, backdrop.tile, backdrop.tileSize, size).setAnchor(anchors::topLeft);
+  }
+}
+
 ScrollView& newScrollView(Group& parent, const ScrollViewOptions& options) {
   auto& view = parent.add<ScrollView>(options);
   view.dragged.connect(view, [&view](const TouchEvent& touch) {

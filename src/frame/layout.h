@@ -1,6 +1,7 @@
 // Pieces from which screens are laid out.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/group.h"
@@ -18,6 +19,16 @@ Image& newBlueprintBG(Group& parent, double width = contentWidth);
 
 /// Enough copies of a picture to cover `total`, placed as one block by its centre.
 Group& newTile(Group& parent, const std::string& picture, Size tile, Size total);
+
+/// What lies behind a widget: a colour, or else a tiled picture, or else nothing.
+struct Backdrop {
+  std::optional<Color> color;
+  std::string tile;
+  Size tileSize{contentWidth, 20};
+};
+
+/// Fills `size` from the parent's origin.
+void addBackdrop(Group& parent, const Backdrop& backdrop, Size size);
 
 /// A scroll view that puts the keyboard away when its empty background is touched.
 ScrollView& newScrollView(Group& parent, const ScrollViewOptions& options);
