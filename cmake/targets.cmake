@@ -11,10 +11,10 @@ add_custom_command(
 add_custom_target(check_includes DEPENDS ${PROJECT_BINARY_DIR}/includes.checked)
 
 # zelvo_layer(<folder> [PUBLIC libraries...] [PRIVATE libraries...])
-# Makes the library zelvo_<folder> of every source in the folder but its main.cpp.
+# Makes the library zelvo_<folder> of every source in the folder but its programs' own: main.cpp and launch/.
 function(zelvo_layer folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/${folder}/launch/")
   string(REPLACE "/" "_" name zelvo_${folder})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -26,6 +26,8 @@ endfunction()
 # Makes the program <folder>_tests of every source in the folder, and registers its tests.
 function(zelvo_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  get_filename_component(folder ${folder} ABSOLUTE)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${folder})
   string(REPLACE "/" "_" name ${folder}_tests)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -11,6 +11,7 @@ namespace zelvo {
 
 Application::Application(Engine& engine, Settings settings, const LaunchOptions& options)
     : frame_(std::make_unique<Frame>(engine, std::move(settings))) {
+  callIfSet(options.observe, *frame_);
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);
   if (options.tutorialOff) frame_->tutorial.setOn(false);

@@ -2,6 +2,7 @@
 // made again in one process, which is how a test restarts it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,8 @@ struct LaunchOptions {
   std::optional<Language> language;
   /// Switches the tutorial off, as the user can.
   bool tutorialOff = false;
+  /// Called before the first scene opens, for whoever wants to listen from the start.
+  std::function<void(Frame&)> observe;
 };
 
 class Application {

@@ -1,25 +1,14 @@
 #include "support/rig.h"
 
-#include <cstdlib>
-
 #include "base/text.h"
-#include "desktop/toolkit.h"
 #include "engine/art_library.h"
 #include "engine/typesetter.h"
+#include "support/offscreen.h"
 
 namespace zelvo {
 namespace {
 
 constexpr double contentWidth = 640;
-
-class ToolkitEnvironment final : public testing::Environment {
-  void SetUp() override { toolkit_.emplace(Toolkit::Display::Offscreen); }
-  void TearDown() override { toolkit_.reset(); }
-
-  std::optional<Toolkit> toolkit_;
-};
-
-const auto* const toolkitEnvironment = testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 }  // namespace
 
@@ -52,8 +41,7 @@ Rig::~Rig() {
 }
 
 void Rig::shot(const std::string& name) {
-  driver.remote().paint();
-  if (const char* folder = std::getenv("ZELVO_SHOTS")) driver.shot(Path(folder) / (name + ".png"));
+  keepShot(driver, name);
 }
 
 Color Rig::colorAt(Point point) const {
