@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   commandLine.footer(controls);
   CLI11_PARSE(commandLine, argc, argv);
 
-  if (!Toolkit::hasDesktop()) return fail("There is no desktop to open a window on. zelvo-drive runs the app without one.");
+  if (!Toolkit::hasDesktop())
+    return fail("There is no desktop to open a window on. zelvo-drive runs the app without one.");
   Toolkit toolkit(Toolkit::Display::Desktop);
   Installation installation(std::move(options));
   if (const auto fault = installation.open()) return fail(*fault);

@@ -25,13 +25,17 @@ TEST_F(Script, FindsTargetsInEveryForm) {
 TEST_F(Script, AFailureNamesTheLineAndWhatWasOnTheScreen) {
   frame().stage.add<Text>({.text = "Here", .at = {320, 200}});
   const std::pair<const char*, const char*> cases[] = {
-      {"tap \"Gone\"", "\"Here\""},           {"expect-no \"Here\"", "still on the screen"},
-      {"jump", "no command"},                 {"tap \"open", "closing quote"},
-      {"wait 5 6", "nothing should follow"},  {"expect @no_such_key", "no text for"},
+      {"tap \"Gone\"", "\"Here\""},
+      {"expect-no \"Here\"", "still on the screen"},
+      {"jump", "no command"},
+      {"tap \"open", "closing quote"},
+      {"wait 5 6", "nothing should follow"},
+      {"expect @no_such_key", "no text for"},
       {"include none.txt", "can't read"},
   };
   for (const auto& [line, message] : cases) {
-    EXPECT_THAT([&] { run(std::string("wait 1\n") + line); }, ThrowsMessage<DriverError>(AllOf(HasSubstr(":2: "), HasSubstr(message))));
+    EXPECT_THAT([&] { run(std::string("wait 1\n") + line); },
+                ThrowsMessage<DriverError>(AllOf(HasSubstr(":2: "), HasSubstr(message))));
   }
 }
 

@@ -13,7 +13,8 @@ namespace zelvo {
 
 class AppRig : public testing::Test {
  protected:
-  explicit AppRig(InstallationOptions options = {.launch = {.language = Language::English, .tutorialOff = true}});
+  explicit AppRig(InstallationOptions options = {
+                      .launch = {.language = Language::English, .tutorialOff = true}});
   ~AppRig() override;
 
   /// The lines read as if they stood in tests/journeys/, so `include steps/...` works. A failing line throws,

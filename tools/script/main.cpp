@@ -24,9 +24,11 @@ void run(ScriptRunner& runner, const Path& script) {
     runner.driver().settle();
     runner.checkFaults();
   } catch (const DriverError& error) {
-    const Path picture = std::filesystem::absolute((fromInput ? "input" : script.stem().string()) + "-failure.png");
+    const Path picture =
+        std::filesystem::absolute((fromInput ? "input" : script.stem().string()) + "-failure.png");
     const bool saved = runner.driver().remote().saveScreenshot(picture);
-    throw DriverError(fmt::format("{}\n{} {}", error.what(), saved ? "Screenshot:" : "Can't write", picture.string()));
+    throw DriverError(
+        fmt::format("{}\n{} {}", error.what(), saved ? "Screenshot:" : "Can't write", picture.string()));
   }
 }
 
@@ -42,13 +44,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> codes;
   for (const Language known : allLanguages) codes.emplace_back(codeOf(known));
 
-  CLI::App commandLine("Runs Zelvo offscreen from a script, on a fresh data folder unless one is given.", "zelvo-drive");
+  CLI::App commandLine("Runs Zelvo offscreen from a script, on a fresh data folder unless one is given.",
+                       "zelvo-drive");
   addInstallationOptions(commandLine, options);
   commandLine.add_option("--language", language, "Starts as if this language had been chosen")
       ->check(CLI::IsMember(codes))
       ->type_name("CODE");
   commandLine.add_flag("--no-tutorial", options.launch.tutorialOff, "Starts with the tutorial switched off");
-  commandLine.add_option("--width", options.windowWidth, "Of the screen and of screenshots, in pixels")->check(CLI::Range(200, 4000));
+  commandLine.add_option("--width", options.windowWidth, "Of the screen and of screenshots, in pixels")
+      ->check(CLI::Range(200, 4000));
   commandLine.add_option("script", script, "The script, or - for standard input")->required();
   commandLine.footer(ScriptRunner::reference());
   CLI11_PARSE(commandLine, argc, argv);

@@ -5,11 +5,11 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
-#include "script/script_line.h"
 #include "engine/art_library.h"
 #include "engine/typesetter.h"
 #include "frame/frame.h"
 #include "frame/translations.h"
+#include "script/script_line.h"
 
 namespace zelvo {
 namespace {
@@ -64,14 +64,16 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          const Target over = self.target(line);
          self.driver().scroll(over, line.number());
        }},
-      {"type", "\"text\"", "into the control that has the keyboard", [](Self& self, Line& line) { self.driver().type(line.text()); }},
+      {"type", "\"text\"", "into the control that has the keyboard",
+       [](Self& self, Line& line) { self.driver().type(line.text()); }},
       {"clear", "", "empties that control", [](Self& self, Line&) { self.driver().clearText(); }},
       {"enter", "", "the return key", [](Self& self, Line&) { self.driver().enter(); }},
       {"back", "", "the back key", [](Self& self, Line&) { self.driver().back(); }},
       {"shake", "", "shakes the phone", [](Self& self, Line&) { self.driver().shake(); }},
       {"resume", "", "leaves the app and comes back", [](Self& self, Line&) { self.driver().resume(); }},
       {"restart", "", "closes the app and starts it again", [](Self& self, Line&) { self.restart(); }},
-      {"reinstall", "", "starts it as on a new phone, with the same backend", [](Self& self, Line&) { self.reinstall(); }},
+      {"reinstall", "", "starts it as on a new phone, with the same backend",
+       [](Self& self, Line&) { self.reinstall(); }},
       {"backend", "off|on", "takes the local backend away, or brings it back",
        [](Self& self, Line& line) {
          self.driver().settle();
@@ -79,8 +81,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          if (!line.accept("on")) throw DriverError("the backend is either on or off");
          if (const auto fault = self.installation().startBackend()) throw DriverError(*fault);
        }},
-      {"wait", "MS", "lets virtual time pass", [](Self& self, Line& line) { self.driver().wait(milliseconds(line)); }},
-      {"include", "FILE", "runs another script", [](Self& self, Line& line) { self.runFile(self.scriptFolder_ / line.text()); }},
+      {"wait", "MS", "lets virtual time pass",
+       [](Self& self, Line& line) { self.driver().wait(milliseconds(line)); }},
+      {"include", "FILE", "runs another script",
+       [](Self& self, Line& line) { self.runFile(self.scriptFolder_ / line.text()); }},
       {"photo", "FILE|cancel", "the answer of the next camera or photo library",
        [](Self& self, Line& line) {
          if (!line.accept("cancel")) return self.answerPhoto(self.scriptFolder_ / line.text());
@@ -102,8 +106,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          }
          self.phone().platform().deliver(notification);
        }},
-      {"expect", "T", "waits until T is on screen and at rest", [](Self& self, Line& line) { self.driver().expect(self.target(line)); }},
-      {"expect-no", "T", "waits until it is not", [](Self& self, Line& line) { self.driver().expectNo(self.target(line)); }},
+      {"expect", "T", "waits until T is on screen and at rest",
+       [](Self& self, Line& line) { self.driver().expect(self.target(line)); }},
+      {"expect-no", "T", "waits until it is not",
+       [](Self& self, Line& line) { self.driver().expectNo(self.target(line)); }},
       {"expect-url", "T", "the address last handed to the system browser",
        [](Self& self, Line& line) { self.expectUrl(self.target(line)); }},
       {"shot", "FILE.png [now]", "a screenshot, once the screen is at rest or at once",
@@ -124,7 +130,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
 std::string ScriptRunner::reference() {
   std::string text = "Commands, one a line:\n";
   for (const Command& command : commands()) {
-    text += fmt::format("  {:<40}{}\n", fmt::format("{} {}", command.name, command.arguments), command.meaning);
+    text +=
+        fmt::format("  {:<40}{}\n", fmt::format("{} {}", command.name, command.arguments), command.meaning);
   }
   return text + targets;
 }
@@ -146,12 +153,15 @@ InstallationOptions ScriptRunner::scripted(InstallationOptions options) {
 }
 
 void ScriptRunner::watch(Frame& frame) {
-  frame.translations.missing.connect(frame, [this](const std::string& key) { faults_.push_back("no text for " + key); });
-  frame.stage.art().missing.connect(frame, [this](const std::string& name) { faults_.push_back("no picture " + name); });
+  frame.translations.missing.connect(
+      frame, [this](const std::string& key) { faults_.push_back("no text for " + key); });
+  frame.stage.art().missing.connect(
+      frame, [this](const std::string& name) { faults_.push_back("no picture " + name); });
   frame.stage.typesetter().missingGlyph.connect(frame, [this](const Paragraph& paragraph) {
     faults_.push_back(fmt::format("the font \"{}\" lacks a glyph of \"{}\"", paragraph.font, paragraph.text));
   });
-  frame.loop.uncaughtError.connect(frame, [this](const UncaughtError& error) { faults_.push_back("uncaught error: " + error.message); });
+  frame.loop.uncaughtError.connect(
+      frame, [this](const UncaughtError& error) { faults_.push_back("uncaught error: " + error.message); });
 }
 
 void ScriptRunner::checkFaults() {
@@ -170,10 +180,11 @@ void ScriptRunner::runFile(const Path& file) {
 void ScriptRunner::run(std::string_view script, const Path& file) {
   if (includeDepth_ >= deepestInclude) throw DriverError("scripts include one another without end");
   Scope running;
-  running.lifetime().onEnd([this, outer = std::exchange(scriptFolder_, file.parent_path()), depth = includeDepth_++] {
-    scriptFolder_ = outer;
-    includeDepth_ = depth;
-  });
+  running.lifetime().onEnd(
+      [this, outer = std::exchange(scriptFolder_, file.parent_path()), depth = includeDepth_++] {
+        scriptFolder_ = outer;
+        includeDepth_ = depth;
+      });
 
   for (int number = 0; const std::string& text : split(script, '\n')) {
     ++number;
@@ -216,7 +227,8 @@ Target ScriptRunner::translated(const std::string& key) {
   driver().settle();
   TranslationsController& texts = frame().translations;
   if (texts.hasAlert(key)) return Target::text(texts.getAlertTranslation(key).description);
-  return Target::text(texts.hasLabel(key) ? texts.translateLabel(key) : texts.getTemplateTranslation(key).title);
+  return Target::text(texts.hasLabel(key) ? texts.translateLabel(key)
+                                          : texts.getTemplateTranslation(key).title);
 }
 
 void ScriptRunner::restart() {
@@ -229,7 +241,8 @@ void ScriptRunner::restart() {
 
 void ScriptRunner::reinstall() {
   driver().settle();
-  if (installation_.dataFolder() != scratch_ / "data") throw DriverError("only a fresh data folder may be wiped");
+  if (installation_.dataFolder() != scratch_ / "data")
+    throw DriverError("only a fresh data folder may be wiped");
   driver_.reset();
   installation_.stopApp();
   clearFolder(installation_.dataFolder(), {"server", "lock"});

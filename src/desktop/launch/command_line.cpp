@@ -8,13 +8,16 @@
 namespace zelvo {
 
 void addInstallationOptions(CLI::App& commandLine, InstallationOptions& options) {
-  commandLine.add_option("--data", options.dataFolder, "The folder that holds the account, the apps and the settings")
+  commandLine
+      .add_option("--data", options.dataFolder,
+                  "The folder that holds the account, the apps and the settings")
       ->type_name("DIR");
   commandLine.add_option("--device", options.device, "The device that the window stands in for")
       ->check(CLI::IsMember(deviceNames()))
       ->type_name("NAME")
       ->capture_default_str();
-  commandLine.add_option("--backend", options.backend, "A backend to use in place of the local one")->type_name("URL");
+  commandLine.add_option("--backend", options.backend, "A backend to use in place of the local one")
+      ->type_name("URL");
 }
 
 }  // namespace zelvo
