@@ -1,0 +1,212 @@
+#include "widgets/fields/input_field.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "frame/frame.h"
+#include "frame/texts.h"
+#include "frame/touch_handlers.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double rowHeight = 90;
+constexpr double boxHeight = 280;
+/// Of the room between the margins.
+constexpr double largestLabelShare = 0.55;
+/// A text that must shrink below this share of its size to fit is clipped instead.
+constexpr double smallestTextShare = 0.55;
+/// Lets the parts of letters that overhang their box show.
+constexpr double overhang = 3;
+
+FieldOptions withDefaults(FieldOptions options, FieldKind kind) {
+  if (!options.look) options.look = FieldLook{};
+  if (!options.cellHeight) options.cellHeight = kind == FieldKind::TextBox ? boxHeight : rowHeight;
+  return options;
+}
+
+double middleOf(double height, double cellHeight, const FieldLook& look) {
+  return look.bottomAligned ? cellHeight - look.marginBottom - height / 2 : cellHeight / 2;
+}
+
+}  // namespace
+
+InputField::InputField(Frame& frame, Options options, FieldKind kind)
+    : Group(frame.stage),
+      frame_(frame),
+      options_(withDefaults(std::move(options), kind)),
+      kind_(kind),
+      touchArea_(add<Rectangle>({.size = {options_.cellWidth, *options_.cellHeight},
+                                 .anchor = anchors::topLeft,
+                                 .fill = colors::transparent})),
+      textWindow_(add<Group>()),
+      placeholder_(textWindow_.add<Text>({.font = look().placeholderFontStyle.value_or(look().fontStyle),
+                                          .size = look().placeholderFontSize.value_or(look().fontSize),
+                                          .align = look().placeholderAlign})),
+      valueFontSize_(placeholder_.fontSize()),
+      text_(options_.placeholderText) {
+  setId(options_.id);
+  placeholder_.setAlpha(look().placeholderOpacity);
+  if (!options_.labelText.empty()) addLabel();
+  if (look().lineHeight) addLine();
+  takeTouches();
+
+  const double left = label_ ? label_->bounds().right() + look().placeholderMargin : look().marginLeft;
+  const Size size = look().placeholderSize.value_or(
+      Size{touchArea_.width() - look().marginRight - left, valueFontSize_ * Typesetter::lineSpacing});
+  const double middle = middleOf(size.height, touchArea_.height(), look()) - look().placeholderLift;
+  textArea_ = {left, middle - size.height / 2, size.width, size.height};
+  wraps_ = look().placeholderSize.has_value();
+  InputField::refresh();
+}
+
+void InputField::addLabel() {
+  label_ = &add<Text>({.text = options_.labelText,
+                       .font = look().labelFontStyle.value_or(look().fontStyle),
+                       .size = look().labelFontSize.value_or(look().fontSize),
+                       .anchor = anchors::left,
+                       .fill = look().labelFontColor.value_or(look().fontColor)});
+  labelFontSize_ = label_->fontSize();
+  fitLabel((touchArea_.width() - look().marginLeft - look().marginRight) * largestLabelShare);
+  label_->setPosition({look().marginLeft, middleOf(label_->height(), touchArea_.height(), look())});
+}
+
+void InputField::fitLabel(double maxWidth) {
+  label_->setFontSize(labelFontSize_);
+  stringFontSize(*label_, maxWidth);
+}
+
+void InputField::addLine() {
+  line_ =
+      &add<Rectangle>({.size = {touchArea_.width() - look().lineMarginLeft, *look().lineHeight},
+                       .at = {look().lineMarginLeft, touchArea_.height()},
+                       .anchor = anchors::bottomLeft,
+                       .fill = look().lineColor.value_or(look().labelFontColor.value_or(look().fontColor))});
+  line_->setAlpha(look().lineAlpha);
+}
+
+void InputField::takeTouches() {
+  Weak<Node> over;
+  if (look().overColor) {
+    over = add<Rectangle>({.size = touchArea_.size(), .anchor = anchors::topLeft, .fill = *look().overColor});
+  }
+  const auto press = [this](const TouchEvent&) {
+    if (!locked_) callIfSet(options_.onPress);
+  };
+  const auto release = [this] {
+    // A copy, because the action may unlock the field.
+    if (locked_) return callIfSet(Callback(lockAction_));
+    options_.onRelease ? options_.onRelease() : activate();
+  };
+  buttonTouchHandle(frame_, touchArea_,
+                    {.over = over,
+                     .isEnabled = [this] { return enabled_; },
+                     .onPress = press,
+                     .onFocusLost = [this](const TouchEvent& touch) { onFocusLost(touch); },
+                     .onRelease = release});
+  touchArea_.tapped.connect(*this, [this](const TapEvent&) { return enabled_; });
+}
+
+void InputField::makeButton(Node& part, Callback onRelease) {
+  buttonTouchHandle(frame_, part,
+                    {.onFocusLost = [this](const TouchEvent& touch) { onFocusLost(touch); },
+                     .onRelease = std::move(onRelease)});
+}
+
+void InputField::setContainer(ScrollView& container) {
+  container_ = container;
+}
+
+void InputField::onFocusLost(const TouchEvent& touch) {
+  if (container_) container_->takeFocus(touch);
+}
+
+const std::string& InputField::getPlaceholderText() const {
+  return placeholder_.text();
+}
+
+void InputField::setText(const std::string& text) {
+  text_ = limited(text);
+  refresh();
+}
+
+void InputField::clear() {
+  text_.clear();
+  refresh();
+}
+
+void InputField::setHintText(std::string text) {
+  options_.hintText = std::move(text);
+  refresh();
+}
+
+void InputField::lock(Callback action) {
+  if (std::exchange(locked_, true)) return;
+  lockAction_ = std::move(action);
+  refresh();
+}
+
+void InputField::unlock() {
+  if (!std::exchange(locked_, false)) return;
+  lockAction_ = {};
+  refresh();
+}
+
+bool InputField::exceedsLimit(const std::string& text) const {
+  return options_.charSize && trim(text).size() > *options_.charSize;
+}
+
+std::string InputField::limited(const std::string& text) const {
+  return exceedsLimit(text) && !options_.unlimittedChar ? cutToBytes(text, *options_.charSize) : text;
+}
+
+void InputField::forwardEvent(const NativeTextEvent& event) {
+  userInput.emit({event.phase, *this, kind_, id(), text_, event.oldText, event.newCharacters});
+}
+
+void InputField::wrapIn(const Rect& area) {
+  textArea_ = area;
+  wraps_ = true;
+  refresh();
+}
+
+void InputField::reserveAtEnd(double width) {
+  textArea_.width -= width - std::exchange(reserved_, width);
+  refresh();
+}
+
+Anchor InputField::textAnchor() const {
+  switch (look().placeholderAlign) {
+    case Align::Left: return anchors::left;
+    case Align::Center: return anchors::center;
+    case Align::Right: return anchors::right;
+  }
+  return anchors::left;
+}
+
+Point InputField::textPosition() const {
+  Point position = textArea_.at(textAnchor());
+  if (look().placeholderAlign == Align::Center && !wraps_) position.x = (touchArea_.width() - reserved_) / 2;
+  return position;
+}
+
+void InputField::refresh() {
+  placeholder_.setText(text_.empty() ? options_.hintText : drawn(text_));
+  placeholder_.setFill(text_.empty() ? look().hintFontColor : valueColor());
+  placeholder_.setFontSize(valueFontSize_);
+  // A value that can be edited keeps its size, so that it doesn't jump when the control takes its place.
+  const bool canBeEdited = kind_ == FieldKind::TextField && !locked_ && !text_.empty();
+  if (wraps_) {
+    placeholder_.setSize(textArea_.size());
+  } else if (!canBeEdited) {
+    stringFontSize(placeholder_, std::max(textArea_.width, placeholder_.width() * smallestTextShare));
+  }
+  placeholder_.setAnchor(textAnchor());
+  placeholder_.setPosition(textPosition());
+  textWindow_.setClip(textArea_.grown(overhang));
+}
+
+}  // namespace zelvo
