@@ -12,10 +12,9 @@
 #include "document/document_locale.h"
 #include "document/field_key.h"
 #include "document/field_value.h"
+#include "document/image_style.h"
 
 namespace zelvo {
-
-enum class ImageStyle { Circle, RoundedRect };
 
 /// The wheel of a picker cell, and how its choices are stored and shown.
 struct PickerRule {

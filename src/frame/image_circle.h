@@ -6,6 +6,7 @@
 
 #include "base/color.h"
 #include "base/folders.h"
+#include "document/image_style.h"
 #include "engine/group.h"
 
 namespace zelvo {
@@ -14,8 +15,6 @@ class Figure;
 class Image;
 class Rectangle;
 class Text;
-
-enum class ImageStyle { Circle, RoundedRect };
 
 struct ImageCircleOptions {
   Color backgroundColor = Color::hex(0x0AAFE4);

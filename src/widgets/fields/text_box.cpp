@@ -18,7 +18,8 @@ TextBox::TextBox(Frame& frame, Options options) : TextInput(frame, std::move(opt
     placeLabel(width);
     top += style.labelFontSize.value_or(style.fontSize) + style.labelSeparation.value_or(style.marginTop);
   }
-  const Size size = style.placeholderSize.value_or(Size{width, touchArea().height() - top - style.marginBottom});
+  const Size size =
+      style.placeholderSize.value_or(Size{width, touchArea().height() - top - style.marginBottom});
   wrapIn({style.marginLeft, top, size.width - clearButtonRoom(), size.height});
   if (clearButton()) clearButton()->setY(textArea().center().y);
 }

@@ -22,8 +22,8 @@ TextInput::TextInput(Frame& frame, Options options, FieldKind kind)
 
 void TextInput::addClearButton() {
   const Size size = look().clearButtonSize;
-  clearButton_ = &add<Group>(
-      Point{touchArea().width() - look().marginRight - size.width / 2, textArea().center().y});
+  clearButton_ =
+      &add<Group>(Point{touchArea().width() - look().marginRight - size.width / 2, textArea().center().y});
   clearButton_->setId(id() + "_clear");
   clearButton_->add<Rectangle>({.size = clearButtonTarget, .fill = colors::transparent});
   clearButton_->add<Image>({.file = look().clearButtonImage, .size = size});
