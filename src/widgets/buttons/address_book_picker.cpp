@@ -1,0 +1,50 @@
+#include "widgets/buttons/address_book_picker.h"
+
+#include "engine/image.h"
+#include "engine/platform.h"
+#include "engine/shapes.h"
+#include "frame/frame.h"
+#include "frame/texts.h"
+
+namespace zelvo {
+namespace {
+
+constexpr Size iconArea{100, 100};
+constexpr Size iconSize{48, 48};
+constexpr Size textArea{380, 60};
+constexpr double fontSize = 32;
+constexpr Color textColor = Color::rgb255(0, 143, 255);
+
+}  // namespace
+
+AddressBookPicker::AddressBookPicker(Frame& frame, const Options& options)
+    : Group(frame.stage, options.at), frame_(frame), use_(options.use) {
+  setId(options.id);
+  const bool isText = use_ == ContactUse::Dial;
+  add<Rectangle>({.size = isText ? textArea : iconArea, .fill = colors::transparent});
+  if (isText) {
+    const std::string label = "+ " + frame.trans("add_from_contacts");
+    stringFontSize(add<Text>({.text = label, .font = FONT1, .size = fontSize, .fill = textColor}),
+                   textArea.width);
+  } else {
+    add<Image>({.file = "assets/images/AddressBook.png", .size = iconSize});
+  }
+  tapped.connect(*this, [this](const TapEvent&) {
+    openPopup();
+    return true;
+  });
+  makeModal();
+  if (frame.device.isAndroid) setAlpha(0);
+}
+
+void AddressBookPicker::openPopup() {
+  const bool wantsEmail = use_ == ContactUse::Email;
+  const auto detail = wantsEmail ? Contact::Detail::Email : Contact::Detail::Phone;
+  frame_.platform.pickContact(*this, detail, [this, wantsEmail](std::optional<Contact> chosen) {
+    const Contact contact = chosen.value_or(Contact{});
+    const auto& values = wantsEmail ? contact.emails : contact.phones;
+    picked.emit(values.empty() ? std::nullopt : std::optional(values.front()));
+  });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,68 @@
+#include "widgets/panels/dynamic_layer.h"
+
+#include "engine/image.h"
+#include "engine/transition.h"
+#include "frame/frame.h"
+#include "frame/touch_overlay.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double shadowWidth = 35;
+
+}  // namespace
+
+KSDynamicLayer::KSDynamicLayer(Frame& frame) : Group(frame.stage), frame_(frame), content_(add<Group>()) {
+  add<Image>({.file = "assets/images/leftPanelVShadow.png",
+              .size = Size{shadowWidth, frame.metrics.H + frame.metrics.androidBottomSoftNavBarHeight},
+              .anchor = anchors::topRight});
+}
+
+bool KSDynamicLayer::moveAside(Callback done) {
+  if (moving_) return false;
+  applyMask();
+  // Overshoots and settles, so the layer seems to have weight.
+  return slide({{.x = 590, .time = 250ms}, {.x = 536, .time = 125ms}, {.x = 542, .time = 75ms}},
+               std::move(done));
+}
+
+bool KSDynamicLayer::moveOfc(Callback done) {
+  return slide({{.x = contentWidth, .time = 150ms}}, std::move(done));
+}
+
+bool KSDynamicLayer::resetPosition(Callback done) {
+  return slide({{.x = 0, .time = 250ms}, {.x = 10, .time = 125ms}, {.x = 0, .time = 75ms}},
+               [this, done = std::move(done)] {
+                 clearModalLayer();
+                 clearMask();
+                 callIfSet(done);
+               });
+}
+
+bool KSDynamicLayer::slide(std::initializer_list<Step> steps, Callback done) {
+  if (std::exchange(moving_, true)) return false;
+  animate(*this, steps, Easing::InOutQuad, [this, done = std::move(done)] {
+    moving_ = false;
+    callIfSet(done);
+  });
+  return true;
+}
+
+void KSDynamicLayer::blockTouch(Callback onRelease) {
+  clearModalLayer();
+  const auto release = [this, onRelease = std::move(onRelease)] {
+    if (!moving_) onRelease();
+  };
+  blocker_ = add<TouchOverlay>(frame_, {.onRelease = release, .id = "drawer_outside"});
+}
+
+void KSDynamicLayer::clearModalLayer() {
+  if (blocker_) blocker_->remove();
+}
+
+void KSDynamicLayer::applyMask() {
+  // The mask is a plain box, and a clip spares the slide an offscreen pass on every frame.
+  content_.setClip(frame_.metrics.area());
+}
+
+}  // namespace zelvo
