@@ -142,8 +142,7 @@ double ScrollView::releaseSpeed(Duration now) const {
 bool ScrollView::handleWheel(const WheelEvent& wheel) {
   if (options_.locked) return false;
   stop();
-  // Most mice have only the one wheel, so it also serves a view that scrolls sideways.
-  const double distance = along(wheel.distance) != 0 ? along(wheel.distance) : wheel.distance.y;
+  const double distance = options_.axis == Axis::Vertical ? wheel.distance.y : sidewaysDistance(wheel);
   moveTo(inRange(position_ + distance));
   loop().after(motion_.restart(), wheelPause, [this] { settle(); });
   return true;

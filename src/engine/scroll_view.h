@@ -15,6 +15,12 @@ class Rectangle;
 
 enum class Axis { Vertical, Horizontal };
 
+/// How far the wheel moves something that scrolls sideways. Most mice have only the one wheel, so that
+/// serves.
+inline double sidewaysDistance(const WheelEvent& wheel) {
+  return wheel.distance.x != 0 ? wheel.distance.x : wheel.distance.y;
+}
+
 struct ScrollViewOptions {
   Rect frame;
   Axis axis = Axis::Vertical;
