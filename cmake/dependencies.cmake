@@ -7,7 +7,6 @@ find_package(nlohmann_json 3.11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # libzip's own CMake package is broken unless its command-line tools are installed.
 find_package(PkgConfig REQUIRED)

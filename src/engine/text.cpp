@@ -27,11 +27,11 @@ void Text::typeset() {
 }
 
 Rect Text::inkBounds() const {
-  return localBounds().grown(artwork_->margin());
+  return Transform::translation(localBounds().at(anchors::topLeft)).map(artwork_->inkBox());
 }
 
 void Text::paint(Canvas& canvas) const {
-  if (!text().empty()) canvas.drawArtwork(artwork_, inkBounds(), fill());
+  canvas.drawArtwork(artwork_, inkBounds(), fill());
 }
 
 }  // namespace zelvo

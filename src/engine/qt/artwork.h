@@ -14,8 +14,8 @@ class Artwork {
 
   /// The natural size in content units.
   virtual Size size() const = 0;
-  /// How far the rasterised picture reaches beyond that size on every side.
-  virtual double margin() const { return 0; }
+  /// The part that is rasterised, measured from the top-left corner. It may reach beyond the size.
+  virtual Rect inkBox() const { return {0, 0, size().width, size().height}; }
   virtual QImage rasterise(QSize pixels) const = 0;
   /// The pixels that it is made of, if it is made of pixels.
   virtual const QImage* original() const { return nullptr; }

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/raster_cache.h"
 #include "engine/shapes.h"
@@ -49,7 +50,8 @@ void Canvas::fillRect(const Rect& rect, Color color) {
   if (color.alpha <= 0 || rect.isEmpty()) return;
   if (toPixels_.isAxisAligned()) {
     prepare({}, 1);
-    painter_.fillRect(snapToPixels(toPixels_.map(rect)), toQt(color));
+    blendColor(target(), snapToPixels(toPixels_.map(rect)) & clip(),
+               toQt(color.withAlpha(color.alpha * opacity_)));
   } else {
     prepare(toPixels_, 1);
     painter_.fillRect(toQt(rect), toQt(color));
@@ -92,6 +94,12 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
   if (landsOnPixels) {
     prepare({}, tint.alpha);
     painter_.drawImage(snapToPixels(toPixels_.map(rect)).topLeft(), image);
+  } else if (!toPixels_.isAxisAligned() &&
+             painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    const Transform fromImage = Transform::translation(rect.at(anchors::topLeft)) *
+                                Transform::scaling(rect.width / image.width(), rect.height / image.height());
+    prepare({}, 1);
+    blendTurned(target(), clip(), image, toPixels_ * fromImage, opacity_ * tint.alpha);
   } else {
     prepare(toPixels_, tint.alpha);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);

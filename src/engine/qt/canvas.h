@@ -26,6 +26,9 @@ class Canvas {
 
  private:
   void prepare(const Transform& transform, double opacity);
+  QImage& target() const { return *static_cast<QImage*>(painter_.device()); }
+  /// In the painter's current coordinates.
+  QRect clip() const { return painter_.clipBoundingRect().toRect(); }
 
   QPainter& painter_;
   RasterCache& rasters_;

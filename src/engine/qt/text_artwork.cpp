@@ -14,8 +14,10 @@ namespace {
 /// Every text is laid out unhinted at this size and scaled, so it measures the same on every screen and
 /// Qt keeps one font engine for each face.
 constexpr double layoutSize = 128;
-/// Room for the flourishes that reach beyond a line's box, as a fraction of the font size.
+/// The share of a line's height that may hang below a box of fixed height: it is empty there.
 constexpr double overhang = 0.2;
+/// In content units, for the smoothing of the outermost strokes.
+constexpr double inkMargin = 1.5;
 constexpr double unlimitedWidth = 4e6;
 constexpr char32_t unknownIcon = U'•';
 
@@ -27,6 +29,16 @@ QFont fontOf(const FontFace& face) {
   font.setWeight(static_cast<QFont::Weight>(face.weight));
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
+}
+
+template <class Visit>
+void forEachGlyph(const QList<QGlyphRun>& runs, Visit visit) {
+  for (const QGlyphRun& run : runs) {
+    const QRawFont font = run.rawFont();
+    const auto glyphs = run.glyphIndexes();
+    const auto positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) visit(font, glyphs[i], positions[i]);
+  }
 }
 
 double shareOfSlack(Align align) {
@@ -71,6 +83,15 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
     runs_ << line.glyphRuns();
   }
   for (const QGlyphRun& run : runs_) lacksGlyphs_ |= run.glyphIndexes().contains(0);
+
+  QRectF ink;
+  forEachGlyph(runs_, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
+    ink |= raw.boundingRect(glyph).translated(at);
+  });
+  if (ink.isEmpty()) return;
+  ink_ = Transform::scaling(scale_, scale_)
+             .map(Rect{ink.x(), ink.y(), ink.width(), ink.height()})
+             .grown(inkMargin);
 }
 
 QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& face) {
@@ -88,29 +109,19 @@ QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& f
   return QString::fromStdU32String(codePoints);
 }
 
-double TextArtwork::margin() const {
-  return overhang * layoutSize * scale_;
-}
-
 QImage TextArtwork::rasterise(QSize pixels) const {
   QImage image = transparentImage(pixels);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(pixels.width() / (size_.width + 2 * margin()),
-                pixels.height() / (size_.height + 2 * margin()));
-  painter.translate(margin(), margin());
+  painter.scale(pixels.width() / ink_.width, pixels.height() / ink_.height);
+  painter.translate(-ink_.x, -ink_.y);
   painter.scale(scale_, scale_);
   // Outlines, because Qt would keep a cache of glyph pictures for every scale that it is asked to draw at.
-  for (const QGlyphRun& run : runs_) {
-    const QRawFont font = run.rawFont();
-    const auto glyphs = run.glyphIndexes();
-    const auto positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      QPainterPath outline = font.pathForGlyph(glyphs[i]).translated(positions[i]);
-      outline.setFillRule(Qt::WindingFill);
-      painter.fillPath(outline, Qt::white);
-    }
-  }
+  forEachGlyph(runs_, [&](const QRawFont& font, quint32 glyph, QPointF at) {
+    QPainterPath outline = font.pathForGlyph(glyph).translated(at);
+    outline.setFillRule(Qt::WindingFill);
+    painter.fillPath(outline, Qt::white);
+  });
   return image;
 }
 

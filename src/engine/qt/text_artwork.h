@@ -16,7 +16,7 @@ class TextArtwork final : public Artwork {
   bool lacksGlyphs() const { return lacksGlyphs_; }
 
   Size size() const override { return size_; }
-  double margin() const override;
+  Rect inkBox() const override { return ink_; }
   QImage rasterise(QSize pixels) const override;
 
  private:
@@ -25,6 +25,7 @@ class TextArtwork final : public Artwork {
   /// Content units to a unit of the layout.
   double scale_;
   Size size_;
+  Rect ink_;
   QList<QGlyphRun> runs_;
   bool lacksGlyphs_ = false;
 };

@@ -1,0 +1,18 @@
+// The two kinds of blending that most frames are made of. QPainter can do both, but it shares each call out
+// among threads, which for a small area costs several times what the painting does. Every image here is
+// RGB32 or premultiplied ARGB32.
+#pragma once
+
+#include <QImage>
+
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+void blendColor(QImage& target, const QRect& area, QColor color);
+
+/// For a picture that stands at an angle. `toTarget` maps the source's pixels to the target's.
+void blendTurned(QImage& target, const QRect& clip, const QImage& source, const Transform& toTarget,
+                 double opacity);
+
+}  // namespace zelvo
