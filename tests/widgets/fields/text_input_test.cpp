@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "frame/key_controller.h"
+#include "support/frame_rig.h"
+#include "widgets/fields/blueprint_style_input.h"
+#include "widgets/fields/text_box.h"
+#include "widgets/fields/text_field.h"
+
+namespace zelvo {
+namespace {
+
+using testing::ElementsAre;
+using enum InputPhase;
+
+class TextInputs : public FrameRig {
+ protected:
+  template <class Field = TextField>
+  Field& make(FieldOptions options) {
+    options.id = "field";
+    return watch(stage.add<Field>(frame, std::move(options)));
+  }
+
+  template <class Field>
+  Field& watch(Field& field) {
+    field.setY(200);
+    field.userInput.connect(scope, [this](const FieldEvent& event) {
+      phases.push_back(event.phase);
+      value = event.value;
+      oldText = event.oldText;
+    });
+    return field;
+  }
+
+  /// The box around the bright pixels of an area.
+  Rect inkIn(const Rect& area) {
+    shot("ink");
+    Rect ink;
+    for (double y = area.top(); y < area.bottom(); ++y) {
+      for (double x = area.left(); x < area.right(); ++x) {
+        if (colorAt({x, y}).red > 0.7) ink = ink.united({x, y, 1, 1});
+      }
+    }
+    return ink;
+  }
+
+  std::vector<InputPhase> phases;
+  std::string value;
+  std::string oldText;
+};
+
+TEST_F(TextInputs, ShowsTheHintUntilThereIsAValue) {
+  auto& field = make({.hintText = "Hint", .placeholderText = "First"});
+  EXPECT_EQ(field.getPlaceholderText(), "First");
+  field.setText("");
+  field.setHintText("Other");
+  EXPECT_TRUE(field.isEmpty());
+  EXPECT_EQ(field.getPlaceholderText(), "Other");
+  EXPECT_EQ(field.placeholder().fill(), FieldLook().hintFontColor);
+  EXPECT_THAT(phases, ElementsAre());
+}
+
+TEST_F(TextInputs, KeepsAndDrawsWhatItsLimitAllows) {
+  const struct {
+    FieldOptions options;
+    std::string given, kept, drawn;
+  } cases[] = {
+      {{.charSize = 5}, "abcdefgh", "abcde", "abcde"},
+      {{.charSize = 5}, "  abc  ", "  abc  ", "  abc  "},
+      {{.charSize = 2}, "aéb", "a", "a"},
+      {{.charSize = 5, .unlimittedChar = true}, "abcdefgh", "abcdefgh", "abcdefgh"},
+      {{.charSize = 5, .trimWithDots = true}, "abcdefgh", "abcdefgh", "ab..."},
+      {{.charSize = 5, .trimWithDots = true}, "abcde", "abcde", "abcde"},
+      {{.charSize = 2, .isSecure = true, .trimWithDots = true}, "aéb", "aéb", "•••"},
+  };
+  for (const auto& [options, given, kept, drawn] : cases) {
+    auto& field = make(options);
+    field.setText(given);
+    EXPECT_EQ(field.getText(), kept);
+    EXPECT_EQ(field.getPlaceholderText(), drawn);
+  }
+  EXPECT_EQ(make({.placeholderText = "pin", .isSecure = true}).getPlaceholderText(), "•••");
+}
+
+TEST_F(TextInputs, TypedAndPastedTextPassTheSameFilters) {
+  const auto digits = [](std::string text) {
+    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    return text;
+  };
+  const struct {
+    FieldOptions options;
+    std::string entered, kept;
+  } cases[] = {
+      {{.charSize = 4}, "abcdef", "abcd"},
+      {{.noBlanks = true}, "a b c", "abc"},
+      {{.noSpecialCharacters = true}, "@ é.b!", "é.b!"},
+      {{.charSize = 3, .validateField = digits}, "1a2b3c4", "123"},
+      {{.hintText = "https://", .useHintAsValue = true}, "a.org", "https://a.org"},
+  };
+  for (const auto& [options, entered, kept] : cases) {
+    for (const auto enter : {&Driver::type, &Driver::paste}) {
+      auto& field = make(options);
+      driver.tap("#field");
+      (driver.*enter)(entered);
+      EXPECT_EQ(value, kept);
+      EXPECT_EQ(field.textField()->text(), kept);
+      field.remove();
+    }
+  }
+}
+
+TEST_F(TextInputs, HasAControlOnlyWhileItIsEdited) {
+  auto& field = make({.hintText = "Hint", .dismissKeyboardOnSubmission = true});
+  EXPECT_EQ(field.textField(), nullptr);
+  driver.tap("#field");
+  EXPECT_TRUE(field.placeholder().isShown());
+  driver.type("a");
+  EXPECT_FALSE(field.placeholder().isShown());
+  driver.enter();
+  EXPECT_EQ(field.textField(), nullptr);
+  EXPECT_TRUE(driver.sees("a"));
+  EXPECT_THAT(phases, ElementsAre(Began, Editing, Submitted, Ended));
+}
+
+TEST_F(TextInputs, TheClearButtonEmptiesTheFieldAndTheTextMakesWayForIt) {
+  auto& field = watch(blueprintStyleInput::newTextField(stage, frame, {.id = "field", .hintText = "Hint"}));
+  driver.tap("#field");
+  EXPECT_FALSE(driver.sees("Hint"));
+  EXPECT_FALSE(driver.sees("#field_clear"));
+  EXPECT_EQ(field.textField()->bounds().right(), 622);
+  driver.type("Cafe");
+  EXPECT_EQ(field.textField()->bounds().right(), 572);
+
+  driver.tap("#field_clear");
+  EXPECT_EQ(phases.back(), Editing);
+  EXPECT_EQ(value, "");
+  EXPECT_EQ(oldText, "Cafe");
+  EXPECT_EQ(field.textField()->text(), "");
+  EXPECT_EQ(field.textField()->bounds().right(), 622);
+}
+
+TEST_F(TextInputs, TheBackKeyEndsEditingAndNoHandlerIsLeftBehind) {
+  auto& field = make({});
+  driver.tap("#field");
+  EXPECT_EQ(frame.keyController.depth(), 1u);
+  driver.back();
+  EXPECT_FALSE(field.isFocus());
+  EXPECT_EQ(frame.keyController.depth(), 0u);
+  EXPECT_FALSE(frame.keyController.isInAction());
+
+  driver.tap("#field");
+  field.remove();
+  EXPECT_EQ(frame.keyController.depth(), 0u);
+  EXPECT_EQ(stage.keyboardFocus(), nullptr);
+}
+
+TEST_F(TextInputs, LosingFocusBlocksTouchesAndAnswersEvenIfTheFieldGoes) {
+  auto& field = make({});
+  int answers = 0;
+  field.looseFocus(scope, [&] { ++answers; });
+  EXPECT_EQ(answers, 1);
+
+  field.setKeyboardFocus();
+  field.looseFocus(scope, [&] { ++answers; });
+  driver.touchDown({300, 240});
+  driver.touchUp({300, 240});
+  EXPECT_FALSE(field.isFocus());
+  field.remove();
+  driver.wait(390ms);
+  EXPECT_EQ(answers, 1);
+  driver.wait(20ms);
+  EXPECT_EQ(answers, 2);
+}
+
+TEST_F(TextInputs, ALockedOrDisabledFieldTakesNoKeyboard) {
+  auto& field = make({});
+  int actions = 0;
+  field.lock([&] { ++actions; });
+  driver.tap("#field");
+  field.setKeyboardFocus();
+  field.unlock();
+  field.setEnabled(false);
+  driver.tap(Point{300, 240});
+  EXPECT_EQ(actions, 1);
+  EXPECT_THAT(phases, ElementsAre());
+
+  field.setEnabled(true);
+  driver.tap("#field");
+  EXPECT_TRUE(field.isFocus());
+}
+
+TEST_F(TextInputs, ReturnBreaksTheLineOfABoxUnlessItSubmits) {
+  auto& plain = make<TextBox>({});
+  driver.tap("#field");
+  driver.type("a");
+  driver.enter();
+  driver.type("b");
+  EXPECT_EQ(plain.getText(), "a\nb");
+  plain.remove();
+
+  auto& box = make<TextBox>({.submitOnReturnKey = true});
+  driver.tap("#field");
+  driver.paste("a\nb");
+  driver.enter();
+  EXPECT_EQ(phases.back(), Submitted);
+  EXPECT_EQ(value, "ab");
+  EXPECT_EQ(box.textField()->text(), "ab");
+}
+
+TEST_F(TextInputs, ALongValueStaysOffTheLabelAndALongHintShrinks) {
+  auto& field = watch(blueprintStyleInput::newTextField(stage, frame, {.labelText = "Name"}));
+  const Rect label = field.label()->contentBounds();
+  const Rect leftOfLabel{0, label.top(), label.left() - 2, label.height - 4};
+  field.setText(std::string(90, 'W'));
+  EXPECT_TRUE(inkIn(leftOfLabel).isEmpty());
+
+  field.clear();
+  field.setHintText("Geben Sie bitte Ihren vollständigen Namen ein, danke");
+  EXPECT_GT(field.placeholder().contentBounds().left(), label.right());
+}
+
+TEST_F(TextInputs, TheBlueprintPresetGivesWayToTheCallersOptions) {
+  auto& row = blueprintStyleInput::newTextField(stage, frame, {.labelText = "Name"});
+  row.setText(std::string(100, 'a'));
+  EXPECT_EQ(row.getText().size(), 90u);
+  EXPECT_NEAR(row.placeholder().bounds().bottom(), 52, 0.5);
+  EXPECT_DOUBLE_EQ(row.label()->bounds().bottom(), 56);
+  EXPECT_EQ(row.line()->bounds(), (Rect{30, 58, 610, 2}));
+
+  auto& box = blueprintStyleInput::newTextBox(stage, frame, {.labelText = "About", .cellHeight = 200, .charSize = 3});
+  box.setText("abcd");
+  EXPECT_EQ(box.getText(), "abc");
+  EXPECT_EQ(box.touchArea().height(), 200);
+  EXPECT_DOUBLE_EQ(box.line()->bounds().bottom(), box.label()->bounds().bottom() + 4);
+}
+
+}  // namespace
+}  // namespace zelvo
