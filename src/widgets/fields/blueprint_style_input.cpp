@@ -1,6 +1,9 @@
 #include "widgets/fields/blueprint_style_input.h"
 
 #include "frame/fonts.h"
+#include "widgets/fields/icon_field.h"
+#include "widgets/fields/image_field.h"
+#include "widgets/fields/picker_cell.h"
 #include "widgets/fields/text_box.h"
 #include "widgets/fields/text_field.h"
 
@@ -67,6 +70,21 @@ TextBox& newTextBox(Group& parent, Frame& frame, FieldOptions options) {
   dress(options, textBoxLook(), boxHeight);
   if (!options.charSize) options.charSize = boxCharSize;
   return parent.add<TextBox>(frame, std::move(options));
+}
+
+PickerCell& newPickerCell(Group& parent, Frame& frame, PickerCellOptions options) {
+  dress(options.field, rowLook(valueLift));
+  return parent.add<PickerCell>(frame, std::move(options));
+}
+
+ImageField& newImageField(Group& parent, Frame& frame, ImageFieldOptions options) {
+  dress(options.field, rowLook());
+  return parent.add<ImageField>(frame, std::move(options));
+}
+
+IconField& newIconField(Group& parent, Frame& frame, IconFieldOptions options) {
+  dress(options.field, rowLook());
+  return parent.add<IconField>(frame, std::move(options));
 }
 
 }  // namespace zelvo::blueprintStyleInput

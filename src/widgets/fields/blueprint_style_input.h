@@ -7,9 +7,15 @@
 namespace zelvo {
 
 class Group;
+class IconField;
+class ImageField;
+class PickerCell;
 class TextBox;
 class TextField;
 struct Frame;
+struct IconFieldOptions;
+struct ImageFieldOptions;
+struct PickerCellOptions;
 
 namespace blueprintStyleInput {
 
@@ -21,6 +27,10 @@ FieldLook textBoxLook();
 TextField& newTextField(Group& parent, Frame& frame, FieldOptions options);
 /// 320 high, for 200 bytes.
 TextBox& newTextBox(Group& parent, Frame& frame, FieldOptions options);
+/// Each is 60 high.
+PickerCell& newPickerCell(Group& parent, Frame& frame, PickerCellOptions options);
+ImageField& newImageField(Group& parent, Frame& frame, ImageFieldOptions options);
+IconField& newIconField(Group& parent, Frame& frame, IconFieldOptions options);
 
 }  // namespace blueprintStyleInput
 }  // namespace zelvo

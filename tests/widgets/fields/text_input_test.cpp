@@ -106,7 +106,7 @@ TEST_F(TextInputs, TypedAndPastedTextPassTheSameFilters) {
       (driver.*enter)(entered);
       EXPECT_EQ(value, kept);
       EXPECT_EQ(field.textField()->text(), kept);
-      field.remove();
+      loop.dispatch([&] { field.remove(); });
     }
   }
 }
@@ -198,7 +198,7 @@ TEST_F(TextInputs, ReturnBreaksTheLineOfABoxUnlessItSubmits) {
   driver.enter();
   driver.type("b");
   EXPECT_EQ(plain.getText(), "a\nb");
-  plain.remove();
+  loop.dispatch([&] { plain.remove(); });
 
   auto& box = make<TextBox>({.submitOnReturnKey = true});
   driver.tap("#field");
@@ -229,7 +229,8 @@ TEST_F(TextInputs, TheBlueprintPresetGivesWayToTheCallersOptions) {
   EXPECT_DOUBLE_EQ(row.label()->bounds().bottom(), 56);
   EXPECT_EQ(row.line()->bounds(), (Rect{30, 58, 610, 2}));
 
-  auto& box = blueprintStyleInput::newTextBox(stage, frame, {.labelText = "About", .cellHeight = 200, .charSize = 3});
+  auto& box =
+      blueprintStyleInput::newTextBox(stage, frame, {.labelText = "About", .cellHeight = 200, .charSize = 3});
   box.setText("abcd");
   EXPECT_EQ(box.getText(), "abc");
   EXPECT_EQ(box.touchArea().height(), 200);

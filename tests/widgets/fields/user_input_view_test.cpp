@@ -16,7 +16,9 @@ constexpr double keyboardTop = 812;
 
 class FormView : public FrameRig {
  protected:
-  void makeForm(UserInputViewOptions options = {}) { form = &stage.add<UserInputView>(frame, std::move(options)); }
+  void makeForm(UserInputViewOptions options = {}) {
+    form = &stage.add<UserInputView>(frame, std::move(options));
+  }
 
   template <class Field = TextField>
   Field& addField(const std::string& id, double y, double height = 90) {
@@ -146,7 +148,8 @@ TEST_F(FormView, RemovingFieldsKeepsTheFocusOrScrollsBack) {
 }
 
 TEST_F(FormView, AListenerMayRemoveTheFormInAnyPhase) {
-  for (const auto phase : {InputPhase::Began, InputPhase::Editing, InputPhase::Submitted, InputPhase::Ended}) {
+  for (const auto phase :
+       {InputPhase::Began, InputPhase::Editing, InputPhase::Submitted, InputPhase::Ended}) {
     makeForm();
     addField("first", 0);
     addField("second", 100);

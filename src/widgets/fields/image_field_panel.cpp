@@ -1,0 +1,67 @@
+#include "widgets/fields/image_field_panel.h"
+
+#include "widgets/panels/image_tile.h"
+#include "widgets/photo/photo_editing_frame.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int removePosition = 3;
+
+}  // namespace
+
+ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
+    : OptionsPanelButtons(frame, {.buttons = {{takeButton, "take_a_photo"},
+                                              {chooseButton, "choose_existing"},
+                                              {removeButton, "remove_image"}},
+                                  .style = PanelStyle::Hidden,
+                                  .id = "image_panel"}),
+      options_(options),
+      photoFrame_(view().add<PhotoEditingFrame>(frame, {.frameSize = options.editingFrame,
+                                                        .height = options.iconFrameH,
+                                                        .background = {.tile = panelTile},
+                                                        .mask = Size{contentWidth, options.iconFrameH}})) {
+  disable();
+  restore();
+  photoFrame_.tapped.connect(*this, [this](const TapEvent&) {
+    imageTapped.emit();
+    return true;
+  });
+  // Unless the completion of the closing has opened it again.
+  closed.connect(*this, [this] {
+    if (!isBusy()) restore();
+  });
+}
+
+bool ImageFieldPanel::offerButtons(bool hasPicture) {
+  if (isBusy() || isOpened()) return false;
+  restore();
+  setEnable(removePosition, hasPicture);
+  return open();
+}
+
+bool ImageFieldPanel::editImage(const Filetable& file) {
+  if (!photoFrame_.setImage(file, options_.resultSize)) return false;
+  photoFrame_.setVisible(true);
+  setButtonsHidden(true);
+  setHeight(options_.iconFrameH);
+  reset();
+  return open();
+}
+
+bool ImageFieldPanel::isEditing() const {
+  return photoFrame_.hasImage();
+}
+
+bool ImageFieldPanel::capture(const Filetable& destination) {
+  return photoFrame_.capture(destination);
+}
+
+void ImageFieldPanel::restore() {
+  photoFrame_.setVisible(false);
+  photoFrame_.clear();
+  setButtonsHidden(false);
+  setHeight();
+}
+
+}  // namespace zelvo
