@@ -14,6 +14,8 @@ inline constexpr const char* language = "SplashScene";
 inline constexpr const char* login = "LoginScene";
 inline constexpr const char* builder = "WizardController";
 
+inline constexpr const char* recordEditor = "List_Overlay";
+
 /// The screen editor: level 0 for a slot of the home menu, and one more for each nested screen.
 inline std::string level(int number) {
   return "level" + std::to_string(number);
