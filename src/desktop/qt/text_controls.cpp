@@ -1,6 +1,7 @@
 #include "desktop/qt/text_controls.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -136,7 +137,18 @@ class FieldControl final : public EditorControl<QLineEdit> {
   }
 };
 
-class BoxControl final : public EditorControl<QTextEdit> {
+/// Takes pasted text as if it were typed. Qt's own paste would bring its own line spacing.
+class PlainTextEdit : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!isReadOnly()) insertPlainText(source->text());
+  }
+};
+
+class BoxControl final : public EditorControl<PlainTextEdit> {
  public:
   BoxControl(Screen& screen, const TextControlStyle& style, const Listener& listener)
       : EditorControl(screen, style, listener), alignment_(alignmentOf(style.align)) {

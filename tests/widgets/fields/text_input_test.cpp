@@ -34,13 +34,15 @@ class TextInputs : public FrameRig {
     return field;
   }
 
-  /// The box around the bright pixels of an area.
+  /// The box around the bright pixels of an area, those of the platform's controls included.
   Rect inkIn(const Rect& area) {
-    shot("ink");
+    const Path file = frame.folders.temporary / "screen.png";
+    driver.shot(file);
+    const Bitmap screen = Bitmap::load(file).value();
     Rect ink;
     for (double y = area.top(); y < area.bottom(); ++y) {
       for (double x = area.left(); x < area.right(); ++x) {
-        if (colorAt({x, y}).red > 0.7) ink = ink.united({x, y, 1, 1});
+        if (screen.pixel(x, y).red > 0.7) ink = ink.united({x, y, 1, 1});
       }
     }
     return ink;
@@ -207,6 +209,33 @@ TEST_F(TextInputs, ReturnBreaksTheLineOfABoxUnlessItSubmits) {
   EXPECT_EQ(phases.back(), Submitted);
   EXPECT_EQ(value, "ab");
   EXPECT_EQ(box.textField()->text(), "ab");
+}
+
+TEST_F(TextInputs, TheTextDoesNotJumpWhenEditingBeginsOrEnds) {
+  const auto check = [&](TextInput& field, const std::string& text) {
+    // Only the left end of the text, because the cursor stands at its right.
+    field.setText(text);
+    Rect cell = field.touchArea().contentBounds();
+    cell.width = inkIn(cell).left() + 30;
+    field.clear();
+    field.setKeyboardFocus();
+    driver.paste(text);
+    const Rect pasted = inkIn(cell);
+    stage.dismissKeyboard();
+    const Rect atRest = inkIn(cell);
+    field.setKeyboardFocus();
+    for (const Rect& edited : {pasted, inkIn(cell)}) {
+      EXPECT_NEAR(edited.left(), atRest.left(), 1) << text;
+      EXPECT_NEAR(edited.top(), atRest.top(), 1) << text;
+      EXPECT_NEAR(edited.bottom(), atRest.bottom(), 1) << text;
+    }
+    EXPECT_FALSE(atRest.isEmpty());
+    loop.dispatch([&] { field.remove(); });
+  };
+  for (const Align align : {Align::Left, Align::Center, Align::Right}) {
+    check(make({.look = FieldLook{.placeholderAlign = align}}), "Hello");
+  }
+  check(make<TextBox>({}), "Hello\nHello\nHello\nHello");
 }
 
 TEST_F(TextInputs, ALongValueStaysOffTheLabelAndALongHintShrinks) {
