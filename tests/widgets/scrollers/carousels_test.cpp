@@ -150,6 +150,7 @@ TEST_F(ThumbnailStrip, GoToCentresAnItemBetweenItsNeighbours) {
   EXPECT_EQ(strip.goTo(5).contentBounds().center().x, 320);
   EXPECT_EQ(strip.getAllThumbnails()[0]->contentBounds().center().x, 620);
   EXPECT_EQ(centered, (std::vector{1, 5}));
+  shot("thumbnail_strip");
 
   const double before = strip.group().x();
   driver.scroll(Point{320, 300}, -1);
