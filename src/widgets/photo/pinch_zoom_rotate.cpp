@@ -73,7 +73,7 @@ void PinchZoomRotate::showDot(Dot& dot) {
   node_.lifetime().onEnd(removeCircle);
   dot.scope.lifetime().onEnd(removeCircle);
 
-  node_.stage().willPaint.connect(circle, [&circle, &dot] { circle.setPosition(dot.position); });
+  dot.circle = circle;
   circle.touched.connect(circle, [this, &dot](const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Began) hold(dot, touch);
     return true;
@@ -88,6 +88,7 @@ void PinchZoomRotate::moveDot(Dot& dot, Point position) {
   const Point fromCenter = node_.parent()->localToContent(node_.position()) - center();
   const double spreadBefore = spread();
   dot.position = position;
+  if (dot.circle) dot.circle->setPosition(position);
   const double zoom = std::min(spreadBefore, spread()) < smallestSpread ? 1 : spread() / spreadBefore;
 
   grow(node_, zoom);

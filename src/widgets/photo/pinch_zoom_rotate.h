@@ -37,6 +37,7 @@ class PinchZoomRotate {
   struct Dot {
     Point position;
     std::optional<int> finger;
+    Weak<Node> circle;
     Scope scope;
   };
 

@@ -132,7 +132,6 @@ TEST_F(BodyOnASimulator, OneMousePlaysTwoFingers) {
     driver.touchDown({100, 400});
     driver.touchUp({100, 400});
   }
-  shot("simulated_finger");
   driver.drag(Point{500, 400}, Point{300, 400});
   EXPECT_NEAR(body.xScale(), 2, 0.01);
 }
