@@ -1,26 +1,33 @@
 #include "app/application.h"
 
+#include "account/account.h"
+#include "account/notifications_handler.h"
+#include "account/user_data.h"
 #include "app/system_interface.h"
 #include "engine/engine.h"
 #include "frame/frame.h"
 #include "frame/scene_names.h"
 #include "frame/translations.h"
 #include "frame/tutorial.h"
+#include "screens/preview/app_preview.h"
 
 namespace zelvo {
 
 Application::Application(Engine& engine, Settings settings, const LaunchOptions& options)
-    : frame_(std::make_unique<Frame>(engine, std::move(settings))) {
+    : frame_(std::make_unique<Frame>(engine, std::move(settings))),
+      account_(std::make_unique<Account>(*frame_, options.loader)) {
+  AppPreview::install(*account_);
   callIfSet(options.observe, *frame_);
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);
   if (options.tutorialOff) frame_->tutorial.setOn(false);
-  engine.loop.dispatch([this] { passLanguageGate(); });
+  engine.loop.dispatch([this] {
+    account_->notifications.notificationRecievedFromOutSide();
+    passLanguageGate();
+  });
 }
 
-Application::~Application() {
-  frame_->clearStage();
-}
+Application::~Application() = default;
 
 void Application::passLanguageGate() {
   if (frame_->translations.getLanguage()) return passAccountGate();
@@ -33,7 +40,9 @@ void Application::passLanguageGate() {
 }
 
 void Application::passAccountGate() {
-  if (frame_->scenes.isDefined(sceneNames::login)) frame_->scenes.goTo(sceneNames::login);
+  account_->start();
+  const char* scene = account_->userData.isSignedIn() ? sceneNames::builder : sceneNames::login;
+  if (frame_->scenes.isDefined(scene)) frame_->scenes.goTo(scene);
 }
 
 }  // namespace zelvo

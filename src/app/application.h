@@ -11,6 +11,8 @@
 
 namespace zelvo {
 
+class OutsideLoader;
+struct Account;
 struct Engine;
 struct Frame;
 
@@ -19,6 +21,8 @@ struct LaunchOptions {
   std::optional<Language> language;
   /// Switches the tutorial off, as the user can.
   bool tutorialOff = false;
+  /// The shell that keeps the app up to date, where there is one.
+  OutsideLoader* loader = nullptr;
   /// Called before the first scene opens, for whoever wants to listen from the start.
   std::function<void(Frame&)> observe;
 };
@@ -29,12 +33,14 @@ class Application {
   ~Application();
 
   Frame& frame() const { return *frame_; }
+  Account& account() const { return *account_; }
 
  private:
   void passLanguageGate();
   void passAccountGate();
 
   std::unique_ptr<Frame> frame_;
+  std::unique_ptr<Account> account_;
 };
 
 }  // namespace zelvo

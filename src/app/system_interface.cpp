@@ -1,6 +1,5 @@
 #include "app/system_interface.h"
 
-#include "base/text.h"
 #include "engine/image.h"
 #include "engine/platform.h"
 #include "engine/stage.h"
@@ -11,7 +10,7 @@
 namespace zelvo {
 namespace {
 
-constexpr std::pair<long long, long long> firstImmersiveAndroid{4, 4};
+constexpr Release firstImmersiveAndroid{4, 4};
 constexpr Size backButtonSize{79, 74};
 constexpr double backButtonInset = 100;
 /// By then the first scene has put up what it shows.
@@ -32,9 +31,7 @@ void addDebugBackButton(Frame& frame) {
 
 SystemBars systemBarsFor(const SystemInfo& info) {
   if (isAppleModel(info.model)) return SystemBars::Hidden;
-  const auto numbers = split(info.platformVersion + ".0", '.');
-  const std::pair release{parseInteger(numbers[0]).value_or(0), parseInteger(numbers[1]).value_or(0)};
-  return release >= firstImmersiveAndroid ? SystemBars::Immersive : SystemBars::LowProfile;
+  return releaseOf(info) >= firstImmersiveAndroid ? SystemBars::Immersive : SystemBars::LowProfile;
 }
 
 void setUpSystemInterface(Frame& frame) {

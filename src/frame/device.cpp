@@ -6,6 +6,7 @@
 #include "base/folders.h"
 #include "base/json.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/platform.h"
 #include "frame/metrics.h"
 
@@ -32,6 +33,11 @@ std::string makeId() {
 }
 
 }  // namespace
+
+Release releaseOf(const SystemInfo& info) {
+  const auto numbers = split(info.platformVersion + ".0", '.');
+  return {parseInteger(numbers[0]).value_or(0), parseInteger(numbers[1]).value_or(0)};
+}
 
 Device::Device(const SystemInfo& info, const Metrics& metrics)
     : isApple(isAppleModel(info.model)),

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zelvo {
 
@@ -13,6 +14,10 @@ struct SystemInfo;
 constexpr bool isAppleModel(std::string_view model) {
   return model.starts_with("iP");
 }
+
+/// The major and minor numbers of a system's version.
+using Release = std::pair<long long, long long>;
+Release releaseOf(const SystemInfo& info);
 
 struct Device {
   Device(const SystemInfo& info, const Metrics& metrics);

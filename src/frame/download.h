@@ -18,6 +18,9 @@ struct Download {
   bool showsGear = true;
 };
 
+/// A file keeps its address when it changes, so caches on the way are given a new one.
+std::string uncachedUrl(const std::string& url);
+
 /// `done` always comes later. A failure shows no alert, and leaves a file of that name as it was.
 void downloadFile(Frame& frame, Lifetime lifetime, const Download& download,
                   std::function<void(bool saved)> done);

@@ -1,0 +1,121 @@
+#include "account/apps_synchronisation.h"
+
+#include <algorithm>
+
+#include "account/account.h"
+#include "account/apps_list.h"
+#include "account/backend_communication_controller.h"
+#include "account/document_download.h"
+#include "account/user_data.h"
+#include "base/json.h"
+#include "document/manifest.h"
+#include "engine/stage.h"
+#include "frame/frame.h"
+#include "frame/touch_overlay.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int foreignAppType = 7;
+
+}  // namespace
+
+std::optional<Json> listedApps(const BackendReply& reply) {
+  const auto hasApps = boolAt(reply.json(), "HasApps");
+  if (!reply.succeeded() || !hasApps) return std::nullopt;
+  Json entries = Json::array();
+  if (!*hasApps) return entries;
+
+  const Json& listed = arrayAt(reply.json(), "UserApps");
+  if (listed.empty()) return std::nullopt;
+  for (const Json& entry : listed) {
+    if (integerAt(entry, "AppTypeId") == foreignAppType) continue;
+    if (!App::idOf(entry) || !integerAt(entry, "LastUpdatedUTC")) return std::nullopt;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+AppsSynchronisation::AppsSynchronisation(Account& account, Callback done)
+    : account_(account), list_(account.APPSLIST), done_(std::move(done)) {}
+
+void AppsSynchronisation::start() {
+  touchBlocker_ = addTouchBlocker(account_.frame.stage);
+  account_.API.send(Operation::GetAppsForUser, account_.userData.getCredentials(), account_,
+                    [self = shared_from_this()](const BackendReply& reply) {
+                      const auto entries = listedApps(reply);
+                      entries ? self->merge(*entries) : self->finish();
+                    });
+}
+
+Callback AppsSynchronisation::countdown(std::size_t count, Phase next) {
+  return [self = shared_from_this(), left = std::make_shared<std::size_t>(count), next] {
+    if (--*left == 0) (*self.*next)();
+  };
+}
+
+void AppsSynchronisation::merge(const Json& entries) {
+  removeUnlisted(entries);
+  const Callback merged = countdown(entries.size() + 1, &AppsSynchronisation::fetchIcons);
+  for (const Json& entry : entries) {
+    if (App* app = list_.getApp(*App::idOf(entry))) {
+      update(*app, entry, merged);
+    } else {
+      list_.insert(entry).replaceWith(entry);
+      merged();
+    }
+  }
+  merged();
+}
+
+void AppsSynchronisation::removeUnlisted(const Json& entries) {
+  for (App* app : list_.apps()) {
+    // No more are removed than the two lists differ by.
+    if (list_.size() <= std::ssize(entries)) return;
+    const auto isThisApp = [app](const Json& entry) { return App::idOf(entry) == app->getUserAppGuid(); };
+    if (std::none_of(entries.begin(), entries.end(), isThisApp)) list_.remove(*app);
+  }
+}
+
+void AppsSynchronisation::update(App& app, const Json& entry, Callback done) {
+  if (integerAt(entry, "LastUpdatedUTC") <= app.lastUpdatedUtc()) return done();
+  const std::string url = stringAt(entry, "AppManifestURL").value_or("");
+  if (url.empty()) {
+    // The backend has no document, so the one here is the only one.
+    app.replaceWith(entry);
+    app.deleteIconFiles();
+    return done();
+  }
+  // Until the newer document is here the app stays as it is, and the next synchronisation tries again.
+  downloadDocument(account_, {url}, [this, app = Weak(app), entry, done](const Json* document) {
+    if (app && document) replace(*app, entry, *document);
+    done();
+  });
+}
+
+void AppsSynchronisation::replace(App& app, const Json& entry, const Json& document) {
+  if (!app.storeManifest(document)) return;
+  clearFolder(app.getFolder(), {Manifest::fileName});
+  app.replaceWith(entry);
+  if (&app == list_.getApp()) list_.openDocument();
+}
+
+void AppsSynchronisation::fetchIcons() {
+  const auto apps = list_.apps();
+  const Callback fetched = countdown(apps.size() + 1, &AppsSynchronisation::fetchMissingDocuments);
+  for (const App* app : apps) app->fetchThumbnail(fetched);
+  fetched();
+}
+
+void AppsSynchronisation::fetchMissingDocuments() {
+  list_.checkAllManifests(account_, [self = shared_from_this()] { self->finish(); });
+}
+
+void AppsSynchronisation::finish() {
+  list_.SortByDate();
+  list_.save();
+  if (touchBlocker_) touchBlocker_->remove();
+  done_();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,36 @@
+#include "account/document_uploads.h"
+
+#include "account/account.h"
+#include "account/apps_list.h"
+#include "account/backend_communication_controller.h"
+#include "document/manifest.h"
+
+namespace zelvo {
+
+void DocumentUploads::upload(const AppId& id, Completion done) {
+  const auto running = waiting_.find(id);
+  if (running == waiting_.end()) return send(id, {std::move(done)});
+  running->second.push_back(std::move(done));
+}
+
+void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
+  const App* app = account_.APPSLIST.getApp(id);
+  if (!app) {
+    for (const auto& done : callers) done(false);
+    return;
+  }
+  waiting_.try_emplace(id);
+  account_.API.SetAppManifestZip(app->getFolder() / Manifest::fileName, app->requestParams(), account_,
+                                 [this, id, callers = std::move(callers)](const BackendReply& reply) {
+                                   App* uploaded = account_.APPSLIST.getApp(id);
+                                   const bool succeeded =
+                                       uploaded && reply.succeeded() && uploaded->setUploadInfo(reply.json());
+                                   if (succeeded) account_.APPSLIST.touchApp(id, reply.lastUpdatedUtc());
+
+                                   auto next = std::move(waiting_.extract(id).mapped());
+                                   if (!next.empty()) send(id, std::move(next));
+                                   for (const auto& done : callers) done(succeeded);
+                                 });
+}
+
+}  // namespace zelvo

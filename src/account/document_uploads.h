@@ -1,0 +1,27 @@
+// Uploads the apps' documents, one request at a time for each app. Requests that overlapped could arrive in
+// either order, and leave the backend with the older document.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "account/app.h"
+
+namespace zelvo {
+
+class DocumentUploads {
+ public:
+  explicit DocumentUploads(Account& account) : account_(account) {}
+
+  /// Sends the saved document, now or as soon as the app's running upload has ended.
+  void upload(const AppId& id, Completion done);
+
+ private:
+  void send(const AppId& id, std::vector<Completion> callers);
+
+  Account& account_;
+  /// For each app with an upload under way, the callers who will share the next one.
+  std::map<AppId, std::vector<Completion>> waiting_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,86 @@
+#include "account/ks_error_controller.h"
+
+#include <fmt/core.h>
+
+#include "account/account.h"
+#include "account/session_controller.h"
+#include "account/user_data.h"
+#include "base/text.h"
+#include "engine/platform.h"
+#include "engine/stage.h"
+#include "engine/typesetter.h"
+#include "frame/fonts.h"
+#include "frame/frame.h"
+#include "frame/settings.h"
+#include "frame/translations.h"
+
+namespace zelvo {
+namespace {
+
+constexpr int notActivatedCode = 207;
+constexpr int fewestTextureUnits = 8;
+/// A report travels in the request line, where an escaped byte takes three and servers stop at 8 KB.
+constexpr std::size_t longestReportText = 1000;
+
+std::string reportText(const std::string& text) {
+  return text.empty() ? "empty" : trimToLimit(text, longestReportText);
+}
+
+std::string alertKeyOf(int code) {
+  return fmt::format("api_{}", code);
+}
+
+}  // namespace
+
+KSErrorController::KSErrorController(Account& account) : account_(account), frame_(account.frame) {
+  account.errorFired.connect(account, [this](int code) { handleError(code); });
+  frame_.loop.uncaughtError.connect(account, [this](const UncaughtError& error) { unhandledError(error); });
+}
+
+void KSErrorController::handleError(int code) const {
+  if (const auto email = account_.userData.getUserEmail(); email && code == notActivatedCode) {
+    const std::string message = fmt::format("{} \"{}\" {}", frame_.trans("activate_account1"), *email,
+                                            frame_.trans("activate_account2"));
+    return frame_.platform.showAlert(account_, {frame_.trans("attention"), message, {frame_.trans("ok")}},
+                                     [](int) {});
+  }
+  const bool isKnown = frame_.translations.hasAlert(alertKeyOf(code));
+  frame_.showTranslatedAlert(alertKeyOf(isKnown ? code : errorCodes::general), {.sound = Sound::Warning});
+}
+
+void KSErrorController::unhandledError(const UncaughtError& error) {
+  frame_.print("Uncaught error: " + error.message);
+  if (std::exchange(isOfferingReport_, true)) return;
+  frame_.showTranslatedAlert(
+      account_, frame_.device.isAndroid ? "unhandeled_error_android" : "unhandeled_error",
+      {.buttons = {"ok", "cancel"}}, [this, error](int button) {
+        isOfferingReport_ = false;
+        if (button != 1) return;
+        account_.sessionController.report(
+            Operation::ErrorReport,
+            {{"errorMessage", reportText(error.message)}, {"stackTrace", reportText(error.origin)}});
+      });
+}
+
+void KSErrorController::checkGPUCompatibility() const {
+  if (frame_.platform.info().maxTextureUnits >= fewestTextureUnits) return;
+  frame_.showTranslatedAlert(account_, "gpu_incompatibility", {}, [this](int) {
+    if (!frame_.settings.debug) frame_.platform.requestExit();
+  });
+}
+
+void KSErrorController::checkFonts() const {
+  std::string missing;
+  for (const std::string font : {FONT1, FONT2, FONT8, FONT5, FONT6, FONT7, FONT9}) {
+    if (!frame_.stage.typesetter().isInstalled(font)) missing += font + ' ';
+  }
+  if (missing.empty()) return;
+  frame_.platform.showAlert(
+      account_,
+      {"Fonts Missing",
+       "The fonts: " + missing + "are missing in your system.\n[debug mode only message]",
+       {"ok"}},
+      [](int) {});
+}
+
+}  // namespace zelvo
