@@ -2,7 +2,7 @@
 // to a real local backend. It starts signed out. A test also fails on an uncaught error.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,8 +35,8 @@ class AccountRig : protected RigBackend, public FrameRig {
 
   /// Runs `start` as an event, waits for the completion that it is handed, and answers what that got:
   /// `EXPECT_TRUE(await([&](auto done) { apps.resetIcon(scope, done); }))`.
-  template <class Result = bool>
-  Result await(const std::function<void(std::function<void(Result)>)>& start) {
+  template <class Result = bool, class Start>
+  Result await(Start start) {
     const auto results = std::make_shared<std::vector<Result>>();
     loop.dispatch([&] { start([results](Result result) { results->push_back(std::move(result)); }); });
     if (!driver.waitUntil([&] { return !results->empty(); })) throw DriverError("the completion never came");
