@@ -37,6 +37,11 @@ std::optional<Color> hex2rgb(std::string_view text);
 /// Six upper-case digits with no "#".
 std::string toHex(Color color);
 
+/// For bold text and icons on that background: white, or dark ink where white would be hard to read.
+Color inkOn(Color background);
+/// `color`, darkened just enough for an icon of it to stand out from white.
+Color readableOnWhite(Color color);
+
 /// Moves every component `factor` of the way to 0. The opacity stays.
 constexpr Color darkenColor(Color color, double factor = 0.1) {
   const double kept = 1 - factor;

@@ -1,0 +1,44 @@
+// The four styles of the home menu, as rows of one table: which slots a style shows, where they stand and
+// what lies behind them.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "document/manifest.h"
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Group;
+struct Metrics;
+struct SlotStyle;
+
+/// The line on which the slots of a list, a tab bar or a panel are dragged.
+struct SlotTrack {
+  double Point::*axis;
+  /// A slot that is dragged to this coordinate, or this far past the last slot, reorders nothing.
+  double start;
+  double overrun;
+};
+
+struct HomeMenuStyle {
+  MenuType type;
+  const SlotStyle& button;
+  /// It shows the document's slots from 1 to this, and leaves the others alone.
+  int slotCount;
+  /// In bytes.
+  std::size_t textLimit;
+  bool showsBackgroundPicture = false;
+  Point (*slotCenter)(const Metrics& metrics, int slot);
+  /// With none, slots are dragged freely and dropped on one another.
+  std::optional<SlotTrack> track;
+  void (*addBackdrop)(Group& parent, const Metrics& metrics, Color appColor) = nullptr;
+};
+
+const HomeMenuStyle& homeMenuStyle(MenuType type);
+
+/// Adds a plain box.
+void addBand(Group& parent, const Rect& box, Color color);
+
+}  // namespace zelvo

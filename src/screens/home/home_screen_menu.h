@@ -1,0 +1,60 @@
+// The start screen of the app that is being built, as its users will see it, with an options panel from which
+// it is previewed and published. Its own coordinates are the screen's, and it scales about its middle.
+#pragma once
+
+#include "engine/group.h"
+
+namespace zelvo {
+
+class Image;
+class Manifest;
+class SlotLayer;
+struct Frame;
+struct HomeMenuStyle;
+struct Services;
+
+class HomeScreenMenu : public Group {
+ public:
+  explicit HomeScreenMenu(Services& services);
+
+  /// Takes the options panel in, and takes the back key, which then acts as the back glyph.
+  void showOptions();
+  /// Leaves the options panel on top of the stage, where it stays put while the menu scales, and releases
+  /// the back key.
+  void hideOptions();
+  void releaseBackKey() { backKey_.end(); }
+
+  /// Shrinks a circle of the app colour from the whole screen onto the slot's icon.
+  void zoomOutAnimation(int slot, Callback onComplete);
+
+  Rect localBounds() const override;
+
+  /// A slot was tapped, and a circle starts to grow out of it. The menu has released the back key.
+  Signal<int> animationBegin;
+  /// The circle has covered the screen.
+  Signal<int> tabRelease;
+  Signal<> backButtonClick;
+  /// The user wants the grid shown as tabs. The preview waits until the host has changed the style and
+  /// called this, which outlives the menu.
+  Signal<Callback> changeMenu;
+  /// The app is published, and the panel that said so has closed.
+  Signal<> gotoMainScreen;
+
+ private:
+  const Manifest& manifest() const;
+  Image& addSideShadow();
+  void addBackground();
+  void addTopBar();
+  void openSlot(int slot);
+
+  Services& services_;
+  Frame& frame_;
+  const HomeMenuStyle& style_;
+  Image& sideShadow_;
+  SlotLayer* slots_ = nullptr;
+  Weak<Group> options_;
+  Callback goBack_;
+  Scope backKey_{lifetime()};
+};
+
+}  // namespace zelvo

@@ -1,0 +1,201 @@
+#include "screens/home/slot_button.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/random.h"
+#include "base/text.h"
+#include "document/template_parameters.h"
+#include "engine/shapes.h"
+#include "engine/sprite.h"
+#include "engine/stage.h"
+#include "frame/frame.h"
+#include "frame/texts.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double emptyAlpha = 0.5;
+constexpr double faintTabAlpha = 0.78;
+constexpr Duration emptyTurnTime = 1800ms;
+
+constexpr Size chevronSize{20, 31};
+constexpr double chevronInset = 30;
+constexpr double separatorHeight = 2;
+constexpr Size crossSize{40, 40};
+constexpr Size crossTouchSize{50, 50};
+constexpr double crossAfterLabel = 25;
+
+constexpr Duration moveTime = 150ms;
+constexpr double liftedScale = 1.1;
+constexpr double firstSwing = 1;
+constexpr double fullSwing = 2;
+constexpr Duration shortestSwing = 100ms;
+constexpr Duration longestSwing = 150ms;
+
+constexpr Size puffSize{128, 128};
+constexpr int puffFrames = 5;
+constexpr Duration puffTime = 300ms;
+
+}  // namespace
+
+SlotButton::SlotButton(Frame& frame, const SlotStyle& style, Color appColor, int slot)
+    : Group(frame.stage),
+      frame_(frame),
+      style_(style),
+      colors_(style.colors(appColor)),
+      background_(add<Rectangle>({.size = style.size})),
+      icon_(add<Text>({.font = FONT6, .size = style.glyphSize, .at = fromCorner(style.glyphAt)})),
+      emptyImage_(add<Image>({.file = "assets/images/emptyImage.png",
+                              .size = Size{style.glyphSize, style.glyphSize},
+                              .at = icon_.position()})),
+      label_(
+          add<Text>({.font = style.labelFont, .at = fromCorner(style.labelAt), .anchor = style.labelAnchor})),
+      btnCross_(add<Group>(fromCorner(style.crossAt))) {
+  if (style.row) addRowTrim(*style.row);
+  if (style.isTab && slot != 1) {
+    icon_.setAlpha(faintTabAlpha);
+    label_.setAlpha(faintTabAlpha);
+  }
+  buildCross();
+  setSlot(slot);
+  setPressed(false);
+  clear();
+}
+
+Point SlotButton::fromCorner(Point place) const {
+  return place - Point{style_.size.width / 2, style_.size.height / 2};
+}
+
+void SlotButton::addRowTrim(const SlotRowTrim& trim) {
+  const Rect box = background_.bounds();
+  const Color ink = colors_.defaultLook.label;
+  add<Rectangle>({.size = {box.width - trim.separatorInset, separatorHeight},
+                  .at = box.at(anchors::bottomRight),
+                  .anchor = anchors::bottomRight,
+                  .fill = ink.withAlpha(trim.separatorAlpha)});
+  add<Image>({.file = trim.chevron,
+              .size = chevronSize,
+              .at = {box.right() - chevronInset, 0},
+              .fill = ink.withAlpha(trim.chevronAlpha)});
+}
+
+void SlotButton::buildCross() {
+  btnCross_.add<Rectangle>({.size = crossTouchSize, .fill = colors::transparent});
+  btnCross_.add<Image>({.file = "assets/images/crossButton.png", .size = crossSize});
+  btnCross_.tapped.connect(*this, [this](const TapEvent&) {
+    crossTapped.emit();
+    return true;
+  });
+  btnCross_.makeModal();
+}
+
+void SlotButton::setSlot(int slot) {
+  slot_ = slot;
+  setId("slot_" + std::to_string(slot));
+  btnCross_.setId("delete_slot_" + std::to_string(slot));
+}
+
+void SlotButton::setIconAndLabel(const LabelAndIcon& item, std::size_t limit) {
+  setEmpty(false);
+  setLabel(trimToLimit(item.label, limit));
+  icon_.setText(item.icon.value);
+  icon_.setFont(item.icon.iconFont);
+  if (item.icon != TemplateParameters::entry("Feed_YouTube")->icon()) return;
+  icon_.setVisible(false);
+  logo_ = add<Image>({.file = style_.youTubeLogo,
+                      .size = Size{style_.youTubeLogoSize, style_.youTubeLogoSize},
+                      .at = icon_.position()});
+  btnCross_.toFront();
+}
+
+void SlotButton::clear() {
+  setEmpty(true);
+  setLabel(frame_.trans("Empty"));
+}
+
+void SlotButton::puffAway() {
+  // In the glyph's colour, since the app colour wouldn't show on a tab bar or a panel.
+  auto& puff = stage().add<Sprite>({.sheet = "assets/sheets/puff.png",
+                                    .frameSize = puffSize,
+                                    .frameCount = puffFrames,
+                                    .time = puffTime,
+                                    .at = iconCenter()});
+  puff.setFill(colors_.defaultLook.glyph);
+  puff.playOnce([&puff] { puff.remove(); });
+  clear();
+}
+
+void SlotButton::setLabel(const std::string& text) {
+  label_.setText(text);
+  label_.setFontSize(style_.labelSize);
+  stringFontSize(label_, style_.labelWidth);
+  if (style_.row) btnCross_.setPosition({label_.bounds().right() + crossAfterLabel, label_.y()});
+}
+
+void SlotButton::setEmpty(bool empty) {
+  isEmpty_ = empty;
+  setAlpha(empty ? emptyAlpha : 1);
+  icon_.setVisible(!empty);
+  emptyImage_.setVisible(empty);
+  btnCross_.setVisible(isShaking_ && !empty);
+  if (logo_) logo_->remove();
+  if (!empty) return turning_.end();
+  loop().eachFrame(turning_.restart(), [this, start = loop().now()] {
+    emptyImage_.setRotation(360.0 * ((loop().now() - start) % emptyTurnTime) / emptyTurnTime);
+  });
+}
+
+void SlotButton::setPressed(bool pressed) {
+  const SlotPaint& paint = pressed ? colors_.over : colors_.defaultLook;
+  icon_.setFill(paint.glyph);
+  emptyImage_.setFill(paint.glyph);
+  label_.setFill(paint.label);
+  background_.setFill(paint.background);
+}
+
+void SlotButton::shakeIcon(bool shaking) {
+  if (std::exchange(isShaking_, shaking) == shaking) return;
+  btnCross_.setVisible(shaking && !isEmpty_);
+  if (shaking) return swingTo(firstSwing);
+  swing_.end();
+  setRotation(0);
+}
+
+// Not a transition, because it never comes to rest. Each swing takes its own time, so that no two buttons
+// stay in step.
+void SlotButton::swingTo(double degrees) {
+  const double time = randomInt(shortestSwing.count(), longestSwing.count());
+  loop().eachFrame(swing_.restart(), [this, from = rotation(), degrees, start = loop().now(), time] {
+    const double fraction = std::min((loop().now() - start).count() / time, 1.0);
+    setRotation(std::lerp(from, degrees, Curve(Easing::InOutSine)(fraction)));
+    if (fraction == 1) swingTo(std::copysign(fullSwing, -degrees));
+  });
+}
+
+void SlotButton::glideTo(Point center) {
+  glide_.cancel();
+  glide_ = animate(*this, {.x = center.x, .y = center.y, .time = moveTime});
+}
+
+void SlotButton::dragTo(Point center) {
+  glide_.cancel();
+  setPosition(center);
+}
+
+void SlotButton::lift() {
+  bounce_.cancel();
+  bounce_ = animate(*this, {.scale = liftedScale, .time = moveTime});
+}
+
+void SlotButton::drop() {
+  if (!isLifted()) return;
+  bounce_.cancel();
+  bounce_ = animate(*this, {.scale = 1, .time = moveTime});
+}
+
+Point SlotButton::iconCenter() const {
+  return localToContent(icon_.position());
+}
+
+}  // namespace zelvo

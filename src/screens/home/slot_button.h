@@ -1,0 +1,76 @@
+// How one slot of the home menu looks: its link's icon and label or the turning ring of a vacant slot, and
+// in edit mode a wobble and a delete cross. Its origin is its centre. What a touch means is up to SlotLayer.
+#pragma once
+
+#include <cstddef>
+
+#include "document/link.h"
+#include "engine/group.h"
+#include "engine/transition.h"
+#include "screens/home/slot_style.h"
+
+namespace zelvo {
+
+class Image;
+class Rectangle;
+class Text;
+struct Frame;
+
+class SlotButton : public Group {
+ public:
+  /// It starts empty.
+  SlotButton(Frame& frame, const SlotStyle& style, Color appColor, int slot);
+
+  int slot() const { return slot_; }
+  void setSlot(int slot);
+
+  bool isEmpty() const { return isEmpty_; }
+  void setIconAndLabel(const LabelAndIcon& item, std::size_t limit);
+  void clear();
+  /// Clears it in a puff of smoke.
+  void puffAway();
+
+  void setPressed(bool pressed);
+  void shakeIcon(bool shaking);
+  void glideTo(Point center);
+  /// Puts it there at once, whatever glide it was on.
+  void dragTo(Point center);
+  /// Grows a little, as if picked up, and shrinks again. It counts as lifted until it is back at its size.
+  void lift();
+  void drop();
+  bool isLifted() const { return xScale() != 1 || bounce_.isRunning(); }
+
+  /// The whole button but for its cross.
+  Rectangle& touchArea() const { return background_; }
+  /// On the screen.
+  Point iconCenter() const;
+
+  Signal<> crossTapped;
+
+ private:
+  Point fromCorner(Point place) const;
+  void addRowTrim(const SlotRowTrim& trim);
+  void buildCross();
+  void setLabel(const std::string& text);
+  void setEmpty(bool empty);
+  void swingTo(double degrees);
+
+  Frame& frame_;
+  const SlotStyle& style_;
+  SlotColors colors_;
+  int slot_ = 0;
+  bool isEmpty_ = true;
+  bool isShaking_ = false;
+  Rectangle& background_;
+  Text& icon_;
+  Image& emptyImage_;
+  Weak<Image> logo_;
+  Text& label_;
+  Group& btnCross_;
+  Transition glide_;
+  Transition bounce_;
+  Scope turning_{lifetime()};
+  Scope swing_{lifetime()};
+};
+
+}  // namespace zelvo

@@ -1,0 +1,95 @@
+#include "screens/home/slot_style.h"
+
+#include "frame/fonts.h"
+#include "frame/metrics.h"
+
+namespace zelvo {
+namespace {
+
+constexpr Color overColor = Color::grey(0.588);
+constexpr const char* darkYouTubeLogo = "assets/images/youtube_social_icon_dark.png";
+constexpr const char* whiteYouTubeLogo = "assets/images/youtube_social_icon_white.png";
+
+constexpr SlotRowTrim listTrim{.chevron = "assets/images/chevron.png",
+                               .chevronAlpha = 0.3,
+                               .separatorInset = 0,
+                               .separatorAlpha = 37 / 255.0};
+constexpr SlotRowTrim leftPanelTrim{.chevron = "assets/images/chevronWhite.png",
+                                    .chevronAlpha = 1,
+                                    .separatorInset = 30,
+                                    .separatorAlpha = 50 / 255.0};
+
+SlotColors gridColors(Color app) {
+  return {{readableOnWhite(app), colors::black}, {overColor, colors::black}};
+}
+
+SlotColors listColors(Color app) {
+  return {{readableOnWhite(app), colors::black, Color::grey(1, 0.6)},
+          {colors::black, colors::black, Color::grey(0.855, 0.4)}};
+}
+
+SlotColors tabColors(Color app) {
+  return {{inkOn(app), inkOn(app)}, {overColor, overColor}};
+}
+
+SlotColors leftPanelColors(Color app) {
+  const Color panel = leftPanelColor(app);
+  return {{inkOn(panel), inkOn(panel), panel}, {overColor, inkOn(panel), lightenColor(app, 0.2)}};
+}
+
+}  // namespace
+
+constexpr SlotStyle gridButton{.size = {150, 150},
+                               .glyphSize = 88,
+                               .glyphAt = {75, 54},
+                               .labelFont = FONT1,
+                               .labelSize = 25,
+                               .labelAt = {75, 109},
+                               .labelAnchor = anchors::top,
+                               .labelWidth = 196,
+                               .crossAt = {112.5, 37.5},
+                               .youTubeLogo = darkYouTubeLogo,
+                               .youTubeLogoSize = 94,
+                               .colors = gridColors};
+
+constexpr SlotStyle listButton{.size = {contentWidth, 100},
+                               .glyphSize = 42,
+                               .glyphAt = {51, 50},
+                               .labelFont = "HelveticaNeue-Bold",
+                               .labelSize = 32,
+                               .labelAt = {103, 50},
+                               .labelAnchor = anchors::left,
+                               .labelWidth = 440,
+                               .youTubeLogo = darkYouTubeLogo,
+                               .youTubeLogoSize = 48,
+                               .colors = listColors,
+                               .row = &listTrim};
+
+constexpr SlotStyle tabButton{.size = {128, 128},
+                              .glyphSize = 44,
+                              .glyphAt = {64, 48},
+                              .labelFont = FONT1,
+                              .labelSize = 19,
+                              .labelAt = {64, 105},
+                              .labelAnchor = anchors::bottom,
+                              .labelWidth = 120,
+                              .crossAt = {89, 28},
+                              .youTubeLogo = whiteYouTubeLogo,
+                              .youTubeLogoSize = 50,
+                              .colors = tabColors,
+                              .isTab = true};
+
+constexpr SlotStyle leftPanelButton{.size = {contentWidth - 140, 90},
+                                    .glyphSize = 40,
+                                    .glyphAt = {35, 45},
+                                    .labelFont = FONT1,
+                                    .labelSize = 32,
+                                    .labelAt = {75, 45},
+                                    .labelAnchor = anchors::left,
+                                    .labelWidth = 330,
+                                    .youTubeLogo = whiteYouTubeLogo,
+                                    .youTubeLogoSize = 46,
+                                    .colors = leftPanelColors,
+                                    .row = &leftPanelTrim};
+
+}  // namespace zelvo
