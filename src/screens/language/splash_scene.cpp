@@ -1,0 +1,39 @@
+#include "screens/language/splash_scene.h"
+
+#include "engine/scene_manager.h"
+#include "engine/transition.h"
+#include "frame/animated_logo.h"
+#include "frame/frame.h"
+#include "frame/layout.h"
+#include "screens/language/map_band.h"
+#include "widgets/panels/app_language_picker.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double pickerHeight = 444;
+constexpr Duration mapFadeTime = 600ms;
+constexpr Duration pauseAfterChoice = 1000ms;
+constexpr Duration removalDelay = 100ms;
+
+}  // namespace
+
+SplashScene::SplashScene(Frame& frame) : SceneWith(frame.stage), frame_(frame) {}
+
+void SplashScene::create() {
+  const Metrics& metrics = frame_.metrics;
+  newBlueprintBG(*this);
+  add<AnimatedLogo>(metrics.center()).setVisible(false);
+  auto& map = add<MapBand>(Point{metrics.W, (metrics.H - pickerHeight) / 2});
+
+  appLanguagePicker::create(frame_, *this, [this, &map](Language chosen) {
+    animate(map, {.alpha = 0, .time = mapFadeTime}, {}, [&map] { map.remove(); });
+    loop().after(*this, pauseAfterChoice, [this, chosen] { callIfSet(params().onComplete, chosen); });
+  });
+}
+
+void SplashScene::didHide() {
+  loop().after(*this, removalDelay, [this] { frame_.scenes.removeScene(sceneNames::language); });
+}
+
+}  // namespace zelvo
