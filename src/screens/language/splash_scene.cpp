@@ -1,5 +1,7 @@
 #include "screens/language/splash_scene.h"
 
+#include "account/account.h"
+#include "account/outside_loader.h"
 #include "engine/scene_manager.h"
 #include "engine/transition.h"
 #include "frame/animated_logo.h"
@@ -18,7 +20,7 @@ constexpr Duration removalDelay = 100ms;
 
 }  // namespace
 
-SplashScene::SplashScene(Frame& frame) : SceneWith(frame.stage), frame_(frame) {}
+SplashScene::SplashScene(Account& account) : SceneWith(account.frame.stage), account_(account), frame_(account.frame) {}
 
 void SplashScene::create() {
   const Metrics& metrics = frame_.metrics;
@@ -30,6 +32,10 @@ void SplashScene::create() {
     animate(map, {.alpha = 0, .time = mapFadeTime}, {}, [&map] { map.remove(); });
     loop().after(*this, pauseAfterChoice, [this, chosen] { callIfSet(params().onComplete, chosen); });
   });
+}
+
+void SplashScene::willShow() {
+  if (account_.loader) account_.loader->removeLaunchImage();
 }
 
 void SplashScene::didHide() {

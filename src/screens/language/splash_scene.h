@@ -6,16 +6,19 @@
 
 namespace zelvo {
 
+struct Account;
 struct Frame;
 
 class SplashScene final : public SceneWith<LanguageSceneParams> {
  public:
-  explicit SplashScene(Frame& frame);
+  explicit SplashScene(Account& account);
 
  private:
   void create() override;
+  void willShow() override;
   void didHide() override;
 
+  Account& account_;
   Frame& frame_;
 };
 
