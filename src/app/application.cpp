@@ -9,6 +9,8 @@
 #include "frame/scene_names.h"
 #include "frame/translations.h"
 #include "frame/tutorial.h"
+#include "screens/language/splash_scene.h"
+#include "screens/login/login_scene.h"
 #include "screens/preview/app_preview.h"
 
 namespace zelvo {
@@ -17,6 +19,8 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
     : frame_(std::make_unique<Frame>(engine, std::move(settings))),
       account_(std::make_unique<Account>(*frame_, options.loader)) {
   AppPreview::install(*account_);
+  engine.scenes.define(sceneNames::language, [this] { return std::make_unique<SplashScene>(*account_); });
+  engine.scenes.define(sceneNames::login, [this] { return std::make_unique<LoginScene>(*account_); });
   callIfSet(options.observe, *frame_);
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);
@@ -31,7 +35,6 @@ Application::~Application() = default;
 
 void Application::passLanguageGate() {
   if (frame_->translations.getLanguage()) return passAccountGate();
-  if (!frame_->scenes.isDefined(sceneNames::language)) return;
   frame_->scenes.goTo(sceneNames::language,
                       LanguageSceneParams{.onComplete = [this](std::optional<Language> chosen) {
                         if (chosen) frame_->translations.setLanguage(*chosen);

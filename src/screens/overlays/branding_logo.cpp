@@ -69,7 +69,7 @@ void BrandingLogo::showPrompt() {
 void BrandingLogo::showPicture(const Filetable& file) {
   shown_.restart();
   removeChildren();
-  auto& picture = add<Image>({.file = file.filename, .directory = file.directory, .id = "logo_picture"});
+  auto& picture = add<Image>({.file = file.filename, .directory = file.baseDir, .id = "logo_picture"});
   if (!picture.isLoaded()) return showPrompt();
   picture.setScale(std::min({1.0, largestSize.width / picture.width(), largestSize.height / picture.height()}));
 }
@@ -81,7 +81,7 @@ void BrandingLogo::onPanelButton(const std::string& id) {
       account_.userData.setBrandingLogo(std::nullopt);
       return showPrompt();
     }
-    const PhotoRequest request{.file = Filetable{.filename = fileName, .directory = Directory::Temporary}, .screenKey = "setting"};
+    const PhotoRequest request{.file = Filetable{.filename = fileName}, .screenKey = "setting"};
     const auto picked = [this](const std::optional<Filetable>& photo) { adoptPhoto(photo); };
     ImageUtility& images = frame_.imageUtility;
     id == "take" ? images.takePhoto(*this, request, picked) : images.chooseFromLibrary(*this, request, picked);
