@@ -20,7 +20,8 @@ constexpr Duration removalDelay = 100ms;
 
 }  // namespace
 
-SplashScene::SplashScene(Account& account) : SceneWith(account.frame.stage), account_(account), frame_(account.frame) {}
+SplashScene::SplashScene(Account& account)
+    : SceneWith(account.frame.stage), account_(account), frame_(account.frame) {}
 
 void SplashScene::create() {
   const Metrics& metrics = frame_.metrics;

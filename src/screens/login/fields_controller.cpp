@@ -42,7 +42,9 @@ const char* errorKeyOf(LoginField field, Constraint failure) {
 
 FieldsController::FieldsController(Account& account) : account_(account) {
   account.notifications.resetPasswordRequested.connect(
-      *this, [this](const std::string& resetId, const std::string& userName) { setResetPasswordMode(resetId, userName); });
+      *this, [this](const std::string& resetId, const std::string& userName) {
+        setResetPasswordMode(resetId, userName);
+      });
 }
 
 Constraints FieldsController::getConstraints(LoginField field) {
@@ -127,18 +129,21 @@ void FieldsController::submit() {
   UserData& user = account_.userData;
   const auto signedIn = [this](bool succeeded) { succeeded ? submission.emit(mode_) : resetStatuses(); };
   switch (mode_) {
-    case LoginMode::Registration: return user.registerUser(getValue(Email), getValue(Password), *this, signedIn);
-    case LoginMode::Login: return user.UserDeviceLogin(getValue(Username), getValue(Password), *this, signedIn);
+    case LoginMode::Registration:
+      return user.registerUser(getValue(Email), getValue(Password), *this, signedIn);
+    case LoginMode::Login:
+      return user.UserDeviceLogin(getValue(Username), getValue(Password), *this, signedIn);
     case LoginMode::Recovery:
       return user.resetPassword(getValue(Email), *this, [this](bool succeeded) {
         succeeded ? account_.frame.showTranslatedAlert("password_reset_request") : resetStatuses();
       });
     case LoginMode::ResetPassword:
-      return user.updatePassword(getValue(Username), getValue(Password), resetId_, *this, [this](bool succeeded) {
-        if (!succeeded) return;
-        account_.frame.showTranslatedAlert("password_restored");
-        updateStatus();
-      });
+      return user.updatePassword(getValue(Username), getValue(Password), resetId_, *this,
+                                 [this](bool succeeded) {
+                                   if (!succeeded) return;
+                                   account_.frame.showTranslatedAlert("password_restored");
+                                   updateStatus();
+                                 });
   }
 }
 

@@ -38,15 +38,16 @@ void FieldsGrid::setVisibleFields(int rows, Duration time, Callback done) {
 SubmissionButton::SubmissionButton(Frame& frame, Callback onRelease)
     : Group(frame.stage),
       border_(add<Image>({.file = "assets/images/buttonBorder.png"})),
-      button_(newFlatRoundedCornersButton(frame, *this,
-                                          {.font = FONT1,
-                                           .fontSize = submitFontSize,
-                                           .fontColor = colors::white,
-                                           .width = submitSize.width,
-                                           .height = submitSize.height,
-                                           .colors = {submitColor, darkenColor(submitColor), colors::transparent},
-                                           .corner = "assets/images/button_corner.png",
-                                           .button = {.onRelease = std::move(onRelease), .id = "submit"}})) {
+      button_(
+          newFlatRoundedCornersButton(frame, *this,
+                                      {.font = FONT1,
+                                       .fontSize = submitFontSize,
+                                       .fontColor = colors::white,
+                                       .width = submitSize.width,
+                                       .height = submitSize.height,
+                                       .colors = {submitColor, darkenColor(submitColor), colors::transparent},
+                                       .corner = "assets/images/button_corner.png",
+                                       .button = {.onRelease = std::move(onRelease), .id = "submit"}})) {
   setEnabled(false);
 }
 

@@ -1,5 +1,7 @@
 #include "screens/login/login_scene.h"
 
+#include <algorithm>
+
 #include "account/account.h"
 #include "engine/image.h"
 #include "engine/scene_manager.h"
@@ -17,6 +19,10 @@ namespace {
 constexpr double shadowHeight = 14;
 constexpr double formY = 320;
 constexpr Point chevronPosition{120, 70};
+constexpr Size mapSize{940, 389};
+constexpr double mapTop = 790;
+constexpr double mapBand = 440;
+constexpr double mapAlpha = 0.25;
 constexpr Duration dropTime = 1600ms;
 constexpr double hopHeight = 20;
 constexpr Duration hopTime = 125ms;
@@ -31,6 +37,16 @@ Group& addPanel(Group& scene, const Metrics& metrics) {
                     .at = {0, metrics.H},
                     .anchor = anchors::topLeft});
   panel.add<Rectangle>({.size = metrics.size(), .anchor = anchors::topLeft, .fill = splashRGBColors});
+
+  // Where a keyboard leaves it uncovered, the room under the form echoes the language scene.
+  auto& backdrop = panel.add<Group>();
+  backdrop.setClip(metrics.area());
+  backdrop
+      .add<Image>({.file = "assets/images/map.png",
+                   .size = mapSize,
+                   .at = {metrics.w, std::max(mapTop, metrics.H - mapBand)},
+                   .anchor = anchors::top})
+      .setAlpha(mapAlpha);
   return panel;
 }
 
@@ -59,7 +75,8 @@ void LoginScene::addBackChevron() {
        .button = {.onRelease = [this] { form_.nextMode(); }, .at = chevronPosition, .id = "login_back"}});
   chevron.setScale(-1, 1);
   chevron.setVisible(false);
-  model().statusUpdate.connect(chevron, [&chevron](LoginMode mode) { chevron.setVisible(mode == LoginMode::Recovery); });
+  model().statusUpdate.connect(
+      chevron, [&chevron](LoginMode mode) { chevron.setVisible(mode == LoginMode::Recovery); });
 }
 
 void LoginScene::didShow() {
@@ -68,11 +85,13 @@ void LoginScene::didShow() {
 
 void LoginScene::leave(LoginMode mode) {
   addTouchBlocker(*this);
-  const BuilderParams params{.entry = mode == LoginMode::Registration ? BuilderEntry::Register : BuilderEntry::Login};
-  animate(form_,
-          {{.y = formY - hopHeight, .time = hopTime, .easing = Easing::OutQuad},
-           {.y = fallInScreens * frame_.metrics.H, .time = fallTime, .easing = Easing::InQuad, .relative = true}},
-          {}, [this, params] { frame_.scenes.goTo(sceneNames::builder, params); });
+  const BuilderParams params{.entry = mode == LoginMode::Registration ? BuilderEntry::Register
+                                                                      : BuilderEntry::Login};
+  animate(
+      form_,
+      {{.y = formY - hopHeight, .time = hopTime, .easing = Easing::OutQuad},
+       {.y = fallInScreens * frame_.metrics.H, .time = fallTime, .easing = Easing::InQuad, .relative = true}},
+      {}, [this, params] { frame_.scenes.goTo(sceneNames::builder, params); });
 }
 
 }  // namespace zelvo

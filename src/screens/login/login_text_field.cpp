@@ -37,12 +37,14 @@ const FieldSpec& specOf(LoginField field) {
 
 std::string iconOf(LoginField field, FieldStatus status) {
   constexpr std::array suffixes{"", "-g", "-r"};
-  return fmt::format("assets/images/iconValidation{}{}.png", specOf(field).icon, suffixes[static_cast<std::size_t>(status)]);
+  return fmt::format("assets/images/iconValidation{}{}.png", specOf(field).icon,
+                     suffixes[static_cast<std::size_t>(status)]);
 }
 
 }  // namespace
 
-LoginTextField::LoginTextField(Frame& frame, LoginField field, const std::string& hintKey, const std::string& value)
+LoginTextField::LoginTextField(Frame& frame, LoginField field, const std::string& hintKey,
+                               const std::string& value)
     : TextField(frame, {.id = specOf(field).id,
                         .hintText = frame.trans(hintKey),
                         .placeholderText = value,

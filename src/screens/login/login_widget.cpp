@@ -38,10 +38,14 @@ struct ModeLayout {
 
 ModeLayout layoutOf(LoginMode mode) {
   switch (mode) {
-    case LoginMode::Registration: return {{Username, Email, Password, RepeatPassword}, 1, 3, "register", "already_registered"};
-    case LoginMode::Login: return {{Email, Username, Password, RepeatPassword}, 1, 2, "log_in", "forgot_user_password"};
-    case LoginMode::Recovery: return {{Email, Username, Password, RepeatPassword}, 0, 1, "reset_password", nullptr};
-    case LoginMode::ResetPassword: return {{Username, Password, RepeatPassword}, 0, 3, "reset_password", "already_registered"};
+    case LoginMode::Registration:
+      return {{Username, Email, Password, RepeatPassword}, 1, 3, "register", "already_registered"};
+    case LoginMode::Login:
+      return {{Email, Username, Password, RepeatPassword}, 1, 2, "log_in", "forgot_user_password"};
+    case LoginMode::Recovery:
+      return {{Email, Username, Password, RepeatPassword}, 0, 1, "reset_password", nullptr};
+    case LoginMode::ResetPassword:
+      return {{Username, Password, RepeatPassword}, 0, 3, "reset_password", "already_registered"};
   }
   return {};
 }
@@ -88,7 +92,8 @@ void LoginWidget::createFields() {
   form_.removeAllFields();
   const LoginMode mode = model_.currentStatus();
   for (const LoginField field : layoutOf(mode).rows) {
-    auto& row = form_.addField(add<LoginTextField>(frame_, field, hintKeyOf(field, mode), model_.getValue(field)));
+    auto& row =
+        form_.addField(add<LoginTextField>(frame_, field, hintKeyOf(field, mode), model_.getValue(field)));
     row.userInput.connect(row, [this, field](const FieldEvent& event) { onInput(field, event); });
     if (mode == LoginMode::ResetPassword && field == Username) row.lock();
     rows_[field] = row;
@@ -120,7 +125,8 @@ void LoginWidget::arrange(Duration time) {
 }
 
 void LoginWidget::onStatusUpdate(LoginMode mode) {
-  // The rows go before the keyboard does, or the one being edited would report into a model that has been cleared.
+  // The rows go before the keyboard does, or the one being edited would report into a model that has been
+  // cleared.
   if (mode == LoginMode::ResetPassword || shownMode_ == LoginMode::ResetPassword) createFields();
   stage().dismissKeyboard();
   arrange(changeTime);
@@ -140,7 +146,8 @@ void LoginWidget::onInput(LoginField field, const FieldEvent& event) {
   const FieldVerdict verdict = model_.validateField(field, event.value);
   if (event.phase == InputPhase::Editing) return;
 
-  if (!event.value.empty() && !verdict.errorKey.empty() && !hasAlerted_) frame_.showTranslatedAlert(verdict.errorKey);
+  if (!event.value.empty() && !verdict.errorKey.empty() && !hasAlerted_)
+    frame_.showTranslatedAlert(verdict.errorKey);
   hasAlerted_ = event.phase == InputPhase::Submitted;
   if (event.phase == InputPhase::Submitted) verdict.valid ? moveOnFrom(field) : stage().dismissKeyboard();
 }

@@ -7,7 +7,7 @@
 namespace zelvo {
 
 Analytics::Analytics(Frame& frame, const Options& options)
-    : WebCard(frame, frame.settings.apiUrl + "/userchart?userappguid=" + urlEscape(options.userAppGuid), options.title,
-              options.reference) {}
+    : WebCard(frame, frame.settings.apiUrl + "/userchart?userappguid=" + urlEscape(options.userAppGuid),
+              options.title, options.reference) {}
 
 }  // namespace zelvo

@@ -32,9 +32,10 @@ BrandingLogo::BrandingLogo(Account& account, Group& screen)
       account_(account),
       frame_(account.frame),
       panel_(screen.add<OptionsPanelButtons>(
-          frame_, {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
-                   .style = PanelStyle::Hidden,
-                   .id = "logo_panel"})) {
+          frame_,
+          {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
+           .style = PanelStyle::Hidden,
+           .id = "logo_panel"})) {
   setId("branding_logo");
   panel_.disable();
   panel_.clicked.connect(*this, [this](bool) { panel_.close(); });
@@ -46,9 +47,10 @@ BrandingLogo::BrandingLogo(Account& account, Group& screen)
 
   showPrompt();
   if (const auto logo = account.userData.getBrandingLogo()) {
-    logo->getSource(account.images, shown_, {.displaySpinner = false}, [this](const std::optional<Filetable>& file) {
-      if (file) showPicture(*file);
-    });
+    logo->getSource(account.images, shown_, {.displaySpinner = false},
+                    [this](const std::optional<Filetable>& file) {
+                      if (file) showPicture(*file);
+                    });
   }
 }
 
@@ -58,9 +60,14 @@ void BrandingLogo::showPrompt() {
   add<Rectangle>({.size = largestSize, .fill = colors::transparent});
   add<Image>({.file = "assets/images/AddLogo.png", .id = "add_logo"});
   const auto addWord = [this](const char* key, double x, Anchor anchor) {
-    auto& word = add<Text>(
-        {.text = frame_.trans(key), .font = FONT9, .size = promptSize, .at = {x, 0}, .anchor = anchor, .fill = promptColor});
-    frame_.translations.languageChanged.connect(word, [this, &word, key] { word.setText(frame_.trans(key)); });
+    auto& word = add<Text>({.text = frame_.trans(key),
+                            .font = FONT9,
+                            .size = promptSize,
+                            .at = {x, 0},
+                            .anchor = anchor,
+                            .fill = promptColor});
+    frame_.translations.languageChanged.connect(word,
+                                                [this, &word, key] { word.setText(frame_.trans(key)); });
   };
   addWord("your", -promptGap, anchors::right);
   addWord("logo", promptGap, anchors::left);
@@ -71,7 +78,8 @@ void BrandingLogo::showPicture(const Filetable& file) {
   removeChildren();
   auto& picture = add<Image>({.file = file.filename, .directory = file.baseDir, .id = "logo_picture"});
   if (!picture.isLoaded()) return showPrompt();
-  picture.setScale(std::min({1.0, largestSize.width / picture.width(), largestSize.height / picture.height()}));
+  picture.setScale(
+      std::min({1.0, largestSize.width / picture.width(), largestSize.height / picture.height()}));
 }
 
 void BrandingLogo::onPanelButton(const std::string& id) {
@@ -84,7 +92,8 @@ void BrandingLogo::onPanelButton(const std::string& id) {
     const PhotoRequest request{.file = Filetable{.filename = fileName}, .screenKey = "setting"};
     const auto picked = [this](const std::optional<Filetable>& photo) { adoptPhoto(photo); };
     ImageUtility& images = frame_.imageUtility;
-    id == "take" ? images.takePhoto(*this, request, picked) : images.chooseFromLibrary(*this, request, picked);
+    id == "take" ? images.takePhoto(*this, request, picked)
+                 : images.chooseFromLibrary(*this, request, picked);
   });
 }
 

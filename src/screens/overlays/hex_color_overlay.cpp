@@ -32,15 +32,19 @@ HexColorOverlay::HexColorOverlay(Frame& frame, const Options& options)
   const double middle = sceneWidth() / 2;
   view().add<Image>({.file = "assets/images/hex-color.png", .at = {middle, pictureY}});
   const auto addLine = [&](const char* key, const char* font, double size, int grey, double y) {
-    auto& text = view().add<Text>(
-        {.text = frame.trans(key), .font = font, .size = size, .at = {middle, y}, .fill = Color::grey255(grey)});
+    auto& text = view().add<Text>({.text = frame.trans(key),
+                                   .font = font,
+                                   .size = size,
+                                   .at = {middle, y},
+                                   .fill = Color::grey255(grey)});
     stringFontSize(text, sceneWidth() - 2 * textMargin);
   };
   addLine("color_text", "HelveticaNeue-Bold", 34, 83, titleY);
   addLine("enter_hex", "HelveticaNeue-Medium", 26, 130, hintY);
 
   const auto addButton = [&](const char* key, int rowsFromBottom, Callback onRelease) {
-    overlayButton::addRow(frame, view(), {.label = frame.trans(key), .onRelease = std::move(onRelease), .id = key},
+    overlayButton::addRow(frame, view(),
+                          {.label = frame.trans(key), .onRelease = std::move(onRelease), .id = key},
                           {0, sceneHeight() - rowsFromBottom * rowHeight, sceneWidth(), rowHeight},
                           {.colors = {Color::grey255(100), Color::grey255(140)}, .lineColor = colors::black});
   };
@@ -52,7 +56,8 @@ HexColorOverlay::HexColorOverlay(Frame& frame, const Options& options)
 
 TextField& HexColorOverlay::addField() {
   const Rect box = Rect::centeredOn({sceneWidth() / 2, fieldY}, fieldSize);
-  view().add<Rectangle>({.size = fieldSize, .radius = fieldRadius, .at = box.center(), .fill = Color::grey255(200)});
+  view().add<Rectangle>(
+      {.size = fieldSize, .radius = fieldRadius, .at = box.center(), .fill = Color::grey255(200)});
   auto& field = view().add<TextField>(frame(), {.id = "hexColor",
                                                 .hintText = frame().trans("hex_color"),
                                                 .cellWidth = fieldSize.width,

@@ -28,7 +28,9 @@ FieldLook addressLook() {
 }  // namespace
 
 MiniBrowserOverlay::MiniBrowserOverlay(Frame& frame, const Options& options)
-    : Overlay_MiniBrowser(frame, {.bgColor = options.bgColor, .barColor = options.barColor, .onComplete = options.onComplete}),
+    : Overlay_MiniBrowser(
+          frame,
+          {.bgColor = options.bgColor, .barColor = options.barColor, .onComplete = options.onComplete}),
       startUrl_(options.url.empty() ? frame.settings.portalUrl : options.url),
       address_(addAddressField()) {
   address_.userInput.connect(*this, [this](const FieldEvent& event) {

@@ -49,14 +49,16 @@ void PublishedAppPanel::addIconAndButtons() {
   auto& head = view().add<Group>(Point{sceneWidth() / 2, 0});
   head.setScale(headScale);
   head.add<AppIcon>(options_.app->getIconThumbnail(), iconSide);
-  newButtonWithImage(frame(), head,
-                     {.image = "assets/images/overlay_corss_button.png",
-                      .colors = {colors::white, pressedGrey},
-                      .size = buttonTarget,
-                      .button = {.onRelease = [this] { leave({}); }, .at = closePosition, .id = "published_close"}});
+  newButtonWithImage(
+      frame(), head,
+      {.image = "assets/images/overlay_corss_button.png",
+       .colors = {colors::white, pressedGrey},
+       .size = buttonTarget,
+       .button = {.onRelease = [this] { leave({}); }, .at = closePosition, .id = "published_close"}});
   const auto share = [this] { leave([this](App& app) { services_.share.emit({app}); }); };
   newButtonWithImage(frame(), head,
-                     {.image = frame().device.isApple ? "assets/images/share_button_ios.png" : "assets/images/share_button_android.png",
+                     {.image = frame().device.isApple ? "assets/images/share_button_ios.png"
+                                                      : "assets/images/share_button_android.png",
                       .colors = {accent, pressedGrey},
                       .size = buttonTarget,
                       .button = {.onRelease = share, .at = sharePosition, .id = "published_share"}});
@@ -66,13 +68,14 @@ void PublishedAppPanel::addTitle() {
   const auto open = [this] {
     leave([this](App& app) { services_.account.APPSLIST.openViewAppUrl(app.getUserAppGuid()); });
   };
-  auto& title = newTextButton(frame(), view(),
-                              {.text = toUpper(frame().trans("view_app")),
-                               .font = FONT5,
-                               .fontSize = titleSize,
-                               .size = titleTarget,
-                               .colors = {accent, Color::grey(0.5)},
-                               .button = {.onRelease = open, .at = {sceneWidth() / 2, titleY}, .id = "view_app"}});
+  auto& title =
+      newTextButton(frame(), view(),
+                    {.text = toUpper(frame().trans("view_app")),
+                     .font = FONT5,
+                     .fontSize = titleSize,
+                     .size = titleTarget,
+                     .colors = {accent, Color::grey(0.5)},
+                     .button = {.onRelease = open, .at = {sceneWidth() / 2, titleY}, .id = "view_app"}});
   title.setEnabled(!options_.app->getAppReviewStatus());
 }
 
@@ -83,7 +86,8 @@ void PublishedAppPanel::addLegalLink(const char* key, const char* path, double s
     closeOverlay();
   };
   const Size size{sceneWidth() / 2, linkHeight};
-  const Point center{sceneWidth() / 2 + side * (linkSeparation + size.width / 2), sceneHeight() + linkGap + linkHeight / 2};
+  const Point center{sceneWidth() / 2 + side * (linkSeparation + size.width / 2),
+                     sceneHeight() + linkGap + linkHeight / 2};
   newTextButton(frame(), view(),
                 {.text = frame().trans(key),
                  .font = FONT4,
@@ -103,7 +107,8 @@ void PublishedAppPanel::leave(const std::function<void(App&)>& action) {
 void PublishedAppPanel::didHide() {
   if (!legalUrl_) return;
   frame().overlays.showOverlay<WebviewOverlay>(
-      {.url = *legalUrl_, .onComplete = [&services = services_, options = options_] { show(services, options); }});
+      {.url = *legalUrl_,
+       .onComplete = [&services = services_, options = options_] { show(services, options); }});
 }
 
 }  // namespace zelvo

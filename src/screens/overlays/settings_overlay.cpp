@@ -71,7 +71,11 @@ Rect SettingsOverlay::addRow(const char* key) {
   if (!labels_.empty()) {
     view().add<Rectangle>({.size = {row.width, lineHeight}, .at = row.at(anchors::top), .fill = lineColor});
   }
-  labels_.push_back({key, view().add<Text>({.font = FONT9, .size = labelSize, .at = row.at(anchors::left), .anchor = anchors::left, .fill = labelColor})});
+  labels_.push_back({key, view().add<Text>({.font = FONT9,
+                                            .size = labelSize,
+                                            .at = row.at(anchors::left),
+                                            .anchor = anchors::left,
+                                            .fill = labelColor})});
   return row;
 }
 
@@ -119,8 +123,9 @@ void SettingsOverlay::addEmailRow() {
 }
 
 void SettingsOverlay::addLanguageRow() {
-  auto& field = addField("language", {.id = "account_language",
-                                      .placeholderText = appLanguagePicker::getLanguage(frame().translations.lg())});
+  auto& field =
+      addField("language", {.id = "account_language",
+                            .placeholderText = appLanguagePicker::getLanguage(frame().translations.lg())});
   field.lock([this, &field] {
     stage().dismissKeyboard();
     appLanguagePicker::create(frame(), field, [this, &field](Language chosen) {

@@ -11,7 +11,8 @@ namespace zelvo {
 class ShareOverlay final : public Overlay_Scene {
  public:
   ShareOverlay(Frame& frame, const std::string& title)
-      : Overlay_Scene(frame, {.title = title, .height = heightShare * frame.metrics.H, .bgColor = colors::white}) {}
+      : Overlay_Scene(frame,
+                      {.title = title, .height = heightShare * frame.metrics.H, .bgColor = colors::white}) {}
 
  private:
   static constexpr double heightShare = 0.4;

@@ -15,7 +15,8 @@ constexpr Point noSignalPosition{300, 450};
 
 }  // namespace
 
-WebCard::WebCard(Frame& frame, std::string url, const std::optional<std::string>& title, std::optional<Point> reference)
+WebCard::WebCard(Frame& frame, std::string url, const std::optional<std::string>& title,
+                 std::optional<Point> reference)
     : Overlay_Scene(frame, {.title = title,
                             .reference = reference,
                             .height = heightShare * frame.metrics.H,

@@ -13,7 +13,8 @@ struct WebEvent;
 
 class WebCard : public Overlay_Scene {
  protected:
-  WebCard(Frame& frame, std::string url, const std::optional<std::string>& title, std::optional<Point> reference);
+  WebCard(Frame& frame, std::string url, const std::optional<std::string>& title,
+          std::optional<Point> reference);
 
   virtual void onRequest(const WebEvent&) {}
 

@@ -22,20 +22,30 @@ NavBarBackButton::NavBarBackButton(Frame& frame, const Options& options)
     : Group(frame.stage, options.at),
       band_(add<Rectangle>({.anchor = anchors::left})),
       pressedBand_(add<Rectangle>({.anchor = anchors::left})),
-      label_(add<Text>({.text = options.text, .font = FONT1, .size = labelSize, .at = {labelMargin, 0}, .anchor = anchors::left})),
-      endPiece_(add<Image>({.file = "assets/images/Back2.png", .size = Size{endPieceWidth, options.height}, .anchor = anchors::right})) {
+      label_(add<Text>({.text = options.text,
+                        .font = FONT1,
+                        .size = labelSize,
+                        .at = {labelMargin, 0},
+                        .anchor = anchors::left})),
+      endPiece_(add<Image>({.file = "assets/images/Back2.png",
+                            .size = Size{endPieceWidth, options.height},
+                            .anchor = anchors::right})) {
   setId(options.id);
   const double padding = 2 * labelMargin + chevronRoom;
   stringFontSize(label_, options.maxWidth - padding);
   const double width = label_.width() + padding;
   for (Rectangle* band : {&band_, &pressedBand_}) band->setSize({width - tuck, options.height});
   endPiece_.setX(width);
-  add<Image>({.file = "assets/images/Back1.png", .size = endPiece_.size(), .at = endPiece_.position(), .anchor = anchors::right});
+  add<Image>({.file = "assets/images/Back1.png",
+              .size = endPiece_.size(),
+              .at = endPiece_.position(),
+              .anchor = anchors::right});
 
   pressedBand_.setVisible(false);
   setFillColor(splashRGBColors);
-  buttonTouchHandle(frame, *this,
-                    {.onLook = [this](bool pressed) { pressedBand_.setVisible(pressed); }, .onRelease = options.onRelease});
+  buttonTouchHandle(
+      frame, *this,
+      {.onLook = [this](bool pressed) { pressedBand_.setVisible(pressed); }, .onRelease = options.onRelease});
 }
 
 void NavBarBackButton::setFillColor(Color color) {

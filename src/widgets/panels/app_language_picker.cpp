@@ -17,9 +17,11 @@ struct Row {
 };
 
 constexpr std::array rows{
-    Row{Language::Chinese, "中文"},      Row{Language::Russian, "Pусский"},      Row{Language::English, "English"},
-    Row{Language::Spanish, "Español"},  Row{Language::German, "Deutsch"},       Row{Language::French, "Français"},
-    Row{Language::Italian, "Italiano"}, Row{Language::Portuguese, "Português"}, Row{Language::Swedish, "Svenska"},
+    Row{Language::Chinese, "中文"},     Row{Language::Russian, "Pусский"},
+    Row{Language::English, "English"},  Row{Language::Spanish, "Español"},
+    Row{Language::German, "Deutsch"},   Row{Language::French, "Français"},
+    Row{Language::Italian, "Italiano"}, Row{Language::Portuguese, "Português"},
+    Row{Language::Swedish, "Svenska"},
 };
 static_assert(rows.size() == allLanguages.size());
 
@@ -37,9 +39,10 @@ void create(Frame& frame, const Lifetime& lifetime, std::function<void(Language)
     sheet.rows.emplace_back(row.name);
     if (row.language == frame.translations.lg()) sheet.pickerIndex = static_cast<int>(sheet.rows.size());
   }
-  KWOOptionsPanelPicker::show(frame, lifetime, sheet).closing.connect(lifetime, [choose](const WheelValues& values) {
-    choose(rows.at(values.front().index - 1).language);
-  });
+  KWOOptionsPanelPicker::show(frame, lifetime, sheet)
+      .closing.connect(lifetime, [choose](const WheelValues& values) {
+        choose(rows.at(values.front().index - 1).language);
+      });
 }
 
 std::string getLanguage(Language language) {

@@ -45,7 +45,8 @@ DimmedOverlay::DimmedOverlay(Frame& frame, const OverlayCard& card)
     : Overlay(frame, card.reference),
       entrance_(card.entrance),
       outsideTap_(card.outsideTap),
-      backgroundLayer_(add<TouchOverlay>(frame, {.color = colors::black, .onRelease = [this] { onOutsideTap(); }})),
+      backgroundLayer_(
+          add<TouchOverlay>(frame, {.color = colors::black, .onRelease = [this] { onOutsideTap(); }})),
       carrier_(add<Group>(card.entrance == OverlayEntrance::Zoom ? reference() : card.box.center())),
       home_(carrier_.position()),
       view_(carrier_.add<Group>(card.box.at(anchors::topLeft) - home_)),
@@ -82,7 +83,8 @@ void DimmedOverlay::animateOut(Callback done) {
   const Point away = awayFrom(home_, motion, frame().metrics);
   fadeDimLayer(0);
   carrier_.cancelTransitions();
-  animate(carrier_, {.x = away.x, .y = away.y, .scale = motion.scale, .time = exitTime}, motion.exit, std::move(done));
+  animate(carrier_, {.x = away.x, .y = away.y, .scale = motion.scale, .time = exitTime}, motion.exit,
+          std::move(done));
 }
 
 void DimmedOverlay::onOutsideTap() {

@@ -13,7 +13,8 @@ constexpr double gap = 13;
 constexpr Size buttonSize{cardSize.width - 20, 120};
 constexpr double buttonRadius = 26;
 constexpr double labelSize = 28;
-constexpr ButtonColors labelColors{Color::grey255(47), overlayButton::pressedBlue, overlayButton::disabledGrey};
+constexpr ButtonColors labelColors{Color::grey255(47), overlayButton::pressedBlue,
+                                   overlayButton::disabledGrey};
 constexpr Duration growTime = 300ms;
 
 }  // namespace
@@ -30,25 +31,28 @@ void OverlayActionPanel::buildColumn(const std::vector<OverlayButton>& buttons) 
   column_.removeChildren();
   columnHeight_ = 0;
   for (auto entry = buttons.rbegin(); entry != buttons.rend(); ++entry) {
-    const Size size{entry->buttonWidth.value_or(buttonSize.width), entry->buttonHeight.value_or(buttonSize.height)};
+    const Size size{entry->buttonWidth.value_or(buttonSize.width),
+                    entry->buttonHeight.value_or(buttonSize.height)};
     const Point center{0, columnHeight_ + gap + size.height / 2};
     column_.add<Rectangle>({.size = {cardSize.width, size.height},
                             .radius = buttonRadius,
                             .at = center,
                             .fill = entry->hasBackground ? overlayButton::blue : colors::white});
-    newTextButton(frame(), column_,
-                  {.text = entry->label,
-                   .font = FONT5,
-                   .fontSize = labelSize,
-                   .align = entry->textAlign,
-                   .size = size,
-                   .colors = entry->colors.value_or(entry->hasBackground ? overlayButton::onBackground : labelColors),
-                   .button = {.onRelease = entry->onRelease, .at = center, .id = entry->id}});
+    newTextButton(
+        frame(), column_,
+        {.text = entry->label,
+         .font = FONT5,
+         .fontSize = labelSize,
+         .align = entry->textAlign,
+         .size = size,
+         .colors = entry->colors.value_or(entry->hasBackground ? overlayButton::onBackground : labelColors),
+         .button = {.onRelease = entry->onRelease, .at = center, .id = entry->id}});
     columnHeight_ += gap + size.height;
   }
 }
 
-void OverlayActionPanel::updateButtons(const std::vector<OverlayButton>& buttons, Weak<Node> companion, Callback done) {
+void OverlayActionPanel::updateButtons(const std::vector<OverlayButton>& buttons, Weak<Node> companion,
+                                       Callback done) {
   const double before = columnHeight_;
   buildColumn(buttons);
   const double growth = columnHeight_ - before;

@@ -23,7 +23,8 @@ class OverlayActionPanel : public DimmedOverlay {
 
   /// The sheet rises or sinks to fit the new column. `companion`, which lies under the column, keeps its
   /// place on the screen.
-  void updateButtons(const std::vector<OverlayButton>& buttons, Weak<Node> companion = {}, Callback done = {});
+  void updateButtons(const std::vector<OverlayButton>& buttons, Weak<Node> companion = {},
+                     Callback done = {});
 
  protected:
   void animateIn(Callback done) override;

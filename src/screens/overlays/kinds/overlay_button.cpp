@@ -13,7 +13,10 @@ constexpr double lineHeight = 1;
 void addRow(Frame& frame, Group& parent, const OverlayButton& entry, const Rect& box, const RowLook& look) {
   const Size size{entry.buttonWidth.value_or(box.width), entry.buttonHeight.value_or(box.height)};
   if (entry.hasBackground) parent.add<Rectangle>({.size = size, .at = box.center(), .fill = blue});
-  parent.add<Rectangle>({.size = {size.width, lineHeight}, .at = box.at(anchors::top), .anchor = anchors::top, .fill = look.lineColor});
+  parent.add<Rectangle>({.size = {size.width, lineHeight},
+                         .at = box.at(anchors::top),
+                         .anchor = anchors::top,
+                         .fill = look.lineColor});
   newTextButton(frame, parent,
                 {.text = entry.label,
                  .font = look.font,

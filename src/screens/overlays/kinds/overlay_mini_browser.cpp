@@ -18,7 +18,8 @@ Overlay_MiniBrowser::Overlay_MiniBrowser(Frame& frame, const Options& options)
                             .outsideTap = OutsideTap::Closes}),
       onComplete_(options.onComplete) {
   const double top = frame.metrics.safeAreaHeightFactor;
-  view().add<Rectangle>({.size = {contentWidth, top + barHeight}, .anchor = anchors::topLeft, .fill = options.barColor});
+  view().add<Rectangle>(
+      {.size = {contentWidth, top + barHeight}, .anchor = anchors::topLeft, .fill = options.barColor});
   auto& back = view().add<NavBarBackButton>(frame, {.text = "Back",
                                                     .height = barHeight,
                                                     .onRelease = [this] { closeOverlay(); },

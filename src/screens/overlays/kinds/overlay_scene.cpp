@@ -14,12 +14,13 @@ constexpr Point titlePosition{20, TOPNAVBAR / 2 - 3};
 }  // namespace
 
 Overlay_Scene::Overlay_Scene(Frame& frame, const Options& options)
-    : DimmedOverlay(frame, {.box = {(contentWidth - options.width) / 2, options.y, options.width, options.height},
-                            .radius = options.cornerRadius,
-                            .color = options.bgColor,
-                            .entrance = OverlayEntrance::Zoom,
-                            .outsideTap = options.blockTouch ? OutsideTap::Ignored : OutsideTap::Closes,
-                            .reference = options.reference}),
+    : DimmedOverlay(frame,
+                    {.box = {(contentWidth - options.width) / 2, options.y, options.width, options.height},
+                     .radius = options.cornerRadius,
+                     .color = options.bgColor,
+                     .entrance = OverlayEntrance::Zoom,
+                     .outsideTap = options.blockTouch ? OutsideTap::Ignored : OutsideTap::Closes,
+                     .reference = options.reference}),
       cornerRadius_(options.cornerRadius),
       navBarLayer_(view().add<Group>()) {
   if (options.title) drawTitleBar(*options.title);
@@ -32,7 +33,8 @@ void Overlay_Scene::drawTitleBar(const std::string& title) {
                                .radius = cornerRadius_,
                                .anchor = anchors::topLeft,
                                .fill = barColor});
-  navBarLayer_.add<Rectangle>({.size = {sceneWidth(), barLineHeight}, .at = {0, TOPNAVBAR}, .anchor = anchors::bottomLeft});
+  navBarLayer_.add<Rectangle>(
+      {.size = {sceneWidth(), barLineHeight}, .at = {0, TOPNAVBAR}, .anchor = anchors::bottomLeft});
   auto& text = navBarLayer_.add<Text>(
       {.text = title, .font = FONT1, .size = titleSize, .at = titlePosition, .anchor = anchors::left});
   stringFontSize(text, sceneWidth() - 2 * titlePosition.x);

@@ -28,9 +28,10 @@ double cardHeightOf(const OverlayWithButtonsOptions& options) {
 }  // namespace
 
 Overlay_WithButtons::Overlay_WithButtons(Frame& frame, const Options& options)
-    : DimmedOverlay(frame, {.box = Rect::centeredOn(frame.metrics.center(), {cardWidth, cardHeightOf(options)}),
-                            .radius = options.isAlertButtonOverlay ? alertRadius : plainRadius,
-                            .color = cardColor}),
+    : DimmedOverlay(frame,
+                    {.box = Rect::centeredOn(frame.metrics.center(), {cardWidth, cardHeightOf(options)}),
+                     .radius = options.isAlertButtonOverlay ? alertRadius : plainRadius,
+                     .color = cardColor}),
       options_(options),
       buttons_(view().add<Group>()),
       privacyGroup_(add<Group>()) {
@@ -46,7 +47,8 @@ void Overlay_WithButtons::buildColumn(double cardHeight) {
   double top = cardHeight - rowHeight * static_cast<double>(options_.buttons.size());
   for (const OverlayButton& entry : options_.buttons) {
     overlayButton::RowLook look;
-    if (&entry == &options_.buttons.back()) look = {.font = options_.bold ? FONT5 : FONT4, .colors = lastColors};
+    if (&entry == &options_.buttons.back())
+      look = {.font = options_.bold ? FONT5 : FONT4, .colors = lastColors};
     overlayButton::addRow(frame(), buttons_, entry, {0, top, cardWidth, rowHeight}, look);
     top += rowHeight;
   }
@@ -58,7 +60,8 @@ void Overlay_WithButtons::buildPair(double cardHeight) {
   Rect box{0, cardHeight - rowHeight, count == 2 ? cardWidth / 2 : cardWidth, rowHeight};
   for (std::size_t index = 0; index < count; ++index, box.x += box.width) {
     overlayButton::addRow(frame(), buttons_, options_.buttons[index], box, look);
-    if (index == 1) buttons_.add<Rectangle>({.size = {1, rowHeight}, .at = box.at(anchors::left), .fill = look.lineColor});
+    if (index == 1)
+      buttons_.add<Rectangle>({.size = {1, rowHeight}, .at = box.at(anchors::left), .fill = look.lineColor});
   }
 }
 
