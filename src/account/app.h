@@ -79,6 +79,7 @@ class App : public StoredObject {
   std::string getStatusStringId() const;
   /// Whether a store is reviewing this app or the builder.
   bool getAppReviewStatus() const;
+  bool hasTotalViews() const { return member("TotalViews").asNumber().has_value(); }
   long long getTotalViews() const { return member("TotalViews").asNumber().value_or(0); }
   std::string getAppVersionNumber() const;
 

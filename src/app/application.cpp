@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "account/notifications_handler.h"
 #include "account/user_data.h"
+#include "app/screens.h"
 #include "app/system_interface.h"
 #include "engine/engine.h"
 #include "frame/frame.h"
@@ -17,7 +18,8 @@ namespace zelvo {
 
 Application::Application(Engine& engine, Settings settings, const LaunchOptions& options)
     : frame_(std::make_unique<Frame>(engine, std::move(settings))),
-      account_(std::make_unique<Account>(*frame_, options.loader)) {
+      account_(std::make_unique<Account>(*frame_, options.loader)),
+      screens_(std::make_unique<Screens>(*account_)) {
   AppPreview::install(*account_);
   engine.scenes.define(sceneNames::language, [this] { return std::make_unique<SplashScene>(*account_); });
   engine.scenes.define(sceneNames::login, [this] { return std::make_unique<LoginScene>(*account_); });

@@ -15,6 +15,7 @@ class OutsideLoader;
 struct Account;
 struct Engine;
 struct Frame;
+struct Screens;
 
 struct LaunchOptions {
   /// Stored as if the user had chosen it.
@@ -34,6 +35,7 @@ class Application {
 
   Frame& frame() const { return *frame_; }
   Account& account() const { return *account_; }
+  Screens& screens() const { return *screens_; }
 
  private:
   void passLanguageGate();
@@ -41,6 +43,7 @@ class Application {
 
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<Account> account_;
+  std::unique_ptr<Screens> screens_;
 };
 
 }  // namespace zelvo

@@ -1,0 +1,20 @@
+#include "app/screens.h"
+
+#include "account/account.h"
+#include "engine/scene_manager.h"
+#include "frame/frame.h"
+#include "frame/scene_names.h"
+#include "screens/builder/builder_scene.h"
+
+namespace zelvo {
+
+Screens::Screens(Account& account) : services{account.frame, account} {
+  SceneManager& scenes = account.frame.scenes;
+  scenes.define(sceneNames::builder, [this] { return std::make_unique<BuilderScene>(services); });
+}
+
+Screens::~Screens() {
+  services.frame.clearStage();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,18 @@
+// Defines the app's scenes, and owns what the screens share for the whole run.
+#pragma once
+
+#include "screens/builder/social_network_controller.h"
+#include "screens/stack/services.h"
+
+namespace zelvo {
+
+struct Screens {
+  explicit Screens(Account& account);
+  /// Clears the stage, because what stands on it uses these members.
+  ~Screens();
+
+  Services services;
+  SocialNetworkController socialNetworkController{services};
+};
+
+}  // namespace zelvo

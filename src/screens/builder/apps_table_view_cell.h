@@ -1,0 +1,53 @@
+// One app's row in the apps list. Slid to the left it uncovers a delete button, and to the right the buttons
+// for sharing and statistics. Its origin is its top-left corner.
+#pragma once
+
+#include "engine/group.h"
+
+namespace zelvo {
+
+class App;
+class Rectangle;
+class TableCellButtonsArea;
+struct Services;
+
+class AppsTableViewCell : public Group {
+ public:
+  static constexpr double rowHeight = 200;
+
+  AppsTableViewCell(Services& services, App& app);
+
+  /// Whether it has been slid to either side.
+  bool isOpen() const { return mode_ != Mode::Default; }
+  /// A swipe closes the area that is open on its far side, or else opens the one on its near side. Both are
+  /// ignored while the cell slides.
+  void swipeLeft();
+  void swipeRight();
+  /// Slides back from either side.
+  void setDefault();
+  void setPressed(bool pressed);
+
+  Signal<> rowDelete;
+
+ private:
+  enum class Mode { Default, Delete, Sharing };
+  enum class Bounce { No, Yes };
+
+  void addTexts(const App& app);
+  void addViewCount(long long views);
+  void addDeleteArea();
+  void addSharingArea();
+  void closeSharingArea(Bounce bounce);
+  /// Marks the cell as sliding, and answers the completion that leaves it in `mode`.
+  Callback slideInto(Mode mode);
+
+  Services& services_;
+  Weak<App> app_;
+  Rectangle& dim_;
+  Group& foreground_;
+  Weak<TableCellButtonsArea> sharingArea_;
+  Mode mode_ = Mode::Default;
+  bool inTransition_ = false;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,45 @@
+#include "screens/builder/builder_bars.h"
+
+#include <ranges>
+
+#include "engine/image.h"
+#include "engine/transition.h"
+#include "frame/frame.h"
+#include "frame/layout.h"
+#include "screens/builder/apps_list_scene.h"
+#include "screens/stack/wizard_steps.h"
+#include "widgets/bars/status_bar.h"
+
+namespace zelvo {
+namespace {
+
+constexpr Duration slideTime = 250ms;
+
+std::vector<std::string> idsOfSteps() {
+  std::vector<std::string> ids;
+  for (const WizardStep& step : wizardParameters | std::views::drop(1)) ids.emplace_back(step.id);
+  return ids;
+}
+
+}  // namespace
+
+BuilderBars::BuilderBars(Frame& frame, Options options)
+    : Group(frame.stage, {0, -TOTALBARH}),
+      statusBar_(add<KSStatusBar>(frame, idsOfSteps())),
+      row_(add<Group>()),
+      wizardBar_(row_.add<KSWizardNavBar>(frame, std::move(options.wizard))) {
+  const double notch = frame.metrics.halfSafeAreaHeightFactor;
+  auto& backing = add<Group>();
+  backing.setClip(Rect{0, 0, contentWidth + 1, TOTALBARH + notch});
+  newBlueprintBG(backing);
+  backing.toBack();
+
+  row_.add<KSAppsListNavBar>(frame, std::move(options.appsList)).setY(STATUSBARH + notch);
+  wizardBar_.setPosition({AppsListScene::slideDistance, STATUSBARH + notch});
+}
+
+void BuilderBars::slideIn() {
+  animate(*this, {.y = 0, .time = slideTime});
+}
+
+}  // namespace zelvo
