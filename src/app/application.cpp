@@ -10,8 +10,6 @@
 #include "frame/scene_names.h"
 #include "frame/translations.h"
 #include "frame/tutorial.h"
-#include "screens/language/splash_scene.h"
-#include "screens/login/login_scene.h"
 #include "screens/preview/app_preview.h"
 
 namespace zelvo {
@@ -21,8 +19,6 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
       account_(std::make_unique<Account>(*frame_, options.loader)),
       screens_(std::make_unique<Screens>(*account_)) {
   AppPreview::install(*account_);
-  engine.scenes.define(sceneNames::language, [this] { return std::make_unique<SplashScene>(*account_); });
-  engine.scenes.define(sceneNames::login, [this] { return std::make_unique<LoginScene>(*account_); });
   callIfSet(options.observe, *frame_);
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);
@@ -47,7 +43,7 @@ void Application::passLanguageGate() {
 void Application::passAccountGate() {
   account_->start();
   const char* scene = account_->userData.isSignedIn() ? sceneNames::builder : sceneNames::login;
-  if (frame_->scenes.isDefined(scene)) frame_->scenes.goTo(scene);
+  frame_->scenes.goTo(scene);
 }
 
 }  // namespace zelvo

@@ -5,12 +5,17 @@
 #include "frame/frame.h"
 #include "frame/scene_names.h"
 #include "screens/builder/builder_scene.h"
+#include "screens/language/splash_scene.h"
+#include "screens/login/login_scene.h"
 
 namespace zelvo {
 
 Screens::Screens(Account& account) : services{account.frame, account} {
   SceneManager& scenes = account.frame.scenes;
-  scenes.define(sceneNames::builder, [this] { return std::make_unique<BuilderScene>(services); });
+  scenes.define(sceneNames::language, [&account] { return std::make_unique<SplashScene>(account); });
+  scenes.define(sceneNames::login, [&account] { return std::make_unique<LoginScene>(account); });
+  scenes.define(sceneNames::builder,
+                [this] { return std::make_unique<BuilderScene>(services, homeScreenController); });
 }
 
 Screens::~Screens() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/builder/social_network_controller.h"
+#include "screens/home/home_screen_controller.h"
 #include "screens/stack/services.h"
 
 namespace zelvo {
@@ -13,6 +14,7 @@ struct Screens {
 
   Services services;
   SocialNetworkController socialNetworkController{services};
+  HomeScreenController homeScreenController{services};
 };
 
 }  // namespace zelvo

@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "frame/overlay_controller.h"
 #include "frame/texts.h"
+#include "screens/overlays/analytics.h"
 #include "screens/stack/app_icon.h"
 #include "screens/stack/services.h"
 #include "widgets/buttons/buttons.h"
@@ -112,8 +113,13 @@ void AppsTableViewCell::addSharingArea() {
     if (app_) services_.share.emit({*app_});
     setDefault();
   };
+  const auto showStatistics = [this](Point touch) {
+    if (!app_) return;
+    services_.frame.overlays.showOverlay<Analytics>(
+        {.title = app_->getAppName(), .userAppGuid = app_->getUserAppGuid(), .reference = touch});
+  };
   const std::vector<CellButton> buttons{{"share", shareGlyph, FONT6, share},
-                                        {"statistics", statisticsGlyph, FONT6}};
+                                        {"statistics", statisticsGlyph, FONT6, showStatistics}};
   sharingArea_ =
       foreground_.add<TableCellButtonsArea>(services_.frame, {.width = sharingWidth,
                                                               .rowHeight = rowHeight,

@@ -7,12 +7,13 @@
 #include "engine/scene_manager.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
-#include "frame/overlay_controller.h"
 #include "frame/scene_names.h"
 #include "frame/tutorial.h"
 #include "screens/builder/apps_list_scene.h"
 #include "screens/builder/builder_bars.h"
 #include "screens/builder/drawer.h"
+#include "screens/home/home_screen_menu.h"
+#include "screens/overlays/settings_overlay.h"
 #include "screens/stack/kestrum_scene_manager.h"
 #include "screens/stack/services.h"
 #include "screens/stack/wizard_steps.h"
@@ -22,10 +23,12 @@ namespace zelvo {
 namespace {
 
 constexpr Duration firstAppDelay = 1s;
+constexpr Point settingsOrigin{45, 45};
+constexpr double settingsHeight = 470;
 
 }  // namespace
 
-BuilderScene::BuilderScene(Services& services)
+BuilderScene::BuilderScene(Services& services, HomeScreenController& menus)
     : SceneWith(services.frame.stage),
       services_(services),
       layer_(add<KSDynamicLayer>(services.frame)),
@@ -34,9 +37,12 @@ BuilderScene::BuilderScene(Services& services)
       bars_(addBars()),
       appsList_(stack_.addScene(std::make_unique<AppsListScene>(services, bars_.row()))),
       wizard_(services, stack_, bars_),
-      drawerActions_(services, drawer_, wizard_, appsList_) {
+      homeScreen_(services, menus, wizard_, layer_.content()),
+      drawerActions_(services, drawer_, wizard_, appsList_, homeScreen_) {
   drawer_.toBack();
   appsList_.appSelected.connect(*this, [this](const App& app) { selectApp(app); });
+  wizard_.completed.connect(
+      *this, [this] { homeScreen_.open([this] { services_.account.APPSLIST.SetAppManifest(); }); });
   drawer_.willClose.connect(*this, [this] {
     if (wizard_.isOnAppsList()) wizard_.removeSteps();
   });
@@ -64,6 +70,7 @@ void BuilderScene::didShow() {
 
 void BuilderScene::didHide() {
   bars_.wizardBar().unRegisterAndroidBack();
+  homeScreen_.clear();
 }
 
 void BuilderScene::destroy() {
@@ -95,6 +102,7 @@ void BuilderScene::returnFromEditor() {
   bars_.slideIn();
   wizard_.buildSteps();
   wizard_.jumpTo(stepIds::menuStyle);
+  homeScreen_.show(dynamic_cast<HomeScreenMenu*>(params().homeScreen.get()));
 }
 
 void BuilderScene::selectApp(const App& app) {
@@ -118,6 +126,14 @@ void BuilderScene::pressBack() {
   drawer_.open();
 }
 
-void BuilderScene::openSettings() {}
+void BuilderScene::openSettings() {
+  const auto relabel = [this] {
+    appsList_.updateRows();
+    bars_.wizardBar().updateTranslations();
+  };
+  SettingsOverlay::show(
+      services_.account,
+      {.height = settingsHeight, .reference = settingsOrigin, .onComplete = lifetime().guard(relabel)});
+}
 
 }  // namespace zelvo

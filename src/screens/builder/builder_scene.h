@@ -4,6 +4,7 @@
 
 #include "engine/scene.h"
 #include "screens/builder/drawer_actions.h"
+#include "screens/builder/home_screen_host.h"
 #include "screens/builder/wizard_flow.h"
 #include "screens/stack/builder_params.h"
 
@@ -13,7 +14,7 @@ class KSDynamicLayer;
 
 class BuilderScene final : public SceneWith<BuilderParams> {
  public:
-  explicit BuilderScene(Services& services);
+  BuilderScene(Services& services, HomeScreenController& menus);
 
  private:
   void didShow() override;
@@ -37,6 +38,7 @@ class BuilderScene final : public SceneWith<BuilderParams> {
   BuilderBars& bars_;
   AppsListScene& appsList_;
   WizardFlow wizard_;
+  HomeScreenHost homeScreen_;
   DrawerActions drawerActions_;
 };
 

@@ -8,12 +8,13 @@
 #include "base/text.h"
 #include "engine/platform.h"
 #include "frame/frame.h"
-#include "frame/overlay_controller.h"
 #include "frame/settings.h"
 #include "frame/tutorial.h"
 #include "screens/builder/apps_list_scene.h"
 #include "screens/builder/drawer.h"
+#include "screens/builder/home_screen_host.h"
 #include "screens/builder/wizard_flow.h"
+#include "screens/overlays/published_app_panel.h"
 #include "screens/stack/services.h"
 #include "screens/stack/wizard_steps.h"
 
@@ -28,8 +29,9 @@ std::string servicesUrl(const Settings& settings, const UserData& user, const Ap
 
 }  // namespace
 
-DrawerActions::DrawerActions(Services& services, Drawer& drawer, WizardFlow& wizard, AppsListScene& appsList)
-    : services_(services), drawer_(drawer), wizard_(wizard), appsList_(appsList) {
+DrawerActions::DrawerActions(Services& services, Drawer& drawer, WizardFlow& wizard, AppsListScene& appsList,
+                             HomeScreenHost& homeScreen)
+    : services_(services), drawer_(drawer), wizard_(wizard), appsList_(appsList), homeScreen_(homeScreen) {
   drawer.optionSelected.connect(drawer, [this](const DrawerEntry& entry) { carryOut(entry); });
 }
 
@@ -58,8 +60,9 @@ void DrawerActions::goToStep(const WizardStep& step) {
 
 void DrawerActions::goToScreens() {
   drawer_.uncover([this] {
-    wizard_.jumpTo(stepIds::menuStyle);
+    const bool arrived = wizard_.jumpTo(stepIds::menuStyle);
     drawer_.close();
+    if (arrived) homeScreen_.show();
   });
 }
 
@@ -80,7 +83,14 @@ void DrawerActions::publish(App& app) {
   });
 }
 
-void DrawerActions::showPublishedPanel(App&) {}
+void DrawerActions::showPublishedPanel(App& app) {
+  const auto leave = [this, app = Weak(app)](bool) {
+    if (!app || !app->isPublished()) return;
+    drawer_.close();
+    appsList_.synchronise();
+  };
+  PublishedAppPanel::show(services_, {.app = app, .onComplete = drawer_.lifetime().guard(leave)});
+}
 
 void DrawerActions::openServices(const App& app) {
   const std::string url = servicesUrl(services_.frame.settings, services_.account.userData, app);

@@ -8,6 +8,7 @@ namespace zelvo {
 class App;
 class AppsListScene;
 class Drawer;
+class HomeScreenHost;
 class WizardFlow;
 struct DrawerEntry;
 struct Services;
@@ -15,7 +16,8 @@ struct WizardStep;
 
 class DrawerActions {
  public:
-  DrawerActions(Services& services, Drawer& drawer, WizardFlow& wizard, AppsListScene& appsList);
+  DrawerActions(Services& services, Drawer& drawer, WizardFlow& wizard, AppsListScene& appsList,
+                HomeScreenHost& homeScreen);
 
  private:
   void carryOut(const DrawerEntry& entry);
@@ -32,6 +34,7 @@ class DrawerActions {
   Drawer& drawer_;
   WizardFlow& wizard_;
   AppsListScene& appsList_;
+  HomeScreenHost& homeScreen_;
 };
 
 }  // namespace zelvo
