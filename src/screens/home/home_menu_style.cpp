@@ -16,7 +16,7 @@ constexpr Size gridPitch{208, 206};
 constexpr int listRows = 7;
 constexpr double listFirst = 60;
 constexpr double listPitch = 110;
-constexpr double tabBarHeight = 150;
+constexpr double tabBarHeight = 160;
 constexpr double tabsBelowBarTop = 60;
 constexpr double edgeLine = 2;
 constexpr double panelTabWidth = 30;
@@ -67,7 +67,7 @@ void addLeftPanel(Group& parent, const Metrics& metrics, Color appColor) {
   const double width = leftPanelButton.size.width;
   addBand(parent, {0, 0, width, metrics.H}, leftPanelColor(appColor));
   addBand(parent, {width, 0, edgeLine, metrics.H}, colors::white);
-  addBand(parent, {width + edgeLine, 0, panelTabWidth, barBottom(metrics)}, appColor);
+  addBand(parent, {width + edgeLine, 0, panelTabWidth, barBottom(metrics) - 1}, appColor);
 }
 
 constexpr HomeMenuStyle styles[] = {

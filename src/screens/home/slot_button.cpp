@@ -19,6 +19,8 @@ constexpr double emptyAlpha = 0.5;
 constexpr double faintTabAlpha = 0.78;
 constexpr Duration emptyTurnTime = 1800ms;
 
+constexpr const char* darkYouTubeLogo = "assets/images/youtube_social_icon_dark.png";
+constexpr const char* whiteYouTubeLogo = "assets/images/youtube_social_icon_white.png";
 constexpr Size chevronSize{20, 31};
 constexpr double chevronInset = 30;
 constexpr double separatorHeight = 2;
@@ -99,11 +101,13 @@ void SlotButton::setSlot(int slot) {
 void SlotButton::setIconAndLabel(const LabelAndIcon& item, std::size_t limit) {
   setEmpty(false);
   setLabel(trimToLimit(item.label, limit));
-  icon_.setText(item.icon.value);
+  // Emptied first, because neither font need have the other's glyph.
+  icon_.setText({});
   icon_.setFont(item.icon.iconFont);
+  icon_.setText(item.icon.value);
   if (item.icon != TemplateParameters::entry("Feed_YouTube")->icon()) return;
   icon_.setVisible(false);
-  logo_ = add<Image>({.file = style_.youTubeLogo,
+  logo_ = add<Image>({.file = colors_.defaultLook.label == colors::white ? whiteYouTubeLogo : darkYouTubeLogo,
                       .size = Size{style_.youTubeLogoSize, style_.youTubeLogoSize},
                       .at = icon_.position()});
   btnCross_.toFront();

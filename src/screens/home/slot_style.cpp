@@ -7,8 +7,6 @@ namespace zelvo {
 namespace {
 
 constexpr Color overColor = Color::grey(0.588);
-constexpr const char* darkYouTubeLogo = "assets/images/youtube_social_icon_dark.png";
-constexpr const char* whiteYouTubeLogo = "assets/images/youtube_social_icon_white.png";
 
 constexpr SlotRowTrim listTrim{.chevron = "assets/images/chevron.png",
                                .chevronAlpha = 0.3,
@@ -33,8 +31,8 @@ SlotColors tabColors(Color app) {
 }
 
 SlotColors leftPanelColors(Color app) {
-  const Color panel = leftPanelColor(app);
-  return {{inkOn(panel), inkOn(panel), panel}, {overColor, inkOn(panel), lightenColor(app, 0.2)}};
+  const Color ink = inkOn(leftPanelColor(app));
+  return {{ink, ink}, {overColor, ink, lightenColor(app, 0.2)}};
 }
 
 }  // namespace
@@ -48,7 +46,6 @@ constexpr SlotStyle gridButton{.size = {150, 150},
                                .labelAnchor = anchors::top,
                                .labelWidth = 196,
                                .crossAt = {112.5, 37.5},
-                               .youTubeLogo = darkYouTubeLogo,
                                .youTubeLogoSize = 94,
                                .colors = gridColors};
 
@@ -60,7 +57,6 @@ constexpr SlotStyle listButton{.size = {contentWidth, 100},
                                .labelAt = {103, 50},
                                .labelAnchor = anchors::left,
                                .labelWidth = 440,
-                               .youTubeLogo = darkYouTubeLogo,
                                .youTubeLogoSize = 48,
                                .colors = listColors,
                                .row = &listTrim};
@@ -74,7 +70,6 @@ constexpr SlotStyle tabButton{.size = {128, 128},
                               .labelAnchor = anchors::bottom,
                               .labelWidth = 120,
                               .crossAt = {89, 28},
-                              .youTubeLogo = whiteYouTubeLogo,
                               .youTubeLogoSize = 50,
                               .colors = tabColors,
                               .isTab = true};
@@ -87,7 +82,6 @@ constexpr SlotStyle leftPanelButton{.size = {contentWidth - 140, 90},
                                     .labelAt = {75, 45},
                                     .labelAnchor = anchors::left,
                                     .labelWidth = 330,
-                                    .youTubeLogo = whiteYouTubeLogo,
                                     .youTubeLogoSize = 46,
                                     .colors = leftPanelColors,
                                     .row = &leftPanelTrim};

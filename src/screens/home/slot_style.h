@@ -38,8 +38,7 @@ struct SlotStyle {
   /// A wider label is set smaller.
   double labelWidth;
   Point crossAt;
-  /// Stands in for the glyph of the YouTube feed.
-  const char* youTubeLogo;
+  /// The logo stands in for the glyph of the YouTube feed.
   double youTubeLogoSize;
   SlotColors (*colors)(Color appColor);
   const SlotRowTrim* row = nullptr;

@@ -1,0 +1,197 @@
+#include "document/template_parameters.h"
+#include "engine/shapes.h"
+#include "frame/image_utility.h"
+#include "frame/key_controller.h"
+#include "screens/home/home_screen_controller.h"
+#include "screens/home/home_screen_menu.h"
+#include "screens/stack/services.h"
+#include "support/account_rig.h"
+
+namespace zelvo {
+namespace {
+
+using Events = std::vector<std::string>;
+constexpr MenuType everyStyle[] = {MenuType::Grid, MenuType::List, MenuType::Tabs, MenuType::LeftPanel};
+
+class HomeScreen : public AccountRig {
+ protected:
+  explicit HomeScreen(const SystemInfo& device = deviceProfile("android")) : AccountRig(device) {
+    createApp("Corner Bakery", 0);
+  }
+
+  HomeScreenMenu& open(MenuType type = MenuType::Grid) {
+    document.getManifest().setMenuType(type);
+    loop.dispatch([&] { controller.load().showOptions(); });
+    HomeScreenMenu& menu = *controller.current();
+    menu.animationBegin.connect(scope, [&](int slot) { events.push_back("begin " + std::to_string(slot)); });
+    menu.tabRelease.connect(scope, [&](int slot) { events.push_back("release " + std::to_string(slot)); });
+    menu.backButtonClick.connect(scope, [&] { events.push_back("back"); });
+    return menu;
+  }
+
+  Point centerOf(int slot) { return driver.expect("#slot_" + std::to_string(slot)).center(); }
+  std::string labelOf(int slot) const {
+    const Link* link = document.getManifest().getLink(slot);
+    return link ? link->label().value_or("?") : "";
+  }
+
+  Services services{frame, account};
+  HomeScreenController controller{services};
+  Events events;
+};
+
+TEST_F(HomeScreen, ATapReportsItsSlotBeforeAndAfterTheZoom) {
+  open();
+  const Point slot = centerOf(5);
+  driver.touchDown(slot);
+  EXPECT_EQ(events, Events{});
+  driver.touchUp(slot);
+  driver.wait(450ms);
+  driver.touchDown(slot);
+  driver.touchUp(slot);
+  EXPECT_EQ(events, Events{"begin 5"});
+  driver.wait(100ms);
+  EXPECT_EQ(events, (Events{"begin 5", "release 5"}));
+  EXPECT_EQ(frame.keyController.depth(), 0u);
+}
+
+TEST_F(HomeScreen, APressThatSlidesOffDoesNothingUnlessItComesBackAndStays) {
+  addLink(1, "News");
+  open();
+  const Point slot = centerOf(2);
+  const Point outside = slot + Point{0, 100};
+  driver.touchDown(slot);
+  driver.touchMove(outside);
+  driver.wait(1500ms);
+  driver.touchUp(outside);
+  EXPECT_FALSE(driver.sees("#delete_slot_1"));
+
+  driver.touchDown(slot);
+  driver.touchMove(outside);
+  driver.touchMove(slot);
+  driver.wait(1100ms);
+  driver.touchUp(slot);
+  EXPECT_TRUE(driver.sees("#delete_slot_1"));
+  EXPECT_FALSE(driver.sees("#delete_slot_2"));
+
+  driver.tap("#slot_2");
+  driver.tap("Corner Bakery");
+  driver.expectNo("#delete_slot_1");
+  EXPECT_EQ(events, Events{});
+}
+
+TEST_F(HomeScreen, LinksBeyondTheShownSlotsDoNotStartTheEditMode) {
+  addLink(6, "Hidden");
+  open(MenuType::Tabs);
+  driver.hold("#slot_1", 1200ms);
+  driver.expect("There are no items to move or delete.");
+  driver.tap("OK");
+  EXPECT_EQ(events, Events{});
+  driver.tap("#slot_1");
+  driver.settle();
+  EXPECT_EQ(events, (Events{"begin 1", "release 1"}));
+}
+
+TEST_F(HomeScreen, ADragBeyondTheEndsReordersNothingAndGlidesBack) {
+  addLink(1, "First");
+  addLink(7, "Last");
+  addLink(8, "Hidden");
+  open(MenuType::List);
+  const Point first = centerOf(1);
+  const Point last = centerOf(7);
+  driver.drag(first, Point{first.x, 5}, 400ms, 1200ms);
+  driver.drag(last, Point{last.x, 1150});
+  driver.tap("Corner Bakery");
+  EXPECT_EQ((Events{labelOf(1), labelOf(7), labelOf(8)}), (Events{"First", "Last", "Hidden"}));
+  EXPECT_NEAR((centerOf(1) - first).length() + (centerOf(7) - last).length(), 0, 0.01);
+}
+
+TEST_F(HomeScreen, EachStyleTrimsLabelsToItsLimit) {
+  const std::map<MenuType, std::size_t> limits{
+      {MenuType::Grid, 12}, {MenuType::List, 24}, {MenuType::Tabs, 8}, {MenuType::LeftPanel, 20}};
+  for (const auto& [type, limit] : limits) {
+    addLink(1, std::string(limit, 'a'));
+    addLink(2, std::string(limit + 1, 'b'));
+    open(type);
+    EXPECT_EQ(controller.getLabelLength(), limit);
+    driver.expect(std::string(limit, 'a'));
+    driver.expect(std::string(limit - 3, 'b') + "...");
+  }
+}
+
+TEST_F(HomeScreen, TheBackKeyActsAsTheGlyphOnlyWhileTheOptionsAreAttached) {
+  open().showOptions();
+  EXPECT_EQ(frame.keyController.depth(), 1u);
+  driver.tap("#home_back");
+  driver.back();
+  EXPECT_EQ(events, (Events{"back", "back"}));
+
+  loop.dispatch(
+      [&] { controller.animate(HomeScreenController::Direction::Out, [&] { controller.clear(); }); });
+  EXPECT_EQ(frame.keyController.depth(), 0u);
+  driver.expectNo("#home_screen");
+  EXPECT_FALSE(driver.sees("#home_options"));
+  EXPECT_FALSE(frame.keyController.isInAction());
+}
+
+TEST_F(HomeScreen, AMenuClearedWhileItScalesLeavesNothingInTheWay) {
+  const std::size_t before = stage.children().size();
+  loop.dispatch([&] {
+    controller.load();
+    controller.animate(HomeScreenController::Direction::In, [] { ADD_FAILURE(); });
+  });
+  driver.wait(200ms);
+  loop.dispatch([&] { controller.clear(); });
+  driver.settle();
+  EXPECT_EQ(stage.children().size(), before);
+  EXPECT_FALSE(frame.keyController.isInAction());
+}
+
+TEST_F(HomeScreen, TheBackgroundPictureShowsFaintlyBehindTheGridAndTheListOnly) {
+  const Filetable photo = frame.imageUtility.newFiletable();
+  auto& red = stage.add<Rectangle>({.size = {422, 640}, .anchor = anchors::topLeft, .fill = {1, 0, 0}});
+  ASSERT_TRUE(stage.capture(red.bounds()).saveJpeg(*frame.folders.pathOf(photo)));
+  red.remove();
+  const auto uploaded = await<std::optional<UploadedImage>>([&](auto done) {
+    frame.imageUtility.uploadAndSetSplashScreen(account.images, scope, {photo, 326, "splash"}, done);
+  });
+  ASSERT_TRUE(uploaded);
+  document.getManifest().setBackgroundImage(uploaded->image);
+
+  for (const MenuType type : everyStyle) {
+    open(type);
+    driver.settle();
+    const bool shows = type == MenuType::Grid || type == MenuType::List;
+    EXPECT_NEAR(colorAt({630, 1000}).green, shows ? 0.9 : 1, 0.02) << nameOf(type);
+  }
+}
+
+class HomeScreenOnEachDevice : public HomeScreen, public testing::WithParamInterface<std::string> {
+ protected:
+  HomeScreenOnEachDevice() : HomeScreen(deviceProfile(GetParam())) {}
+};
+
+TEST_P(HomeScreenOnEachDevice, EverySlotStandsClearOfTheOptionsBar) {
+  const std::pair<const char*, const char*> links[] = {{"Action_Dial", "Call us"},
+                                                       {"Feed_YouTube", "Videos"},
+                                                       {"Map_Location", "Find us"},
+                                                       {"Image_Gallery", "Our cakes and breads"}};
+  for (int slot = 1; const auto& [templateId, label] : links) {
+    addLink(slot, label);
+    document.getManifest().getLink(slot++)->setIcon(TemplateParameters::entry(templateId)->icon());
+  }
+  for (const MenuType type : everyStyle) {
+    open(type);
+    const double barTop = driver.expect("#home_options").top();
+    for (const ScreenItem& item : driver.items()) {
+      if (item.text != "Empty") continue;
+      EXPECT_LE(item.bounds.bottom(), barTop) << nameOf(type);
+    }
+    shot("home_" + std::string(nameOf(type)) + "_" + GetParam());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeScreenOnEachDevice, everyDevice(), deviceName);
+
+}  // namespace
+}  // namespace zelvo
