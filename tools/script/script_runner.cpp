@@ -9,6 +9,7 @@
 #include "engine/typesetter.h"
 #include "frame/frame.h"
 #include "frame/translations.h"
+#include "script/pick_template.h"
 #include "script/script_line.h"
 
 namespace zelvo {
@@ -69,6 +70,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"clear", "", "empties that control", [](Self& self, Line&) { self.driver().clearText(); }},
       {"enter", "", "the return key", [](Self& self, Line&) { self.driver().enter(); }},
       {"back", "", "the back key", [](Self& self, Line&) { self.driver().back(); }},
+      {"pick", "TEMPLATE", "goes through the screen editor's picker to that template, such as Action_Dial",
+       [](Self& self, Line& line) { pickTemplate(self.driver(), line.text()); }},
       {"shake", "", "shakes the phone", [](Self& self, Line&) { self.driver().shake(); }},
       {"resume", "", "leaves the app and comes back", [](Self& self, Line&) { self.driver().resume(); }},
       {"restart", "", "closes the app and starts it again", [](Self& self, Line&) { self.restart(); }},

@@ -5,6 +5,9 @@
 #include "document/template_entry.h"
 #include "screens/editor/template_editor.h"
 #include "screens/templates/actions/dial_editor.h"
+#include "screens/templates/actions/email_editor.h"
+#include "screens/templates/actions/payment_editor.h"
+#include "screens/templates/actions/sms_editor.h"
 
 namespace zelvo {
 namespace {
@@ -16,6 +19,9 @@ std::unique_ptr<TemplateEditor> make(const EditorContext& context) {
 
 const std::map<EditorModule, EditorFactory> editors{
     {EditorModule::ActionDial, make<DialEditor>},
+    {EditorModule::ActionSms, make<SmsEditor>},
+    {EditorModule::ActionEmail, make<EmailEditor>},
+    {EditorModule::ActionPaypal, make<PaymentEditor>},
 };
 
 }  // namespace
