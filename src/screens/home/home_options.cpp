@@ -5,6 +5,7 @@
 #include "document/manifest_controller.h"
 #include "frame/frame.h"
 #include "frame/tutorial.h"
+#include "screens/overlays/published_app_panel.h"
 #include "screens/stack/services.h"
 
 namespace zelvo {
@@ -58,9 +59,13 @@ void HomeOptions::preview() {
 
 void HomeOptions::publish() {
   services_.account.APPSLIST.publishApp(*this, [this](PublishResult result) {
-    if (result == PublishResult::Failed) return;
-    labelPublishButton();
-    if (isPublished()) published.emit();
+    App* app = services_.account.APPSLIST.getApp();
+    if (result == PublishResult::Failed || !app) return;
+    const auto onComplete = [this](bool) {
+      labelPublishButton();
+      if (isPublished()) published.emit();
+    };
+    PublishedAppPanel::show(services_, {.app = *app, .onComplete = lifetime().guard(onComplete)});
   });
 }
 
