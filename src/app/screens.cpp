@@ -7,15 +7,18 @@
 #include "screens/builder/builder_scene.h"
 #include "screens/language/splash_scene.h"
 #include "screens/login/login_scene.h"
+#include "screens/templates/editor_factory.h"
 
 namespace zelvo {
 
-Screens::Screens(Account& account) : services{account.frame, account} {
+Screens::Screens(Account& account)
+    : services{account.frame, account}, templateController(services, homeScreenController, makeEditor) {
   SceneManager& scenes = account.frame.scenes;
   scenes.define(sceneNames::language, [&account] { return std::make_unique<SplashScene>(account); });
   scenes.define(sceneNames::login, [&account] { return std::make_unique<LoginScene>(account); });
-  scenes.define(sceneNames::builder,
-                [this] { return std::make_unique<BuilderScene>(services, homeScreenController); });
+  scenes.define(sceneNames::builder, [this] {
+    return std::make_unique<BuilderScene>(services, homeScreenController, templateController);
+  });
 }
 
 Screens::~Screens() {

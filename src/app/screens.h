@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/builder/social_network_controller.h"
+#include "screens/editor/main_template_controller.h"
 #include "screens/home/home_screen_controller.h"
 #include "screens/stack/services.h"
 
@@ -15,6 +16,7 @@ struct Screens {
   Services services;
   SocialNetworkController socialNetworkController{services};
   HomeScreenController homeScreenController{services};
+  MainTemplateController templateController;
 };
 
 }  // namespace zelvo

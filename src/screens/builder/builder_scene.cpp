@@ -28,7 +28,7 @@ constexpr double settingsHeight = 470;
 
 }  // namespace
 
-BuilderScene::BuilderScene(Services& services, HomeScreenController& menus)
+BuilderScene::BuilderScene(Services& services, HomeScreenController& menus, MainTemplateController& editor)
     : SceneWith(services.frame.stage),
       services_(services),
       layer_(add<KSDynamicLayer>(services.frame)),
@@ -37,7 +37,7 @@ BuilderScene::BuilderScene(Services& services, HomeScreenController& menus)
       bars_(addBars()),
       appsList_(stack_.addScene(std::make_unique<AppsListScene>(services, bars_.row()))),
       wizard_(services, stack_, bars_),
-      homeScreen_(services, menus, wizard_, layer_.content()),
+      homeScreen_(services, menus, editor, wizard_, layer_.content()),
       drawerActions_(services, drawer_, wizard_, appsList_, homeScreen_) {
   drawer_.toBack();
   appsList_.appSelected.connect(*this, [this](const App& app) { selectApp(app); });

@@ -14,7 +14,7 @@ class KSDynamicLayer;
 
 class BuilderScene final : public SceneWith<BuilderParams> {
  public:
-  BuilderScene(Services& services, HomeScreenController& menus);
+  BuilderScene(Services& services, HomeScreenController& menus, MainTemplateController& editor);
 
  private:
   void didShow() override;

@@ -6,15 +6,16 @@
 #include "frame/frame.h"
 #include "frame/key_controller.h"
 #include "screens/builder/wizard_flow.h"
+#include "screens/editor/main_template_controller.h"
 #include "screens/home/home_screen_controller.h"
 #include "screens/home/home_screen_menu.h"
 #include "screens/stack/services.h"
 
 namespace zelvo {
 
-HomeScreenHost::HomeScreenHost(Services& services, HomeScreenController& menus, WizardFlow& wizard,
-                               Group& layer)
-    : services_(services), menus_(menus), wizard_(wizard), layer_(layer) {}
+HomeScreenHost::HomeScreenHost(Services& services, HomeScreenController& menus,
+                               MainTemplateController& editor, WizardFlow& wizard, Group& layer)
+    : services_(services), menus_(menus), editor_(editor), wizard_(wizard), layer_(layer) {}
 
 void HomeScreenHost::open(Callback done) {
   if (menus_.current()) return;
@@ -43,7 +44,9 @@ void HomeScreenHost::hook(HomeScreenMenu& menu) {
   menu.animationBegin.connect(menu, [this, &account, &menu](int slot) {
     services_.frame.keyController.keyInAction(menu);
     account.manifestController.indexSelected(slot);
+    editor_.loadTemplate();
   });
+  menu.tabRelease.connect(menu, [this](int) { editor_.showTemplate(); });
   menu.backButtonClick.connect(menu, [this, &account] {
     account.APPSLIST.setNumberOfLinks();
     close();

@@ -9,13 +9,15 @@ namespace zelvo {
 class Group;
 class HomeScreenController;
 class HomeScreenMenu;
+class MainTemplateController;
 class WizardFlow;
 struct Services;
 
 class HomeScreenHost {
  public:
   /// The menu goes on top of `layer`.
-  HomeScreenHost(Services& services, HomeScreenController& menus, WizardFlow& wizard, Group& layer);
+  HomeScreenHost(Services& services, HomeScreenController& menus, MainTemplateController& editor,
+                 WizardFlow& wizard, Group& layer);
 
   /// Scales a new menu in, saves the document, and then calls back.
   void open(Callback done);
@@ -29,6 +31,7 @@ class HomeScreenHost {
 
   Services& services_;
   HomeScreenController& menus_;
+  MainTemplateController& editor_;
   WizardFlow& wizard_;
   Group& layer_;
 };
