@@ -1,0 +1,154 @@
+// From the very first start to the builder, with a look at what is stored, mailed and printed on the way.
+
+#include <gmock/gmock.h>
+
+#include "account/account.h"
+#include "account/notifications_handler.h"
+#include "account/user_data.h"
+#include "engine/scene_manager.h"
+#include "engine/stage.h"
+#include "frame/frame.h"
+#include "frame/scene_names.h"
+#include "frame/translations.h"
+#include "support/app_rig.h"
+
+namespace zelvo {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LoginJourney : public AppRig {
+ protected:
+  using AppRig::AppRig;
+
+  Account& account() { return application().account(); }
+  const Path& dataFolder() { return runner.installation().dataFolder(); }
+
+  /// The token of the one reset link that the backend has mailed.
+  std::string mailedToken() {
+    const std::filesystem::directory_iterator outbox(dataFolder() / "server/outbox");
+    const std::string mail = readFile(outbox->path()).value();
+    const std::size_t start = mail.find("token=") + std::string_view("token=").size();
+    return mail.substr(start, mail.find('\n', start) - start);
+  }
+};
+
+class FirstStart : public LoginJourney {
+ protected:
+  FirstStart() : LoginJourney({.launch = {.tutorialOff = true}}) {}
+};
+
+TEST_F(FirstStart, TheLanguageAndTheAccountAreAskedForOnlyOnce) {
+  // Long enough for both copies of the map to have gone by.
+  driver().wait(40s);
+  EXPECT_TRUE(driver().sees("#world_map"));
+  run("tap \"Español\"\ntap \"Español\"\nexpect \"Crear cuenta\"\ninclude steps/register.txt");
+  EXPECT_FALSE(frame().scenes.find(sceneNames::language) || frame().scenes.find(sceneNames::login));
+
+  run("restart\nexpect #create");
+  EXPECT_EQ(frame().translations.lg(), Language::Spanish);
+  EXPECT_EQ(account().userData.getUserEmail(), "ada@example.com");
+}
+
+TEST_F(LoginJourney, AForgottenPasswordIsReplacedThroughTheMailedToken) {
+  run(R"(include steps/register.txt
+         reinstall
+         tap "English"
+         tap #switch_mode
+         tap #username
+         type "ada@example.com"
+         enter
+         type "not-this-one"
+         enter
+         expect @api_202
+         tap @ok
+         tap @forgot_user_password
+         tap #email
+         type "ada@example.com"
+         tap #submit
+         expect @password_reset_request
+         tap @ok
+         expect #login_back)");
+  EXPECT_FALSE(account().userData.isSignedIn());
+
+  account().notifications.resetPasswordRequested.emit(mailedToken(), "ada@example.com");
+  run("expect @new_password\ntap #username");
+  EXPECT_FALSE(frame().stage.keyboardFocus());
+  shot("new-password");
+  run(R"(tap #password
+         type "brand-new"
+         enter
+         type "brand-new"
+         enter
+         expect @password_restored
+         tap @ok
+         expect @user
+         tap #username
+         type "ada@example.com"
+         enter
+         type "brand-new"
+         enter
+         expect-no #submit)");
+  EXPECT_TRUE(account().userData.isSignedIn());
+}
+
+/// A base of the rig, because the settings must be in place before the app starts.
+struct PreparedFolder {
+  InstallationOptions with(std::string_view settings) const {
+    EXPECT_TRUE(writeFile(folder.path() / "settings.json", settings));
+    return {.dataFolder = folder.path(),
+            .launch = {.tutorialOff = true},
+            .passwordCost = server::PasswordCost::Cheap};
+  }
+
+  ScratchFolder folder;
+};
+
+class ChineseMarket : PreparedFolder, public LoginJourney {
+ protected:
+  ChineseMarket() : LoginJourney(with(R"({"targetChineseMarket": true})")) {}
+};
+
+TEST_F(ChineseMarket, StartsInChineseWithoutAsking) {
+  run("expect \"创建账号\"");
+  EXPECT_EQ(frame().translations.getLanguage(), Language::Chinese);
+}
+
+class Debugging : PreparedFolder, public LoginJourney {
+ protected:
+  Debugging() : LoginJourney(with(R"({"debug": true})")) {}
+};
+
+TEST_F(Debugging, PrintsNoPasswordAndNoToken) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(run(R"(tap "English"
+                         backend off
+                         tap #email
+                         type "ada@example.com"
+                         enter
+                         type "secret123"
+                         enter
+                         type "secret123"
+                         enter
+                         tap @ok
+                         backend on
+                         tap #repeatpass
+                         enter
+                         expect-no #submit
+                         resume
+                         restart
+                         expect #create)"));
+  const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+
+  const UserData& user = account().userData;
+  ASSERT_THAT(printed, HasSubstr("The push service answered")) << "diagnostics are off";
+  for (const std::string& secret :
+       {std::string("secret123"), user.getDeviceToken().value(), user.getUserGuid().value()}) {
+    EXPECT_THAT(printed, Not(HasSubstr(secret)));
+  }
+}
+
+}  // namespace
+}  // namespace zelvo
