@@ -1,0 +1,60 @@
+// The wizard's first step: a form for the app's names, category, author, language and description. Every
+// change goes into the open document at once. Going on registers a new app with the backend, or renames it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/manifest.h"
+#include "screens/wizard/step_scene.h"
+
+namespace zelvo {
+
+class InputField;
+struct AppCategoryEntry;
+struct AppLanguageEntry;
+struct FieldEvent;
+struct FieldOptions;
+
+class GeneralInfoStep : public StepScene {
+ public:
+  GeneralInfoStep(Services& services, const WizardStep& row);
+
+  void isSceneReady(Callback proceed) override;
+
+ private:
+  void willEnterScene(const SceneTransition& transition) override;
+  void enterScene(const SceneTransition& transition) override;
+  void willExitScene(const SceneTransition& transition) override;
+
+  UserInputView& form() const { return *userInputLayer(); }
+  double nextRowTop() const;
+  InputField& addRow(const char* label, const char* hint, FieldOptions options);
+  InputField& addDescription();
+
+  void fillFromDocument();
+  void prepareNewApp();
+  void onEdit(const FieldEvent& event);
+  void followName(const std::string& oldName);
+  void store(Manifest::Attribute attribute, const std::string& value);
+  void reportReadiness();
+
+  void chooseCategory();
+  void applyCategory(const AppCategoryEntry& category);
+  void chooseLanguage();
+  void applyLanguage(const AppLanguageEntry& language);
+  const AppLanguageEntry& interfaceLanguage() const;
+
+  InputField& appName_;
+  InputField& iconName_;
+  InputField& category_;
+  InputField& createdBy_;
+  InputField& language_;
+  InputField& description_;
+  std::optional<std::string> categoryId_;
+  /// Null while the document names a language that the table lacks.
+  const AppLanguageEntry* chosenLanguage_ = nullptr;
+  bool needsDefaultCategory_ = false;
+};
+
+}  // namespace zelvo
