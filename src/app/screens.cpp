@@ -8,6 +8,7 @@
 #include "screens/language/splash_scene.h"
 #include "screens/login/login_scene.h"
 #include "screens/templates/editor_factory.h"
+#include "screens/wizard/app_category_overlay.h"
 
 namespace zelvo {
 
@@ -19,6 +20,10 @@ Screens::Screens(Account& account)
   scenes.define(sceneNames::builder, [this] {
     return std::make_unique<BuilderScene>(services, homeScreenController, templateController);
   });
+  scenes.define(AppCategoryOverlay::sceneName,
+                [&account] { return std::make_unique<AppCategoryOverlay>(account.frame); });
+  scenes.define(sceneNames::builder,
+                [this] { return std::make_unique<BuilderScene>(services, homeScreenController); });
 }
 
 Screens::~Screens() {

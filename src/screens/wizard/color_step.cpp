@@ -6,6 +6,8 @@
 #include "frame/audio_controller.h"
 #include "frame/fonts.h"
 #include "frame/frame.h"
+#include "frame/overlay_controller.h"
+#include "screens/overlays/hex_color_overlay.h"
 #include "screens/stack/hex_color.h"
 #include "widgets/color/ks_color_picker.h"
 #include "widgets/panels/options_panel_buttons.h"
@@ -55,7 +57,10 @@ ColorStep::ColorStep(Services& services, const WizardStep& row)
 }
 
 KSColorPicker& ColorStep::addWheel() {
-  auto& wheel = zoomer_.add<KSColorPicker>(frame(), {.palette = {hexColor.begin(), hexColor.end()}});
+  const auto askForColor = [this](KSColorPickerOptions::DigitsHandler entered) {
+    frame().overlays.showOverlay<HexColorOverlay>({.onComplete = std::move(entered)});
+  };
+  auto& wheel = zoomer_.add<KSColorPicker>(frame(), {.palette = {hexColor.begin(), hexColor.end()}, .askForColor = askForColor});
   wheel.setPosition(wheelCenter - zoomCenter);
   wheel.setOverButtonEnabled(false);
   return wheel;
