@@ -22,8 +22,6 @@ Screens::Screens(Account& account)
   });
   scenes.define(AppCategoryOverlay::sceneName,
                 [&account] { return std::make_unique<AppCategoryOverlay>(account.frame); });
-  scenes.define(sceneNames::builder,
-                [this] { return std::make_unique<BuilderScene>(services, homeScreenController); });
 }
 
 Screens::~Screens() {

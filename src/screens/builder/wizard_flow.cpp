@@ -9,6 +9,8 @@
 #include "screens/stack/kestrum_scene_manager.h"
 #include "screens/stack/services.h"
 #include "screens/stack/wizard_steps.h"
+#include "screens/wizard/menu_style_step.h"
+#include "screens/wizard/step_factory.h"
 #include "widgets/bars/status_bar.h"
 
 namespace zelvo {
@@ -30,9 +32,7 @@ void WizardFlow::buildSteps() {
   services_.frame.tutorial.isPublishTutorialCompleted = false;
   bars_.wizardBar().registerAndroidBack();
   for (const WizardStep& step : wizardParameters) {
-    stack_.newScene(step.id, [&] {
-      return std::make_unique<Kestrum_Scene>(services_, SceneOptions{.id = step.id, .title = step.title});
-    });
+    stack_.newScene(step.id, [&] { return makeWizardStep(services_, step, [this] { moveForward(); }); });
   }
 }
 
@@ -74,7 +74,9 @@ void WizardFlow::slideToAppsList() {
   stack_.goTo(stepIds::appsList);
 }
 
-void WizardFlow::moveToTab() {}
+void WizardFlow::moveToTab() {
+  if (auto* step = dynamic_cast<MenuStyleStep*>(stack_.getScene())) step->moveToTab();
+}
 
 void WizardFlow::follow(const SceneTransition& transition) {
   const bool ended = transition.phase == SceneTransition::Phase::Ended;

@@ -37,9 +37,9 @@ AppCategoryOverlay::AppCategoryOverlay(Frame& frame)
       panel_(add<Group>(Point{closedX, 0})),
       list_(panel_.add<PickerWithImages>(
           frame, {.rows = categoryRows(frame), .width = OVERLAYWIDTH, .isBounceEnabled = false})) {
-  add<TouchOverlay>(frame, {.box = Rect{0, 0, openX, frame.metrics.H},
-                            .onTap = [this] { close(); },
-                            .id = "categories_outside"})
+  add<TouchOverlay>(
+      frame,
+      {.box = Rect{0, 0, openX, frame.metrics.H}, .onTap = [this] { close(); }, .id = "categories_outside"})
       .toBack();
   panel_.add<Image>({.file = "assets/images/leftPanelVShadow.png",
                      .size = Size{shadowWidth, frame.metrics.H},
@@ -49,7 +49,8 @@ AppCategoryOverlay::AppCategoryOverlay(Frame& frame)
 
 void AppCategoryOverlay::willShow() {
   if (params().id) list_.setSelectedId(*params().id);
-  list_.selected.connect(listening_, [this](const PictureRow& row) { callIfSet(params().pickerListener, row.id); });
+  list_.selected.connect(listening_,
+                         [this](const PictureRow& row) { callIfSet(params().pickerListener, row.id); });
   list_.submitted.connect(listening_, [this](const PictureRow& row) {
     close();
     callIfSet(params().pickerListener, row.id);

@@ -60,7 +60,8 @@ KSColorPicker& ColorStep::addWheel() {
   const auto askForColor = [this](KSColorPickerOptions::DigitsHandler entered) {
     frame().overlays.showOverlay<HexColorOverlay>({.onComplete = std::move(entered)});
   };
-  auto& wheel = zoomer_.add<KSColorPicker>(frame(), {.palette = {hexColor.begin(), hexColor.end()}, .askForColor = askForColor});
+  auto& wheel = zoomer_.add<KSColorPicker>(
+      frame(), {.palette = {hexColor.begin(), hexColor.end()}, .askForColor = askForColor});
   wheel.setPosition(wheelCenter - zoomCenter);
   wheel.setOverButtonEnabled(false);
   return wheel;
@@ -70,8 +71,9 @@ void ColorStep::willEnterScene(const SceneTransition& transition) {
   visit_.restart();
   option_ = manifest().colorSchemaOption();
   const auto stored = manifest().getAttribute(Manifest::Attribute::HexColorSchema).asText();
-  wheel_.applySavedColor(stored.value_or(toHex(Manifest::defaultColor)),
-                         option_ == ColorSchemaOption::Icons ? KSColorPicker::Mode::Icons : KSColorPicker::Mode::Bar);
+  wheel_.applySavedColor(stored.value_or(toHex(Manifest::defaultColor)), option_ == ColorSchemaOption::Icons
+                                                                             ? KSColorPicker::Mode::Icons
+                                                                             : KSColorPicker::Mode::Bar);
   if (wheel_.selectedIndex() > offeredPalettes) wheel_.setSelectedIndex(1);
 
   // The step before has no phone, so this one brings it along.

@@ -150,9 +150,10 @@ void GeneralInfoStep::willExitScene(const SceneTransition& transition) {
 
 void GeneralInfoStep::isSceneReady(Callback proceed) {
   if (!visit_.alive()) return;
-  const AppRegistration registration{.name = trim(appName_.getText()),
-                                     .category = categoryId_,
-                                     .language = (chosenLanguage_ ? *chosenLanguage_ : interfaceLanguage()).code};
+  const AppRegistration registration{
+      .name = trim(appName_.getText()),
+      .category = categoryId_,
+      .language = (chosenLanguage_ ? *chosenLanguage_ : interfaceLanguage()).code};
   apps().registerOrUpdateApp(registration, visit_, [this, proceed = std::move(proceed)](bool succeeded) {
     if (succeeded) StepScene::isSceneReady(proceed);
   });
@@ -187,7 +188,8 @@ void GeneralInfoStep::reportReadiness() {
 void GeneralInfoStep::chooseCategory() {
   form().dismissKeyboard();
   const auto picked = [this](const std::string& id) { applyCategory(*appCategoriesParams::find(id)); };
-  AppCategoryOverlay::showOverlay(frame(), {.pickerListener = visit_.lifetime().guard(picked), .id = categoryId_});
+  AppCategoryOverlay::showOverlay(frame(),
+                                  {.pickerListener = visit_.lifetime().guard(picked), .id = categoryId_});
 }
 
 void GeneralInfoStep::applyCategory(const AppCategoryEntry& category) {

@@ -46,7 +46,8 @@ IconAndBackgroundStep::IconAndBackgroundStep(Services& services, const WizardSte
     : StepScene(services, row, {.dummyOptionsBar = false}),
       phone_(addPhoneFrame()),
       backgroundGroup_(addPhoneGroup(UIBottomStaticLayer())),
-      arrow_(backgroundGroup_.add<Image>({.file = "assets/images/BackgroundSelectionArrow.png", .at = arrowCenter})),
+      arrow_(backgroundGroup_.add<Image>(
+          {.file = "assets/images/BackgroundSelectionArrow.png", .at = arrowCenter})),
       background_{addBackgroundWindow()},
       icon_{addIconWindow()},
       panel_(optionsBarLayer().add<PicturePanel>(frame())) {
@@ -73,18 +74,23 @@ Group& IconAndBackgroundStep::addIconWindow() {
   Group& window = addWindow(group, iconCenter, iconPreviewSize);
   window.setMask(Mask{.picture = "assets/masks/mask-icon.png", .size = iconPreviewSize});
   group.add<Image>({.file = "assets/images/selectIcon.png", .at = iconCenter});
-  addTouchArea(group, PictureTarget::Icon, Rect::centeredOn(iconCenter, iconTouchSize), iconRadius, "select_icon");
+  addTouchArea(group, PictureTarget::Icon, Rect::centeredOn(iconCenter, iconTouchSize), iconRadius,
+               "select_icon");
   return window;
 }
 
 void IconAndBackgroundStep::addTouchArea(Group& parent, PictureTarget target, const Rect& box, double radius,
                                          std::string id) {
-  auto& area = parent.add<Rectangle>(
-      {.size = box.size(), .radius = radius, .at = box.center(), .fill = colors::transparent, .id = std::move(id)});
-  buttonTouchHandle(frame(), area,
-                    {.onLook = [&area](bool pressed) { area.setFill(pressed ? pressedColor : colors::transparent); },
-                     .isEnabled = [this] { return takesTouches_; },
-                     .onRelease = [this, target] { select(target); }});
+  auto& area = parent.add<Rectangle>({.size = box.size(),
+                                      .radius = radius,
+                                      .at = box.center(),
+                                      .fill = colors::transparent,
+                                      .id = std::move(id)});
+  buttonTouchHandle(
+      frame(), area,
+      {.onLook = [&area](bool pressed) { area.setFill(pressed ? pressedColor : colors::transparent); },
+       .isEnabled = [this] { return takesTouches_; },
+       .onRelease = [this, target] { select(target); }});
 }
 
 void IconAndBackgroundStep::willEnterScene(const SceneTransition&) {
@@ -135,7 +141,8 @@ void IconAndBackgroundStep::select(PictureTarget target) {
   panel_.open(target, state == State::UserDefined || state == State::Modified);
 }
 
-void IconAndBackgroundStep::setPicture(PictureTarget target, State state, const std::optional<Filetable>& file) {
+void IconAndBackgroundStep::setPicture(PictureTarget target, State state,
+                                       const std::optional<Filetable>& file) {
   Picture& changed = picture(target);
   changed.state = state;
   changed.window.removeChildren();
@@ -146,7 +153,8 @@ void IconAndBackgroundStep::setPicture(PictureTarget target, State state, const 
     // A background may have been cropped to another shape, so it covers the window instead of stretching.
     auto& preview = changed.window.add<Image>(
         {.bitmap = bitmap, .id = target == PictureTarget::Icon ? "icon_preview" : "background_preview"});
-    preview.setScale(std::max(changed.window.width() / preview.width(), changed.window.height() / preview.height()));
+    preview.setScale(
+        std::max(changed.window.width() / preview.width(), changed.window.height() / preview.height()));
   }
   if (target == PictureTarget::Background) {
     // A stored thumbnail that is still on its way mustn't replace what the user has chosen since.

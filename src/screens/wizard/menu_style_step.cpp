@@ -63,8 +63,9 @@ SwipeMenu& MenuStyleStep::addCarousel() {
   std::vector<Weak<Node>> pictures;
   for (int position = 1; position <= pictureCount; ++position) {
     const Style& style = styleAt(position);
-    auto& picture = group.add<Image>(
-        {.file = style.picture, .size = phoneScreen.size(), .id = "style_" + std::string(nameOf(style.type))});
+    auto& picture = group.add<Image>({.file = style.picture,
+                                      .size = phoneScreen.size(),
+                                      .id = "style_" + std::string(nameOf(style.type))});
     picture.tapped.connect(picture, [this, position](const TapEvent& tap) {
       // The second half of a double tap would open the home screen again.
       if (tap.count == 1) onTap(position);

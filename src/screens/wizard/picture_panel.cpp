@@ -23,7 +23,8 @@ constexpr int removeButton = 3;
 
 std::vector<CropRatio> backgroundRatios() {
   constexpr Size usual = PicturePanel::backgroundSize;
-  return {{"4:5", 0.8}, {"3:4", 0.75}, {"2:3", usual.width / usual.height}, {"10:16", 0.625}, {"9:16", 0.5625}};
+  return {
+      {"4:5", 0.8}, {"3:4", 0.75}, {"2:3", usual.width / usual.height}, {"10:16", 0.625}, {"9:16", 0.5625}};
 }
 
 Size backgroundFrameSize(const Device& device, int ratio) {
@@ -44,8 +45,9 @@ PicturePanel::PicturePanel(Frame& frame)
     : Group(frame.stage),
       frame_(frame),
       panel_(add<OptionsPanelButtons>(
-          frame, {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
-                  .id = "picture_panel"})),
+          frame,
+          {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
+           .id = "picture_panel"})),
       iconWindow_(addWindow(iconFrameSize, windowHeight)),
       backgroundWindow_(addBackgroundWindow()),
       instruction_(add<InstructionText>(frame)) {
@@ -72,13 +74,12 @@ PhotoEditingFrame& PicturePanel::addWindow(Size frameSize, double height, std::o
 
 PhotoEditingFrame& PicturePanel::addBackgroundWindow() {
   const Size frameSize = backgroundFrameSize(frame_.device, RatioTabBar::firstSelected);
-  PhotoEditingFrame& window =
-      addWindow(frameSize, frame_.device.isTall ? tallWindowHeight : windowHeight, frameSize * metaFrameScale);
+  PhotoEditingFrame& window = addWindow(frameSize, frame_.device.isTall ? tallWindowHeight : windowHeight,
+                                        frameSize * metaFrameScale);
   auto& bar = window.add<RatioTabBar>(backgroundRatios());
   bar.setY(window.height());
-  bar.selected.connect(window, [this, &window](int ratio) {
-    window.updateFrame(backgroundFrameSize(frame_.device, ratio));
-  });
+  bar.selected.connect(
+      window, [this, &window](int ratio) { window.updateFrame(backgroundFrameSize(frame_.device, ratio)); });
   return window;
 }
 

@@ -39,8 +39,10 @@ void RatioTabBar::addTab(const CropRatio& ratio) {
   const int position = static_cast<int>(tabs_.size()) + 1;
   auto& tab = add<Group>(Point{tabWidth * (position - 0.5), tabTop});
   tab.setId("ratio_" + std::to_string(position));
-  tab.add<Rectangle>(
-      {.size = {tabWidth, barHeight}, .at = {0, -tabTop}, .anchor = anchors::top, .fill = colors::transparent});
+  tab.add<Rectangle>({.size = {tabWidth, barHeight},
+                      .at = {0, -tabTop},
+                      .anchor = anchors::top,
+                      .fill = colors::transparent});
   tabs_.push_back({tab.add<Rectangle>({.size = getXYfromTGandH(1 / ratio.value, outlineDiagonal),
                                        .at = {0, outlineBottom},
                                        .anchor = anchors::bottom,

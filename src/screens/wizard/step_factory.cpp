@@ -10,7 +10,8 @@
 
 namespace zelvo {
 
-std::unique_ptr<Kestrum_Scene> makeWizardStep(Services& services, const WizardStep& row, Callback moveForward) {
+std::unique_ptr<Kestrum_Scene> makeWizardStep(Services& services, const WizardStep& row,
+                                              Callback moveForward) {
   const std::string id = row.id;
   if (id == stepIds::generalInfo) return std::make_unique<GeneralInfoStep>(services, row);
   if (id == stepIds::color) return std::make_unique<ColorStep>(services, row);

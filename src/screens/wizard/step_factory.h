@@ -13,6 +13,7 @@ struct WizardStep;
 
 /// `moveForward` is the step's Next handler, which the last step, having no Next button, runs itself. Throws
 /// for the row of the apps list.
-std::unique_ptr<Kestrum_Scene> makeWizardStep(Services& services, const WizardStep& row, Callback moveForward);
+std::unique_ptr<Kestrum_Scene> makeWizardStep(Services& services, const WizardStep& row,
+                                              Callback moveForward);
 
 }  // namespace zelvo
