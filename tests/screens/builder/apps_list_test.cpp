@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "builder_rig.h"
+#include "frame/translations.h"
+#include "frame/tutorial.h"
+
+namespace zelvo {
+namespace {
+
+using testing::ElementsAre;
+
+using AppsListScreen = BuilderRig;
+
+TEST_F(AppsListScreen, ARowActsOnTheAppThatItShowsWhateverHasBeenSortedSince) {
+  const AppId bakery = createApp("Bakery").getUserAppGuid();
+  const AppId choir = createApp("Choir").getUserAppGuid();
+  showBuilder();
+  ASSERT_LT(driver.expect("Choir").y, driver.expect("Bakery").y);
+  apps.touchApp(bakery, loop.date() + 100);
+
+  driver.tap("Choir");
+  driver.expect("#drawer");
+  EXPECT_EQ(apps.getAppName(), "Choir");
+  driver.back();
+
+  swipe("Choir", -300);
+  driver.tap("#delete");
+  tapLabel("yes");
+  driver.expectNo("Choir");
+  EXPECT_FALSE(apps.getApp(choir));
+  EXPECT_TRUE(apps.getApp(bakery));
+}
+
+TEST_F(AppsListScreen, ASlidRowComesBackBeforeItDoesAnythingElse) {
+  createApp();
+  showBuilder();
+  swipe("Bakery", -300);
+  driver.tap("#delete");
+  tapLabel("no");
+  driver.expectNo("#delete");
+
+  swipe("Bakery", -300);
+  driver.tap("Bakery");
+  driver.expectNo("#delete");
+  expectAppsListAtRest();
+
+  swipe("Bakery", -300);
+  swipe("Bakery", 300);
+  driver.expectNo("#delete");
+  EXPECT_FALSE(driver.sees("#share"));
+  swipe("Bakery", 300);
+  driver.expect("#share");
+}
+
+TEST_F(AppsListScreen, AnAppStaysWhenTheBackendCannotDeleteIt) {
+  createApp();
+  showBuilder();
+  backend.stop();
+  swipe("Bakery", -300);
+  driver.tap("#delete");
+  tapLabel("yes");
+  tapLabel("ok");
+  driver.expect("Bakery");
+  driver.expectNo("#delete");
+}
+
+TEST_F(AppsListScreen, PullingDownFetchesWhatWasMadeElsewhere) {
+  createApp("Bakery");
+  showBuilder();
+  // The backend keeps this app, and the phone then forgets them all.
+  createApp("Choir");
+  apps.clear();
+  driver.drag(Point{320, 200}, Point{320, 800});
+  driver.expect("Choir");
+  EXPECT_EQ(driver.expect("#app_1").top(), TOTALBARH);
+
+  backend.stop();
+  driver.drag(Point{320, 200}, Point{320, 800});
+  tapLabel("ok");
+  driver.expect("Bakery");
+  EXPECT_EQ(driver.expect("#app_1").top(), TOTALBARH);
+}
+
+TEST_F(AppsListScreen, SharesTheAppsAddressOnceItIsPublished) {
+  const App& app = createApp();
+  showBuilder();
+  const auto share = [&] {
+    swipe("Bakery", 300);
+    driver.tap("#share");
+    driver.expectNo("#share");
+    return surroundings.shared.back();
+  };
+  EXPECT_EQ(share().message,
+            "Take a look at my new app!\n" + frame.settings.webSiteUrl + "\n\nMake an app of your own with Zelvo:");
+
+  publish();
+  frame.translations.setLanguage(Language::German);
+  const ShareSheet sheet = share();
+  EXPECT_EQ(sheet.message, "Schau dir meine neue App an!\n" + *app.getAppUrl() + "\n\nBau deine eigene App mit Zelvo:");
+  EXPECT_THAT(sheet.links, ElementsAre(frame.settings.downloadUrl()));
+}
+
+TEST_F(AppsListScreen, SharesWithANamedServiceOrSaysWhyNot) {
+  App& app = createApp();
+  bool done = false;
+  loop.dispatch([&] { screens.services.share.emit({app, "email", [&] { done = true; }, scope}); });
+  ASSERT_TRUE(driver.waitUntil([&] { return done; }));
+  EXPECT_EQ(surroundings.shared.back().kind, ShareSheet::Kind::Mail);
+  EXPECT_EQ(surroundings.shared.back().subject, "I made an app");
+
+  surroundings.canShare = false;
+  loop.dispatch([&] { screens.services.share.emit({app, "twitter"}); });
+  driver.expect("Can’t share there");
+  EXPECT_EQ(surroundings.shared.size(), 1u);
+}
+
+TEST_F(AppsListScreen, ThePanelSwitchesTheTutorialAndShowsTheFaq) {
+  registerUser();
+  showBuilder();
+  driver.tap("#panel");
+  tapLabel("tutorial_mode");
+  EXPECT_TRUE(frame.tutorial.isOn());
+  shot("panel");
+  tapLabel("tutorial_mode");
+  EXPECT_FALSE(frame.tutorial.isOn());
+
+  // However the page is left, the panel has its buttons again.
+  for (const bool byBackKey : {false, true}) {
+    tapLabel("faq");
+    driver.expect("#page");
+    shot("faq");
+    byBackKey ? driver.back() : driver.tap("#panel");
+    driver.expectNo("#page");
+    expectAppsListAtRest();
+    driver.tap("#panel");
+  }
+  driver.expect(frame.trans("faq"));
+}
+
+TEST_F(AppsListScreen, ALoginSwitchesTheTutorialOffOnlyForSomeoneWithApps) {
+  registerUser();
+  showBuilder(BuilderEntry::Login);
+  EXPECT_TRUE(frame.tutorial.isOn());
+  createApp();
+  showBuilder(BuilderEntry::Login);
+  EXPECT_FALSE(frame.tutorial.isOn());
+}
+
+class AppsListLook : public BuilderRig, public testing::WithParamInterface<std::string> {
+ protected:
+  AppsListLook() : BuilderRig(deviceProfile(GetParam())) {}
+};
+
+TEST_P(AppsListLook, TheLongestNameAndEveryDrawerRowFit) {
+  frame.translations.setLanguage(Language::Russian);
+  const std::string name = "Women’s Wimbledon Memo";
+  createApp("Bakery");
+  createApp("Choir");
+  createApp(name);
+  publish();
+  showBuilder();
+  EXPECT_GT(driver.expect(name).left(), 135);
+  driver.expect("#views");
+  swipe("Bakery", -300);
+  swipe("Choir", 300);
+  shot("list_" + GetParam());
+
+  driver.tap(name);
+  EXPECT_LT(driver.expect(frame.trans("services")).bottom(), frame.metrics.H - 10);
+  shot("drawer_" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AppsListLook, everyDevice(), deviceName);
+
+}  // namespace
+}  // namespace zelvo
