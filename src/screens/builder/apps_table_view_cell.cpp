@@ -72,14 +72,16 @@ AppsTableViewCell::AppsTableViewCell(Services& services, App& app)
 }
 
 void AppsTableViewCell::addTexts(const App& app) {
+  const Frame& frame = services_.frame;
   addRightAligned(
       foreground_,
       {.text = app.getAppName(), .font = FONT9, .size = 50, .at = {textsRight, nameY}, .fill = nameColor});
-  addRightAligned(foreground_, {.text = services_.frame.trans("last_update") + " " + app.getDate(),
-                                .font = FONT9,
-                                .size = 24,
-                                .at = {textsRight, dateY},
-                                .fill = secondaryColor});
+  addRightAligned(foreground_,
+                  {.text = frame.trans("last_update") + " " + app.getDate(frame.trans("date_pattern")),
+                   .font = FONT9,
+                   .size = 24,
+                   .at = {textsRight, dateY},
+                   .fill = secondaryColor});
 }
 
 void AppsTableViewCell::addViewCount(long long views) {

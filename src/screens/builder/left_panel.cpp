@@ -42,8 +42,9 @@ std::vector<DrawerEntry> entriesFor(const App& app, const Device& device) {
     entries.push_back({GoToStep, step.title, step.image, &step});
   entries.push_back({Screens, "screens_&_actions", "assets/images/leftpanel_Screens1.png"});
   entries.push_back({Preview, app.isPublished() ? "view_app" : "preview", "assets/images/preview-icon.png"});
-  if (app.getStatusId() >= publishableStatus) {
-    entries.push_back({Publish, app.getStatusId() == publishableStatus ? "publish" : "update",
+  // An upload makes the app publishable, but its status says so only after the next refresh.
+  if (app.getStatusId() >= publishableStatus || app.getManifestUrl()) {
+    entries.push_back({Publish, app.getStatusId() > publishableStatus ? "update" : "publish",
                        "assets/images/update-icon.png"});
   }
   entries.push_back(

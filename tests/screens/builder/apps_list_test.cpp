@@ -87,16 +87,18 @@ TEST_F(AppsListScreen, SharesTheAppsAddressOnceItIsPublished) {
   const auto share = [&] {
     swipe("Bakery", 300);
     driver.tap("#share");
+    driver.tap("#alert_1");
     driver.expectNo("#share");
     return surroundings.shared.back();
   };
-  EXPECT_EQ(share().message,
-            "Take a look at my new app!\n" + frame.settings.webSiteUrl + "\n\nMake an app of your own with Zelvo:");
+  EXPECT_EQ(share().message, "Take a look at my new app!\n" + frame.settings.webSiteUrl +
+                                 "\n\nMake an app of your own with Zelvo:");
 
   publish();
   frame.translations.setLanguage(Language::German);
   const ShareSheet sheet = share();
-  EXPECT_EQ(sheet.message, "Schau dir meine neue App an!\n" + *app.getAppUrl() + "\n\nBau deine eigene App mit Zelvo:");
+  EXPECT_EQ(sheet.message,
+            "Schau dir meine neue App an!\n" + *app.getAppUrl() + "\n\nBau deine eigene App mit Zelvo:");
   EXPECT_THAT(sheet.links, ElementsAre(frame.settings.downloadUrl()));
 }
 
@@ -104,7 +106,8 @@ TEST_F(AppsListScreen, SharesWithANamedServiceOrSaysWhyNot) {
   App& app = createApp();
   bool done = false;
   loop.dispatch([&] { screens.services.share.emit({app, "email", [&] { done = true; }, scope}); });
-  ASSERT_TRUE(driver.waitUntil([&] { return done; }));
+  driver.tap("Close");
+  EXPECT_TRUE(driver.waitUntil([&] { return done; }));
   EXPECT_EQ(surroundings.shared.back().kind, ShareSheet::Kind::Mail);
   EXPECT_EQ(surroundings.shared.back().subject, "I made an app");
 
@@ -127,7 +130,7 @@ TEST_F(AppsListScreen, ThePanelSwitchesTheTutorialAndShowsTheFaq) {
   // However the page is left, the panel has its buttons again.
   for (const bool byBackKey : {false, true}) {
     tapLabel("faq");
-    driver.expect("#page");
+    EXPECT_EQ(pageUrl(), frame.settings.faqUrl());
     shot("faq");
     byBackKey ? driver.back() : driver.tap("#panel");
     driver.expectNo("#page");
@@ -163,6 +166,7 @@ TEST_P(AppsListLook, TheLongestNameAndEveryDrawerRowFit) {
   driver.expect("#views");
   swipe("Bakery", -300);
   swipe("Choir", 300);
+  driver.expect("#statistics");
   shot("list_" + GetParam());
 
   driver.tap(name);

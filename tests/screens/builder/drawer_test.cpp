@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "base/text.h"
 #include "builder_rig.h"
 #include "screens/stack/wizard_steps.h"
 
@@ -53,6 +52,26 @@ TEST_F(AppDrawer, EveryWayBackToTheAppsListFreesTheBackKey) {
   driver.back();
   tapLabel("apps_list");
   expectAppsListAtRest();
+}
+
+TEST_F(AppDrawer, ReturnsFromTheScreenEditorAddNothingToTheBackKey) {
+  openDrawer();
+  tapLabel("screens_&_actions");
+  driver.expect("#home_screen");
+  const std::size_t depth = frame.keyController.depth();
+  for (int visit = 0; visit < 2; ++visit) {
+    driver.tap("#slot_2");
+    driver.expectNo("#home_screen");
+    driver.back();
+    driver.expect("#home_screen");
+    EXPECT_EQ(frame.keyController.depth(), depth);
+  }
+
+  driver.tap("#home_options");
+  tapLabel("publish");
+  driver.tap("#published_close");
+  expectAppsListAtRest();
+  driver.expect("Bakery");
 }
 
 TEST_F(AppDrawer, ANewAppHasNoneAndLeavesNothingBehind) {
@@ -112,7 +131,7 @@ TEST_F(AppDrawer, AcceptingTabsInAPreviewStoresThemAndGoesOn) {
   driver.expect("#preview_page");
   EXPECT_EQ(Manifest::load(app.getFolder() / Manifest::fileName)->menuType(), MenuType::Tabs);
   driver.back();
-  driver.expectNo("#preview");
+  tapLabel("later");
   driver.back();
   expectAppsListAtRest();
 }
@@ -122,9 +141,8 @@ TEST_F(AppDrawer, TheServicesPageShowsAlsoWhenAskedForFromAStep) {
   tapLabel("general_info");
   driver.tap("#back");
   tapLabel("services");
-  driver.expect("#page");
+  EXPECT_THAT(pageUrl(), HasSubstr("&userappguid=" + app.getUserAppGuid() + "&devicetoken="));
   shot("services");
-  EXPECT_THAT(driver.dump(), HasSubstr("&userappguid=" + urlEscape(app.getUserAppGuid())));
   driver.back();
   expectAppsListAtRest();
 }

@@ -39,8 +39,8 @@ class SceneStack : public AccountRig {
 
   Kestrum_Scene& add(const std::string& id, double width = contentWidth) {
     return stack.newScene(id, [&] {
-      return std::make_unique<LoggingScene>(services, SceneOptions{.id = id, .title = "general_info", .width = width},
-                                            log);
+      return std::make_unique<LoggingScene>(
+          services, SceneOptions{.id = id, .title = "general_info", .width = width}, log);
     });
   }
   static double screenX(const Node& node) { return node.localToContent({}).x; }
@@ -70,8 +70,8 @@ TEST_F(SceneStack, AMoveRunsTheHooksInOrderAndRefusesOthersMeanwhile) {
   const Weak<Group> movedLayer = b.UIStaticLayer();
   ASSERT_TRUE(stack.previous({.removeOnComplete = true}));
   driver.settle();
-  EXPECT_THAT(log,
-              ElementsAre("began", "b will exit", "a will enter", "ended", "a entered", "b exited", "b destroyed"));
+  EXPECT_THAT(log, ElementsAre("began", "b will exit", "a will enter", "ended", "a entered", "b exited",
+                               "b destroyed"));
   EXPECT_EQ(screenX(*stack.getScene()), 0);
   EXPECT_FALSE(movedLayer);
 }
