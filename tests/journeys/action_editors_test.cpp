@@ -1,0 +1,92 @@
+// The editors of the call, SMS, e-mail and payment screens.
+#include "editor_rig.h"
+
+namespace zelvo {
+namespace {
+
+/// On an iPhone, which offers its contacts.
+class ActionEditors : public EditorRig {
+ protected:
+  ActionEditors() : EditorRig("iphone") {}
+
+  void open(const std::string& templateId) { run("tap #slot_1\npick " + templateId); }
+
+  std::optional<std::string> held(FieldKey field) {
+    driver().settle();
+    return document().getTemplateData()->getAttribute(field).asText();
+  }
+};
+
+TEST_F(ActionEditors, TheKeypadTakesTwoToTwentyCharacters) {
+  open("Action_Dial");
+  run("expect #contacts\nexpect-no #clear\ntap #key_pound\nexpect-no #done\nexpect-no #contacts");
+  EXPECT_EQ(held(FieldKey::Number), std::nullopt);
+  run("tap #key_pause\nexpect #done");
+  for (int presses = 0; presses < 19; ++presses) run("tap #key_0");
+  EXPECT_EQ(held(FieldKey::Number), "+;" + std::string(18, '0'));
+  EXPECT_LE(driver().expect("#number").right(), driver().expect("#clear").left() + 10);
+
+  for (int presses = 0; presses < 20; ++presses) run("tap #clear");
+  run("expect-no #done\ncontact \"020 7946 0018\" \"\"\ntap #contacts\nexpect \"020 7946 0018\"\nexpect #done");
+  EXPECT_EQ(held(FieldKey::Number), "020 7946 0018");
+}
+
+TEST_F(ActionEditors, AContactsNumberIsStoredWholeThoughTheSmsFieldIsShort) {
+  open("Action_SMS");
+  run("expect-no #contacts\ntype \"5\"\nexpect-no #done\nclear\nenter");
+  run("contact \"+44 20 7946 0018 123\" \"\"\ntap #contacts\nexpect \"+44 20 7946 00\"\nexpect #done");
+  run("tap #number\nenter");
+  EXPECT_EQ(held(FieldKey::Number), "+44 20 7946 0018 123");
+}
+
+TEST_F(ActionEditors, AnEmailNeedsOnlyItsRecipient) {
+  open("Action_Email");
+  run("tap #to\ntype \"ada@\"\nenter\nexpect @alert_205\ntap @ok\nexpect \"ada@\"\nexpect-no #done");
+  EXPECT_EQ(held(FieldKey::To), std::nullopt);
+  run("contact \"\" \"ada@example.com\"\ntap #to_contacts\nexpect \"ada@example.com\"\nexpect #done");
+
+  run("tap #cc\ntype \"bob\"\nexpect-no #done\nclear\nexpect #done");
+  run("tap #subject\ntype \"Hi\"\nclear\nexpect #done");
+  run("contact \"\" \"bob@example.com\"\ntap #cc_contacts");
+  EXPECT_EQ(held(FieldKey::Cc), "bob@example.com");
+  run("contact cancel\ntap #cc_contacts");
+  EXPECT_EQ(held(FieldKey::Cc), "bob@example.com");
+}
+
+TEST_F(ActionEditors, ABadCopyAddressHoldsDoneBackWhateverElseIsTyped) {
+  open("Action_Email");
+  run("tap #to\ntype \"ada@example.com\"\nenter\ntype \"bob\"\nenter\ntap @ok");
+  run("tap #subject\ntype \"Hi\"\nexpect-no #done");
+}
+
+TEST_F(ActionEditors, APaymentStartsInDollarsAndFiltersItsPrice) {
+  open("Action_Donation");
+  EXPECT_EQ(held(FieldKey::Currency), "USD");
+  run(R"(tap #to
+         type "till@example.com"
+         enter
+         type "Roof fund"
+         enter
+         type "£12,5x0"
+         enter
+         expect-no #done
+         tap #description
+         type "For the mending of the old roof"
+         enter
+         expect #done
+         tap #currency
+         tap "TRY")");
+  shot("editor_currency");
+  run("tap 320 740\nexpect-no \"USD\"");
+  EXPECT_EQ(held(FieldKey::Price), "12,50");
+  EXPECT_EQ(held(FieldKey::Description), "For the mending of the old");
+  EXPECT_EQ(held(FieldKey::Currency), "TRY");
+}
+
+TEST_F(ActionEditors, AnEditorThatIsChosenAgainStartsEmpty) {
+  open("Action_Email");
+  run("tap #subject\ntype \"Hello\"\ntap #close\npick Action_Email\nexpect-no \"Hello\"");
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,50 @@
+// The fixture of the journeys through the screen editor: the whole app, standing on the home screen of an
+// app with no screens yet.
+#pragma once
+
+#include "account/account.h"
+#include "account/apps_list.h"
+#include "base/json.h"
+#include "document/manifest_controller.h"
+#include "engine/scene_manager.h"
+#include "frame/frame.h"
+#include "frame/scene_names.h"
+#include "screens/stack/builder_params.h"
+#include "support/app_rig.h"
+
+namespace zelvo {
+
+class EditorRig : public AppRig {
+ protected:
+  explicit EditorRig(const std::string& device = "android", Language language = Language::English)
+      : AppRig({.device = device, .launch = {.language = language, .tutorialOff = true}}) {}
+
+  void SetUp() override {
+    run("include steps/register.txt\nrestart");
+    apps().newApp();
+    apps().registerOrUpdateApp({.name = "Bakery"}, frame(), [](bool) {});
+    ASSERT_TRUE(driver().waitUntil([this] { return apps().getApp() != nullptr; }));
+    showHomeScreen();
+  }
+
+  /// Saves the open document and builds its home screen afresh.
+  void showHomeScreen() {
+    ASSERT_TRUE(document().saveManifest());
+    frame().loop.dispatch([this] {
+      frame().scenes.goTo(sceneNames::builder, BuilderParams{.entry = BuilderEntry::BackFromTemplate});
+    });
+    driver().expect("#home_screen");
+  }
+
+  AppsList& apps() { return application().account().APPSLIST; }
+  ManifestController& document() { return application().account().manifestController; }
+
+  /// The slot's link as the file holds it; null for a vacant slot.
+  Json storedLink(int slot) {
+    driver().settle();
+    const Manifest stored = Manifest::load(apps().getApp()->getFolder() / Manifest::fileName).value();
+    return stored.getLink(slot) ? stored.getLink(slot)->toJson() : Json();
+  }
+};
+
+}  // namespace zelvo
