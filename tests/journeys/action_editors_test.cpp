@@ -27,7 +27,8 @@ TEST_F(ActionEditors, TheKeypadTakesTwoToTwentyCharacters) {
   EXPECT_LE(driver().expect("#number").right(), driver().expect("#clear").left() + 10);
 
   for (int presses = 0; presses < 20; ++presses) run("tap #clear");
-  run("expect-no #done\ncontact \"020 7946 0018\" \"\"\ntap #contacts\nexpect \"020 7946 0018\"\nexpect #done");
+  run("expect-no #done\ncontact \"020 7946 0018\" \"\"\ntap #contacts\nexpect \"020 7946 0018\"\nexpect "
+      "#done");
   EXPECT_EQ(held(FieldKey::Number), "020 7946 0018");
 }
 
@@ -87,6 +88,39 @@ TEST_F(ActionEditors, AnEditorThatIsChosenAgainStartsEmpty) {
   open("Action_Email");
   run("tap #subject\ntype \"Hello\"\ntap #close\npick Action_Email\nexpect-no \"Hello\"");
 }
+
+class ActionEditorsOn : public EditorRig,
+                        public testing::WithParamInterface<std::pair<std::string, Language>> {
+ protected:
+  ActionEditorsOn() : EditorRig(GetParam().first, GetParam().second) {}
+
+  void shot(const std::string& name) { EditorRig::shot(GetParam().first + "_" + name); }
+};
+
+TEST_P(ActionEditorsOn, EveryScreenCanBeFilledAndOpensAgainComplete) {
+  run("tap #slot_5");
+  shot("0_categories");
+  run("pick Action_Email");
+  shot("1_empty");
+  run("tap #close");
+  shot("2_carousel");
+  run("pick Action_Dial");
+  shot("3_empty");
+  run("tap #close\ntap #close\ntap #close\ninclude steps/fill_action_screens.txt");
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Json before = storedLink(slot);
+    run("tap #slot_" + std::to_string(slot));
+    shot("slot_" + std::to_string(slot));
+    run("tap #done\nexpect #home_screen");
+    EXPECT_EQ(storedLink(slot), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionEditorsOn,
+                         testing::Values(std::pair{"android", Language::English},
+                                         std::pair{"iphone", Language::German},
+                                         std::pair{"ipad", Language::Russian}),
+                         [](const auto& info) { return info.param.first; });
 
 }  // namespace
 }  // namespace zelvo

@@ -50,8 +50,9 @@ class EditorLevels : public EditorRig {
                           [this] { return std::make_unique<BareRecordEditor>(frame().stage); });
     act([this] {
       document().indexSelected(1);
-      controller.emplace(application().screens().services, application().screens().homeScreenController,
-                         [this](const auto& context) { return std::make_unique<NotingEditor>(context, log); });
+      controller.emplace(
+          application().screens().services, application().screens().homeScreenController,
+          [this](const auto& context) { return std::make_unique<NotingEditor>(context, log); });
       controller->showTemplate();
     });
   }
@@ -132,9 +133,10 @@ TEST_F(EditorLevels, ScreensNestToAnyDepthAndLeaveNoSceneBehind) {
 }
 
 TEST_F(EditorLevels, TheBarCanOfferItsIconsAsAStrip) {
-  auto& bar = frame().stage.add<NavBar>(
-      frame(),
-      {.height = 121, .color = splashRGBColors, .labelLength = 12, .iconSelection = IconSelectionType::Scroll});
+  auto& bar = frame().stage.add<NavBar>(frame(), {.height = 121,
+                                                  .color = splashRGBColors,
+                                                  .labelLength = 12,
+                                                  .iconSelection = IconSelectionType::Scroll});
   std::vector<bool> moves;
   std::optional<IconData> icon;
   bar.iconPanelMoved.connect(bar, [&](bool open) { moves.push_back(open); });

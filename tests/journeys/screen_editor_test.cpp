@@ -12,7 +12,8 @@ class ScreenEditor : public EditorRig {
  protected:
   void storeCall(int slot) {
     run("tap #slot_" + std::to_string(slot));
-    run("pick Action_Dial\ntap #key_1\ntap #key_2\ntap #label\ntype \"Call\"\ntap #done\nexpect #home_screen");
+    run("pick Action_Dial\ntap #key_1\ntap #key_2\ntap #label\ntype \"Call\"\ntap #done\nexpect "
+        "#home_screen");
   }
 
   IconData editedIcon() { return document().getLink()->icon().value(); }

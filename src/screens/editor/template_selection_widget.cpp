@@ -80,6 +80,13 @@ void TemplateSelectionWidget::addStrip(const Options& options, double top) {
   const Size size{width, width / thumbnailAspect};
   const double middle = top + (room + thumbnailGap) / 2;
   strip_ = &add<CircularScroller>({.itemWidth = width, .itemMargin = thumbnailMargin});
+  // So that a drag may also begin between two thumbnails.
+  strip_
+      ->add<Rectangle>({.size = {Metrics::W, room},
+                        .at = {0, top},
+                        .anchor = anchors::topLeft,
+                        .fill = colors::transparent})
+      .toBack();
 
   const auto order = TemplateParameters::order(options.category);
   for (int laps = order.size() < fewestItems ? 2 : 1; laps > 0; --laps) {

@@ -55,6 +55,7 @@ void EmailEditor::addContactButton(FieldKey key, double y) {
     if (!address) return;
     store(key, *address);
     fillFields();
+    reportCompleteness();
   });
 }
 

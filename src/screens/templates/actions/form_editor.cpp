@@ -34,12 +34,15 @@ FieldLook FormEditor::messageLook(double fontSize) {
 bool FormEditor::store(FieldKey field, const std::string& text) {
   const PutResult result = content<TemplateData>()->putAttribute(field, text);
   const bool refused = result.code == PutCode::Rejected && !text.empty();
+  refused_.erase(field);
+  if (refused) refused_.insert(field);
   // An optional field may be empty, but Done must not quietly drop what was typed into it.
-  reportComplete(!refused && content()->ready());
+  reportComplete(refused_.empty() && content()->ready());
   return !refused;
 }
 
 void FormEditor::fillFields() {
+  refused_.clear();
   for (int position = 1; position <= form().fieldCount(); ++position) {
     InputField& field = *form().getField(position);
     field.setText(content()->getAttribute(*fieldWithKey(field.id())).text());

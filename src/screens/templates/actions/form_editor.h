@@ -1,6 +1,7 @@
 // The base of the editors that are a form of texts. Each field's id is the key under which it is stored.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "document/field_key.h"
@@ -21,7 +22,7 @@ class FormEditor : public TemplateEditor {
   UserInputView& form() const { return *userInputLayer(); }
   /// Stores the text and reports whether the screen is complete. False when the text was refused.
   bool store(FieldKey field, const std::string& text);
-  /// Shows in every field what the content holds.
+  /// Shows in every field what the content holds, in place of any text that was refused.
   void fillFields();
 
   void willEnterScene(const SceneTransition&) override { fillFields(); }
@@ -29,6 +30,9 @@ class FormEditor : public TemplateEditor {
 
  private:
   void handle(const FieldEvent& event);
+
+  /// The fields that show a text which couldn't be stored.
+  std::set<FieldKey> refused_;
 };
 
 }  // namespace zelvo
