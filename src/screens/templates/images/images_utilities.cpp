@@ -1,0 +1,64 @@
+#include "screens/templates/images/images_utilities.h"
+
+#include <algorithm>
+
+#include "engine/group.h"
+#include "engine/image.h"
+#include "engine/shapes.h"
+
+namespace zelvo::imagesUtilities {
+
+namespace {
+
+constexpr Color neutralTile = Color::grey255(236);
+constexpr Color neutralMotif = Color::grey255(190);
+constexpr double motifSide = 72;
+
+}  // namespace
+
+Group& createButton(Group& parent, const AddButtonOptions& options) {
+  auto& button = parent.add<Group>();
+  button.add<Rectangle>({.size = options.size, .fill = options.fill});
+  button.add<Image>({.file = "assets/images/Add_Image.png", .size = Size{options.button, options.button}});
+  return button;
+}
+
+Group& newThumbnail(Group& parent, const std::optional<Filetable>& file, Size area) {
+  auto& thumbnail = parent.add<Group>();
+  if (file) {
+    auto& picture = thumbnail.add<Image>({.file = file->filename, .directory = file->baseDir});
+    if (picture.isLoaded()) {
+      scaleItWithMask(picture, area);
+      return thumbnail;
+    }
+    picture.remove();
+  }
+  thumbnail.add<Rectangle>({.size = area, .fill = neutralTile});
+  thumbnail.add<Image>({.file = "assets/images/missingImage.png",
+                        .size = Size{motifSide, motifSide},
+                        .fill = neutralMotif,
+                        .id = "missing_picture"});
+  return thumbnail;
+}
+
+void scaleItWithMask(Image& picture, Size area) {
+  const Size size = picture.size();
+  picture.setSize(size * std::max(area.width / size.width, area.height / size.height));
+  picture.parent()->setClip(Rect::centeredOn(picture.position(), area));
+}
+
+void scaleIt(Image& picture, Size area) {
+  const Size size = picture.size();
+  picture.setSize(size * std::min({1.0, area.width / size.width, area.height / size.height}));
+}
+
+void fitImageInScreen(Image& picture, Size area) {
+  const Size size = picture.size();
+  if (size.width < area.width && size.height < area.height) {
+    picture.setSize(size * (area.width / size.width));
+  } else {
+    scaleIt(picture, area);
+  }
+}
+
+}  // namespace zelvo::imagesUtilities
