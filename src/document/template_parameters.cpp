@@ -134,4 +134,8 @@ std::vector<const TemplateEntry*> order(TemplateCategory category) {
   return offered;
 }
 
+bool isYouTubeIcon(const IconData& icon) {
+  return icon == entry("Feed_YouTube")->icon();
+}
+
 }  // namespace zelvo::TemplateParameters

@@ -18,4 +18,7 @@ const TemplateEntry* entry(TemplateCategory category, std::string_view id);
 /// The templates that the picker offers, in its order.
 std::vector<const TemplateEntry*> order(TemplateCategory category);
 
+/// Whether it is the icon of the YouTube feed, which the builder shows as a logo.
+bool isYouTubeIcon(const IconData& icon);
+
 }  // namespace zelvo::TemplateParameters

@@ -32,10 +32,6 @@ constexpr double labelMargin = 4;
 
 }  // namespace
 
-bool isYouTubeIcon(const IconData& icon) {
-  return icon == TemplateParameters::entry("Feed_YouTube")->icon();
-}
-
 NavBar::NavBar(Frame& frame, const Options& options) : Group(frame.stage), frame_(frame), options_(options) {
   addBackground();
   const auto clickDone = [this] { doneClicked.emit(done_->contentBounds().center()); };
@@ -158,7 +154,7 @@ void NavBar::setBackText(const std::string& text) {
 void NavBar::refresh(const std::optional<IconData>& icon, const std::string& label) {
   if (icon) {
     icon_->setIcon(icon);
-    badge_->setVisible(isYouTubeIcon(*icon));
+    badge_->setVisible(TemplateParameters::isYouTubeIcon(*icon));
     icon_->setVisible(!badge_->isVisible());
   }
   // What is being typed hasn't reached the link yet.

@@ -18,9 +18,6 @@ class NavBarButton;
 class TextField;
 struct Frame;
 
-/// Whether it is the icon of the YouTube feed, for which the bar shows a badge that can't be changed.
-bool isYouTubeIcon(const IconData& icon);
-
 enum class IconSelectionType {
   /// A panel rises where the keyboard would.
   Keyboard,

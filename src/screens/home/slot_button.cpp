@@ -105,7 +105,7 @@ void SlotButton::setIconAndLabel(const LabelAndIcon& item, std::size_t limit) {
   icon_.setText({});
   icon_.setFont(item.icon.iconFont);
   icon_.setText(item.icon.value);
-  if (item.icon != TemplateParameters::entry("Feed_YouTube")->icon()) return;
+  if (!TemplateParameters::isYouTubeIcon(item.icon)) return;
   icon_.setVisible(false);
   logo_ = add<Image>({.file = colors_.defaultLook.label == colors::white ? whiteYouTubeLogo : darkYouTubeLogo,
                       .size = Size{style_.youTubeLogoSize, style_.youTubeLogoSize},
