@@ -1,5 +1,7 @@
 // The wizard's four steps in the whole app, with a look at what reaches the document and the backend.
 
+#include <cmath>
+
 #include "account/account.h"
 #include "account/apps_list.h"
 #include "account/user_data.h"
@@ -34,9 +36,6 @@ constexpr const char* dismissNoConnection = "expect @api_100\ntap @ok";
 /// Starts on the first step of a new account's first app.
 class Wizard : public AppRig {
  protected:
-  explicit Wizard(std::string device = "android", Language language = Language::English)
-      : AppRig({.device = std::move(device), .launch = {.language = language, .tutorialOff = true}}) {}
-
   void SetUp() override { run("include steps/register.txt\nexpect #appName"); }
 
   Account& account() { return application().account(); }
@@ -52,15 +51,15 @@ class Wizard : public AppRig {
   }
 
   /// From any step of a registered app, through the drawer.
-  void jumpTo(const std::string& title) { run("tap #back\ntap @" + title + "\nexpect-no #drawer"); }
+  void jumpTo(const std::string& title) { run("tap #back\ntap #drawer_" + title + "\nexpect-no #drawer"); }
 
   /// The app's entry in the backend's own list.
   Json backendEntry() {
     const UserData& user = account().userData;
     const Json list = test::WireClient(runner.installation().settings().apiUrl)
-                          .call("GetAppsForUser", {{"UserGuid", *user.getUserGuid()},
-                                                {"DeviceToken", *user.getDeviceToken()}});
-    return list.at("AppManifest").at(0);
+                          .call("GetAppsForUser",
+                                {{"UserGuid", *user.getUserGuid()}, {"DeviceToken", *user.getDeviceToken()}});
+    return list.at("UserApps").at(0);
   }
 
   Bitmap download(const std::string& url) {
@@ -86,7 +85,7 @@ TEST_F(Wizard, ANameIsEnoughToGoOn) {
   EXPECT_EQ(saved["icon_name"], "Bakery");
   EXPECT_EQ(saved["language_id"], "en");
   EXPECT_EQ(saved["hex_color_schema"], "C0206E");
-  EXPECT_FALSE(saved.contains("background_image"));
+  EXPECT_FALSE(savedDocument().backgroundImage());
 
   // What stands in for the author and the description is never shown as a value.
   jumpTo("general_info");
@@ -99,18 +98,21 @@ TEST_F(Wizard, TheIconsNameFollowsTheAppsWhileTheyAgree) {
   run("type \"y and café\"");
   EXPECT_EQ(attribute(Attribute::IconName), "Corner bakery");
 
-  run("tap #icon_name\nclear\nexpect-no #next\ntype \"Buns\"\nexpect #next\ntap #appName\nclear\ntype \"Loaf\"");
+  run("tap #icon_name\nclear\nexpect-no #next\ntype \"Buns\"\nexpect #next\ntap #appName\nclear\ntype "
+      "\"Loaf\"");
   EXPECT_EQ(attribute(Attribute::IconName), "Buns");
 }
 
 TEST_F(Wizard, BackFromANewAppRegistersNothing) {
-  run("tap #appName\ntype \"Bakery\"\ntap #back\nexpect #create\ntap #create\nexpect @app's_name\nexpect-no #next");
+  run("tap #appName\ntype \"Bakery\"\ntap #back\nexpect #create\ntap #create\nexpect @app's_name\nexpect-no "
+      "#next");
   EXPECT_TRUE(apps().empty());
 }
 
 TEST_F(Wizard, TheCategoryListChoosesOnAPressAndClosesThreeWays) {
   const std::size_t handlers = frame().keyController.depth();
-  run("tap #category\ntap #categories_outside\nexpect-no #categories\ntap #category\nexpect #categories\nback");
+  run("tap #category\ntap #categories_outside\nexpect-no #categories\ntap #category\nexpect "
+      "#categories\nback");
   run("expect-no #categories\nexpect @choose_a_category\ntap #category");
 
   const Point row = driver().expect("#picture_ev").center();
@@ -160,7 +162,8 @@ TEST_F(Wizard, ValuesFromElsewhereShowAsUnsetAndAreKept) {
   openDocument().putAttribute(Attribute::HexColorSchema, "#FFE600");
   openDocument().putAttribute(Attribute::MenuType, "carousel");
   jumpTo("general_info");
-  run("expect @choose_a_category\nexpect @select_a_language\ntap #next\ntap #palettes\ntap #palettes_outside");
+  run("expect @choose_a_category\nexpect @select_a_language\ntap #next\ntap #palettes\ntap "
+      "#palettes_outside");
   run("tap #next\nexpect #select_icon\ntap #next");
   EXPECT_NEAR(driver().expect("#style_grid").center().x, Metrics::w, 1);
   EXPECT_EQ(attribute(Attribute::LanguageId), "tlh");
@@ -242,7 +245,8 @@ TEST_F(Wizard, ASecondBackgroundReplacesTheFirst) {
   run(cropBackground);
   run("tap #next\nexpect #style_grid");
   jumpTo("icon_&_background_image");
-  run("photo photos/cup.svg\ntap #select_background\ntap #choose\ntap #crop_frame\ntap #next\nexpect #style_grid");
+  run("photo photos/cup.svg\ntap #select_background\ntap #choose\ntap #crop_frame\ntap #next\nexpect "
+      "#style_grid");
 
   std::optional<Filetable> thumbnail;
   savedDocument().backgroundImage().value().getThumbnail(account().images, account(), {},
@@ -291,7 +295,8 @@ TEST_F(Wizard, WithNoBackendTheFirstStepStaysUntilNextWorks) {
 
 TEST_F(Wizard, WithNoBackendTheColourAndTheStyleAreKeptOnThePhone) {
   run(toColorStep);
-  run("backend off\ntap #swatch_9\ntap #next\nexpect #select_icon\ntap #next\ntap #style_tabs\ntap #style_tabs");
+  run("backend off\ntap #swatch_9\ntap #next\nexpect #select_icon\ntap #next\ntap #style_tabs\ntap "
+      "#style_tabs");
   run(dismissNoConnection);
   run("expect #home_screen");
   EXPECT_EQ(savedDocument().appColor(), Color::hex(0x0247FE));

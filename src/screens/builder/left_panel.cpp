@@ -94,6 +94,7 @@ void Kestrum_LeftPanel::addHeader(Group& content, const App& app) {
 
 void Kestrum_LeftPanel::addRow(Group& content, const DrawerEntry& entry, const Rect& box) {
   auto& row = content.add<Group>(box.at(anchors::left));
+  row.setId(std::string("drawer_") + entry.label);
   row.add<Rectangle>({.size = box.size(), .anchor = anchors::left, .fill = colors::transparent});
   row.add<Image>(
       {.file = entry.image, .size = rowImageSize, .at = {rowImageLeft, 0}, .anchor = anchors::left});

@@ -19,6 +19,7 @@ constexpr double diagonal = 660;
 constexpr double tallDiagonal = 860;
 /// The photo must cover a frame that is this much larger than the first one shown.
 constexpr double metaFrameScale = 1.025;
+constexpr double instructionBottom = -52;
 constexpr int removeButton = 3;
 
 std::vector<CropRatio> backgroundRatios() {
@@ -50,7 +51,10 @@ PicturePanel::PicturePanel(Frame& frame)
            .id = "picture_panel"})),
       iconWindow_(addWindow(iconFrameSize, windowHeight)),
       backgroundWindow_(addBackgroundWindow()),
-      instruction_(add<InstructionText>(frame)) {
+      instruction_(panel_.view().add<InstructionText>(frame)) {
+  // It rides on the panel, since at the top of the screen it would lie over the step's title.
+  instruction_.setAnchor(anchors::bottomRight);
+  instruction_.setY(instructionBottom);
   panel_.disable();
   panel_.released.connect(*this, [this](const std::string& id) { onButton(id); });
   panel_.clicked.connect(*this, [this](bool) { commit(); });
