@@ -3,7 +3,7 @@
 
 #include "app/screens.h"
 #include "document/list_record.h"
-#include "document/template_entry.h"
+#include "document/template_parameters.h"
 #include "editor_rig.h"
 #include "engine/stage.h"
 #include "engine/text.h"
@@ -94,7 +94,7 @@ TEST_F(EditorLevels, TheYouTubeFeedAlwaysBringsItsBadge) {
   run("tap #icon\ntap 200 1100\ntap 320 400");
   ASSERT_TRUE(document().getLink()->icon());
   run("pick Feed_YouTube\nexpect #badge\nexpect-no #icon");
-  EXPECT_TRUE(isYouTubeIcon(*document().getLink()->icon()));
+  EXPECT_TRUE(TemplateParameters::isYouTubeIcon(*document().getLink()->icon()));
   run("back\npick Feed_RSS\nexpect #icon\nexpect-no #badge");
 }
 
