@@ -47,7 +47,7 @@ Toolkit::Toolkit(Display display) {
   application_ = std::make_unique<Application>();
   QApplication::setApplicationDisplayName("Zelvo");
   if (display == Display::Desktop) {
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/icon.svg")));
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
 }
 
