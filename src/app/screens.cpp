@@ -8,6 +8,7 @@
 #include "screens/language/splash_scene.h"
 #include "screens/login/login_scene.h"
 #include "screens/templates/editor_factory.h"
+#include "screens/templates/lists/list_overlay.h"
 #include "screens/wizard/app_category_overlay.h"
 
 namespace zelvo {
@@ -20,6 +21,8 @@ Screens::Screens(Account& account)
   scenes.define(sceneNames::builder, [this] {
     return std::make_unique<BuilderScene>(services, homeScreenController, templateController);
   });
+  scenes.define(sceneNames::recordEditor,
+                [this] { return std::make_unique<ListOverlay>(services.account, templateController); });
   scenes.define(AppCategoryOverlay::sceneName,
                 [&account] { return std::make_unique<AppCategoryOverlay>(account.frame); });
 }

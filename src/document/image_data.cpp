@@ -83,6 +83,15 @@ bool ImageData::uploadFailed() const {
   return state_->uploadFailed;
 }
 
+void ImageData::onUploadFailed(Lifetime lifetime, Callback failed) const {
+  const auto upload = state_->upload.lock();
+  if (!upload) return;
+  upload->finished.connect(std::move(lifetime),
+                           [failed = std::move(failed)](const ImageUploadResult& result) {
+                             if (result.state == ImageUploadResult::State::Failed) failed();
+                           });
+}
+
 void ImageData::abort() {
   if (const auto upload = state_->upload.lock()) upload->finish(ImageUploadResult::State::Aborted);
 }

@@ -72,6 +72,8 @@ class ImageData {
                                  Lifetime lifetime = {}, UploadHandler done = {});
   bool isUploading() const;
   bool uploadFailed() const;
+  /// Calls back if the running upload fails, when every list that held the picture has dropped it.
+  void onUploadFailed(Lifetime lifetime, Callback failed) const;
   /// Ends a running upload, for every copy. The picture stays temporary.
   void abort();
 

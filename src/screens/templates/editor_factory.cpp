@@ -8,6 +8,8 @@
 #include "screens/templates/actions/email_editor.h"
 #include "screens/templates/actions/payment_editor.h"
 #include "screens/templates/actions/sms_editor.h"
+#include "screens/templates/blocks/content_block_editor.h"
+#include "screens/templates/lists/list_editor.h"
 
 namespace zelvo {
 namespace {
@@ -18,10 +20,9 @@ std::unique_ptr<TemplateEditor> make(const EditorContext& context) {
 }
 
 const std::map<EditorModule, EditorFactory> editors{
-    {EditorModule::ActionDial, make<DialEditor>},
-    {EditorModule::ActionSms, make<SmsEditor>},
-    {EditorModule::ActionEmail, make<EmailEditor>},
-    {EditorModule::ActionPaypal, make<PaymentEditor>},
+    {EditorModule::ActionDial, make<DialEditor>},   {EditorModule::ActionSms, make<SmsEditor>},
+    {EditorModule::ActionEmail, make<EmailEditor>}, {EditorModule::ActionPaypal, make<PaymentEditor>},
+    {EditorModule::List, make<ListEditor>},         {EditorModule::ContentBlock, make<ContentBlockEditor>},
 };
 
 }  // namespace

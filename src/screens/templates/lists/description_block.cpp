@@ -1,0 +1,54 @@
+#include "screens/templates/lists/description_block.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/text.h"
+#include "engine/text.h"
+#include "frame/fonts.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double descriptionSize = 20;
+constexpr Color descriptionColor = Color::grey255(110);
+constexpr double shortenedHeight = 130;
+constexpr double unshortenedHeight = 150;
+constexpr double roomAboveTitle = 32;
+constexpr double extraHeight = 34;
+
+/// Keeps as much of the text as fits together with "...".
+void shorten(Text& text, double height) {
+  const std::u32string whole = toCodePoints(text.text());
+  const auto fits = [&](std::size_t length) {
+    text.setText(trim(toUtf8(whole.substr(0, length))) + "...");
+    return text.height() <= height;
+  };
+  const auto lengths = std::views::iota(std::size_t{1}, whole.size());
+  fits(std::ranges::partition_point(lengths, fits) - lengths.begin());
+}
+
+}  // namespace
+
+DescriptionBlock::DescriptionBlock(Stage& stage, const Options& options)
+    : Group(stage),
+      title_(add<Text>({.text = options.title,
+                        .font = FONT1,
+                        .size = options.titleSize,
+                        .at = {textLeft, 0},
+                        .anchor = anchors::left,
+                        .fill = options.titleColor})) {
+  auto& description = add<Text>({.text = options.description,
+                                 .font = FONT1,
+                                 .size = descriptionSize,
+                                 .width = options.descriptionWidth,
+                                 .at = {textLeft, title_.height() / 2},
+                                 .anchor = anchors::topLeft,
+                                 .fill = descriptionColor});
+  const bool isTooLong = options.shortened && description.height() > shortenedHeight;
+  if (isTooLong) shorten(description, shortenedHeight);
+  const double height = options.shortened && !isTooLong ? unshortenedHeight : description.height();
+  box_ = {0, -roomAboveTitle, textLeft + options.descriptionWidth, title_.height() + height + extraHeight};
+}
+
+}  // namespace zelvo

@@ -1,0 +1,39 @@
+#include "widgets/rows/category_row.h"
+
+#include "engine/shapes.h"
+#include "frame/texts.h"
+
+namespace zelvo {
+namespace {
+
+constexpr Color shade = Color::grey(0, 0.2);
+constexpr double titleLeft = 24;
+/// How far the middle of a low title lies above the bottom, as a share of its height.
+constexpr double lowTitleLift = 0.75;
+constexpr double sectionLineHeight = 2;
+constexpr Color sectionLineColor = Color::grey255(244);
+
+}  // namespace
+
+CategoryRow::CategoryRow(Stage& stage, const Options& options) : Group(stage) {
+  add<Rectangle>({.size = {options.width, options.height}, .anchor = anchors::topLeft, .fill = shade});
+  auto& title = add<Text>({.text = options.text,
+                           .font = FONT1,
+                           .size = options.fontHeight,
+                           .at = {titleLeft, options.height / 2},
+                           .anchor = anchors::left});
+  stringFontSize(title, options.width - 2 * titleLeft);
+
+  const bool isSection = options.style == TemplateStyle::Sections;
+  if (isSection || options.style == TemplateStyle::Segments) {
+    title.setY(options.height - lowTitleLift * title.height());
+  }
+  if (isSection) {
+    add<Rectangle>({.size = {options.width, sectionLineHeight},
+                    .at = {0, options.height},
+                    .anchor = anchors::left,
+                    .fill = sectionLineColor});
+  }
+}
+
+}  // namespace zelvo
