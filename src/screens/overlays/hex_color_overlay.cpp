@@ -68,7 +68,8 @@ TextField& HexColorOverlay::addField() {
                                                 .look = FieldLook{.fontStyle = FONT1,
                                                                   .fontColor = colors::black,
                                                                   .hintFontColor = Color::grey255(120),
-                                                                  .placeholderAlign = Align::Center}});
+                                                                  .placeholderAlign = Align::Center,
+                                                                  .hideHintOnClick = true}});
   field.setPosition(box.at(anchors::topLeft));
   return field;
 }
