@@ -53,6 +53,8 @@ class InputField : public Group {
   virtual void setText(const std::string& text);
   virtual void clear();
   void setHintText(std::string text);
+  /// The keyboard for the next time that the field is typed into.
+  void setInputType(InputType type) { options_.inputType = type; }
 
   /// Until it is unlocked, a tap runs `action` and nothing else. A locked field keeps its first action.
   void lock(Callback action = {});

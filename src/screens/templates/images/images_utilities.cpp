@@ -19,19 +19,23 @@ constexpr double motifSide = 72;
 Group& createButton(Group& parent, const AddButtonOptions& options) {
   auto& button = parent.add<Group>();
   button.add<Rectangle>({.size = options.size, .fill = options.fill});
-  button.add<Image>({.file = "assets/images/Add_Image.png", .size = Size{options.button, options.button}});
+  button.add<Image>({.file = "assets/images/Add_Image.png", .size = Size{options.button, options.button}, .id = "add_picture"});
   return button;
+}
+
+Image* loadPicture(Group& parent, const std::optional<Filetable>& file) {
+  if (!file) return nullptr;
+  auto& picture = parent.add<Image>({.file = file->filename, .directory = file->baseDir, .id = "picture"});
+  if (picture.isLoaded()) return &picture;
+  picture.remove();
+  return nullptr;
 }
 
 Group& newThumbnail(Group& parent, const std::optional<Filetable>& file, Size area) {
   auto& thumbnail = parent.add<Group>();
-  if (file) {
-    auto& picture = thumbnail.add<Image>({.file = file->filename, .directory = file->baseDir});
-    if (picture.isLoaded()) {
-      scaleItWithMask(picture, area);
-      return thumbnail;
-    }
-    picture.remove();
+  if (Image* picture = loadPicture(thumbnail, file)) {
+    scaleItWithMask(*picture, area);
+    return thumbnail;
   }
   thumbnail.add<Rectangle>({.size = area, .fill = neutralTile});
   thumbnail.add<Image>({.file = "assets/images/missingImage.png",

@@ -27,6 +27,8 @@ struct AddButtonOptions {
 /// The add position, centred on the parent's origin.
 Group& createButton(Group& parent, const AddButtonOptions& options);
 
+/// Null, with nothing added, when the file is missing or can't be read.
+Image* loadPicture(Group& parent, const std::optional<Filetable>& file);
 /// The picture covering `area`, centred on the parent's origin. A neutral tile stands in for one that is
 /// missing or can't be read.
 Group& newThumbnail(Group& parent, const std::optional<Filetable>& file, Size area);

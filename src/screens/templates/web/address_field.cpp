@@ -1,0 +1,41 @@
+#include "screens/templates/web/address_field.h"
+
+#include "engine/image.h"
+#include "frame/fonts.h"
+#include "widgets/fields/text_field.h"
+
+namespace zelvo {
+namespace {
+
+constexpr double cellHeight = 100;
+constexpr double margin = 30;
+
+}  // namespace
+
+FieldLook addressFieldLook() {
+  return {.fontStyle = FONT1,
+          .fontSize = 36,
+          .fontColor = colors::black,
+          .hintFontColor = Color::grey255(150),
+          .marginLeft = margin,
+          .marginRight = margin,
+          .clearButtonImage = "assets/images/iconCancelBlack.png"};
+}
+
+TextField& addAddressField(Group& parent, Frame& frame, FieldOptions options, double y) {
+  options.cellHeight = cellHeight;
+  options.dismissKeyboardOnSubmission = true;
+  auto& field = parent.add<TextField>(frame, std::move(options));
+  field.setY(y);
+  return field;
+}
+
+TextField& addAddressBar(Group& parent, Frame& frame, FieldOptions options) {
+  parent.add<Image>({.file = "assets/images/inputTextField.png",
+                     .size = Size{contentWidth, addressBarHeight},
+                     .anchor = anchors::topLeft});
+  options.inputType = InputType::Url;
+  return addAddressField(parent, frame, std::move(options), (addressBarHeight - cellHeight) / 2);
+}
+
+}  // namespace zelvo
