@@ -1,8 +1,10 @@
 #include "app/screens.h"
 
 #include "account/account.h"
+#include "document/manifest_controller.h"
 #include "engine/scene_manager.h"
 #include "frame/frame.h"
+#include "frame/image_utility.h"
 #include "frame/scene_names.h"
 #include "screens/builder/builder_scene.h"
 #include "screens/language/splash_scene.h"
@@ -25,6 +27,9 @@ Screens::Screens(Account& account)
                 [this] { return std::make_unique<ListOverlay>(services.account, templateController); });
   scenes.define(AppCategoryOverlay::sceneName,
                 [&account] { return std::make_unique<AppCategoryOverlay>(account.frame); });
+  account.frame.imageUtility.setScreenKeySource(account, [&edited = account.manifestController] {
+    return edited.getTemplate().value_or(edited.getPreviousTemplate().value_or(""));
+  });
 }
 
 Screens::~Screens() {

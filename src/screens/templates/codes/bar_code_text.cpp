@@ -22,7 +22,8 @@ constexpr DigitGroup digitGroups[] = {{0, 1, -220}, {1, 5, -95}, {6, 5, 95}, {11
 
 BarCodeText::BarCodeText(Stage& stage) : Group(stage) {
   for (const DigitGroup& group : digitGroups) {
-    groups_.push_back(&add<Text>({.font = FONT4, .size = fontSize, .at = {group.x, 0}, .fill = colors::black}));
+    groups_.push_back(
+        &add<Text>({.font = FONT4, .size = fontSize, .at = {group.x, 0}, .fill = colors::black}));
   }
   setText("");
 }

@@ -24,9 +24,9 @@ QrCodeEditor::QrCodeEditor(const EditorContext& context)
 
 TextField& QrCodeEditor::addField() {
   UserInputView& form = *userInputLayer();
-  return form.addField(
-      addAddressBar(form.content(), frame(),
-                    {.id = "code", .hintText = "https://", .useHintAsValue = true, .look = addressFieldLook()}));
+  return form.addField(addAddressBar(
+      form.content(), frame(),
+      {.id = "code", .hintText = "https://", .useHintAsValue = true, .look = addressFieldLook()}));
 }
 
 void QrCodeEditor::willEnterScene(const SceneTransition&) {

@@ -50,7 +50,8 @@ void GalleryStripView::showRow() {
       showPreview(position);
       return false;
     });
-    reportTaps(cell, [position] { return position; }, hasImage);
+    reportTaps(
+        cell, [position] { return position; }, hasImage);
   }
 }
 

@@ -1,4 +1,5 @@
-// The gallery's second layout: one row of thumbnails that scrolls sideways, under a preview of the tapped one.
+// The gallery's second layout: one row of thumbnails that scrolls sideways, under a preview of the tapped
+// one.
 #pragma once
 
 #include <vector>

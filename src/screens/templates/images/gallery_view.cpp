@@ -40,7 +40,8 @@ GalleryView::GalleryView(Frame& frame, Options options)
       grid_(add<ScrollView>({.frame = {0, 0, Metrics::W, options.height}, .friction = friction})),
       addButton_(imagesUtilities::createButton(grid_.content(),
                                                {.size = GalleryThumbnail::size, .button = plusSide})) {
-  reportTaps(addButton_, [this] { return count() + 1; }, false);
+  reportTaps(
+      addButton_, [this] { return count() + 1; }, false);
   placeAddButton();
   grid_.dragged.connect(*this, [this](const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Ended || reachOf(touch) >= scrollSlop) stopShaking();

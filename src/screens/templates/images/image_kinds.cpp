@@ -19,7 +19,10 @@ ImagesView& add(Group& parent, Frame& frame, ImagesViewOptions options) {
 constexpr ImageKind kinds[] = {
     {.templateId = "Image_Gallery", .addView = add<GalleryView>, .thumbWidth = 160},
     {.templateId = "Image_Slideshow", .addView = add<SlideView>, .highDefination = true, .mostImages = 10},
-    {.templateId = "Image_Zoomable", .addView = add<SingleImageView>, .highDefination = true, .zoomable = true},
+    {.templateId = "Image_Zoomable",
+     .addView = add<SingleImageView>,
+     .highDefination = true,
+     .zoomable = true},
     {.templateId = "Image_Single", .addView = add<SingleImageView>},
     {.templateId = "Image_Gallery2", .addView = add<GalleryStripView>},
 };
@@ -28,7 +31,8 @@ constexpr ImageKind kinds[] = {
 
 const ImageKind& imageKindOf(std::string_view templateId) {
   const auto kind = std::ranges::find(kinds, templateId, &ImageKind::templateId);
-  if (kind == std::end(kinds)) throw std::invalid_argument("no view of pictures for " + std::string(templateId));
+  if (kind == std::end(kinds))
+    throw std::invalid_argument("no view of pictures for " + std::string(templateId));
   return *kind;
 }
 

@@ -26,9 +26,9 @@ constexpr int removeButton = 3;
 ImagesEditor::ImagesEditor(const EditorContext& context)
     : TemplateEditor(context),
       kind_(imageKindOf(context.entry.id)),
-      panel_(optionsBarLayer().add<OptionsPanelButtons>(
-          frame(),
-          {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}}})) {
+      panel_(optionsBarLayer().add<OptionsPanelButtons>(frame(), {.buttons = {{"take", "take_a_photo"},
+                                                                              {"choose", "choose_existing"},
+                                                                              {"remove", "remove_image"}}})) {
   panel_.setY(-barHeight());
   panel_.disable();
   panel_.released.connect(*this, [this](const std::string& button) { answer(button); });
@@ -42,12 +42,13 @@ ImageBackend& ImagesEditor::backend() const {
 void ImagesEditor::willEnterScene(const SceneTransition&) {
   visit_.restart();
   if (view_) view_->remove();
-  view_ = kind_.addView(UILayer(), frame(),
-                        {.height = sceneHeight() - panelBarRoom,
-                         .appColor = appColor(),
-                         .zoomable = kind_.zoomable,
-                         .onAddButtonRelease = [this](int position, bool filled) { select(position, filled); },
-                         .updateImagePosition = [this](int from, int to) { move(from, to); }});
+  view_ =
+      kind_.addView(UILayer(), frame(),
+                    {.height = sceneHeight() - panelBarRoom,
+                     .appColor = appColor(),
+                     .zoomable = kind_.zoomable,
+                     .onAddButtonRelease = [this](int position, bool filled) { select(position, filled); },
+                     .updateImagePosition = [this](int from, int to) { move(from, to); }});
   // Every position is taken at once, so that they are right while the thumbnails are still on their way.
   shown_.clear();
   for (const ImageData& image : content<ImageTemplate>()->getImageArray()) show(addPosition(), image, {});

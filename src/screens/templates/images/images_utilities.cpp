@@ -19,7 +19,9 @@ constexpr double motifSide = 72;
 Group& createButton(Group& parent, const AddButtonOptions& options) {
   auto& button = parent.add<Group>();
   button.add<Rectangle>({.size = options.size, .fill = options.fill});
-  button.add<Image>({.file = "assets/images/Add_Image.png", .size = Size{options.button, options.button}, .id = "add_picture"});
+  button.add<Image>({.file = "assets/images/Add_Image.png",
+                     .size = Size{options.button, options.button},
+                     .id = "add_picture"});
   return button;
 }
 

@@ -20,7 +20,8 @@ Size SingleImageView::area() const {
 Group& SingleImageView::newPage(bool hasImage) {
   removeChildren();
   auto& page = add<Group>(Point{Metrics::w, options().height / 2});
-  reportTaps(page, [] { return 1; }, hasImage);
+  reportTaps(
+      page, [] { return 1; }, hasImage);
   return page;
 }
 

@@ -1,4 +1,5 @@
-// One picture over the whole area, which is an add position while there is none. It always reports position 1.
+// One picture over the whole area, which is an add position while there is none. It always reports
+// position 1.
 #pragma once
 
 #include "screens/templates/images/images_view.h"

@@ -39,7 +39,8 @@ SlideView::SlideView(Frame& frame, Options options)
   add<Rectangle>({.size = {Metrics::W, options.height}, .anchor = anchors::topLeft}).toBack();
 
   auto& addSlide = imagesUtilities::createButton(strip_, {.size = slideSize_, .button = plusSide});
-  reportTaps(addSlide, [this] { return count(); }, false);
+  reportTaps(
+      addSlide, [this] { return count(); }, false);
   slides_.push_back(&addSlide);
   arrange();
   touched.connect(swipes_, [this](const TouchEvent& touch) {
@@ -97,7 +98,7 @@ void SlideView::handle(const TouchEvent& touch) {
 }
 
 void SlideView::arrange() {
-  for (int index = 0; Group* slide : slides_) slide->setX(index++ * Metrics::W);
+  for (int index = 0; Group * slide : slides_) slide->setX(index++ * Metrics::W);
   showDots();
 }
 

@@ -1,5 +1,5 @@
-// The pictures of a slide show, one at a time and swiped sideways, with the add slide at the end and a dot for
-// each slide.
+// The pictures of a slide show, one at a time and swiped sideways, with the add slide at the end and a dot
+// for each slide.
 #pragma once
 
 #include <vector>

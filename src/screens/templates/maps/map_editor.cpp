@@ -24,7 +24,7 @@ namespace {
 constexpr double iconPanelShare = 0.3;
 
 const std::map<std::string_view, std::string_view> pages{
-    {"Map_Location", "maplocation"}, {"Action_MapLocation", "maplocation"},   {"Map_Route", "maproute"},
+    {"Map_Location", "maplocation"}, {"Action_MapLocation", "maplocation"},  {"Map_Route", "maproute"},
     {"Action_Route", "maproute"},    {"Map_MultiLocation", "multilocation"},
 };
 
@@ -36,11 +36,13 @@ Json stateIn(std::string_view fragment) {
 
 }  // namespace
 
-MapEditor::MapEditor(const EditorContext& context) : TemplateEditor(context), cacheNumber_(randomInt(1, 100)) {}
+MapEditor::MapEditor(const EditorContext& context)
+    : TemplateEditor(context), cacheNumber_(randomInt(1, 100)) {}
 
 void MapEditor::enterScene(const SceneTransition&) {
   reportCompleteness();
-  map_ = UILayer().add<EditorWebView>({.bottom = sceneHeight(), .panelRoom = iconPanelShare * frame().metrics.H});
+  map_ = UILayer().add<EditorWebView>(
+      {.bottom = sceneHeight(), .panelRoom = iconPanelShare * frame().metrics.H});
   map_->page().urlRequest.connect(*this, [this](const WebEvent& event) { handle(event); });
   map_->page().request(pageAddress());
 }

@@ -1,5 +1,5 @@
-// The editor of the map screens. The work is done on a page of the backend, which is handed the stored state in
-// its query and reports every change in the fragment of its address.
+// The editor of the map screens. The work is done on a page of the backend, which is handed the stored state
+// in its query and reports every change in the fragment of its address.
 #pragma once
 
 #include <string>

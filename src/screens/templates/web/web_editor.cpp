@@ -63,26 +63,27 @@ TextField& WebEditor::addField() {
 void WebEditor::addSignUpBand() {
   const Point middle{Metrics::w, addressBarHeight + bandHeight / 2};
   UILayer().add<Rectangle>({.size = {Metrics::W, bandHeight}, .at = middle, .fill = bandColor});
-  signUpButton_ = newFlatRoundedCornersButton(
-      frame(), UILayer(),
-      {.text = frame().trans(options_.signUp->text),
-       .font = FONT1,
-       .fontSize = signUpFontSize,
-       .fontColor = colors::black,
-       .width = Metrics::W - 2 * bandPadding,
-       .height = bandHeight - 2 * bandPadding,
-       .radius = signUpRadius,
-       .colors = {colors::white, colors::white.withAlpha(0.5)},
-       .button = {
-           .onRelease = [this] { openSignUp(); }, .completionSound = Sound::Touch, .at = middle, .id = "signUp"}});
+  signUpButton_ = newFlatRoundedCornersButton(frame(), UILayer(),
+                                              {.text = frame().trans(options_.signUp->text),
+                                               .font = FONT1,
+                                               .fontSize = signUpFontSize,
+                                               .fontColor = colors::black,
+                                               .width = Metrics::W - 2 * bandPadding,
+                                               .height = bandHeight - 2 * bandPadding,
+                                               .radius = signUpRadius,
+                                               .colors = {colors::white, colors::white.withAlpha(0.5)},
+                                               .button = {.onRelease = [this] { openSignUp(); },
+                                                          .completionSound = Sound::Touch,
+                                                          .at = middle,
+                                                          .id = "signUp"}});
 }
 
 void WebEditor::openSignUp() {
   stage().dismissKeyboard();
   const auto browser = frame().overlays.showOverlay<MiniBrowserOverlay>(
-      {.url = options_.signUp->address,
-       .barColor = appColor(),
-       .onComplete = lifetime().guard([this] { setPreviewShown(true); })});
+      {.url = options_.signUp->address, .barColor = appColor(), .onComplete = lifetime().guard([this] {
+         setPreviewShown(true);
+       })});
   if (browser) setPreviewShown(false);
 }
 
