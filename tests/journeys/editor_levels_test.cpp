@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/screens.h"
+#include "document/image_template.h"
 #include "document/list_record.h"
 #include "document/template_parameters.h"
 #include "editor_rig.h"
@@ -96,6 +97,20 @@ TEST_F(EditorLevels, TheYouTubeFeedAlwaysBringsItsBadge) {
   run("pick Feed_YouTube\nexpect #badge\nexpect-no #icon");
   EXPECT_TRUE(TemplateParameters::isYouTubeIcon(*document().getLink()->icon()));
   run("back\npick Feed_RSS\nexpect #icon\nexpect-no #badge");
+}
+
+TEST_F(EditorLevels, TheBackKeyDropsNothingWhileDoneWaitsForAPicture) {
+  run("pick Image_Gallery\ntap #label\ntype \"Cakes\"\nenter");
+  const Filetable photo{.filename = "cake.jpg"};
+  ASSERT_TRUE(frame().stage.capture({0, 0, 64, 64}).saveJpeg(frame().folders.temporary / photo.filename));
+  frame().loop.dispatch([&] {
+    document().getTemplateData<ImageTemplate>()->addImage(application().account().images, ImageData(photo));
+    controller->navBarDoneClick({});
+  });
+  ASSERT_EQ(document().getLink()->getNumberOfPendingImages(), 1);
+  runner.phone().platform().pressBack();
+  run("expect #home_screen");
+  EXPECT_EQ(storedLink(1)["label"], "Cakes");
 }
 
 TEST_F(EditorLevels, ANestedBarLeadsBackToItsRow) {

@@ -7,6 +7,7 @@
 #include "engine/scene_manager.h"
 #include "frame/effects.h"
 #include "frame/frame.h"
+#include "frame/key_controller.h"
 #include "frame/scene_names.h"
 #include "screens/editor/nav_bar.h"
 #include "screens/editor/record_editor_scene.h"
@@ -107,6 +108,8 @@ void MainTemplateController::submit(Point at) {
   frame_.audioController.play(Sound::Next);
   manifestController_.submitLink();
   if (manifestController_.getLevel() > 0) return listBack();
+  // While pictures are still uploading, the back key would drop what the user has just confirmed.
+  frame_.keyController.keyInAction(leaving_);
   manifestController_.submitIndex(scope_, [this, at](bool saved) {
     returnToWizard(at);
     if (saved) services_.account.APPSLIST.SetAppManifest();
