@@ -16,8 +16,9 @@ namespace zelvo {
 
 class EditorRig : public AppRig {
  protected:
-  explicit EditorRig(const std::string& device = "android", Language language = Language::English)
-      : AppRig({.device = device, .launch = {.language = language, .tutorialOff = true}}) {}
+  explicit EditorRig(const std::string& device = "android", Language language = Language::English,
+                     std::optional<std::string> backend = {})
+      : AppRig({.device = device, .backend = std::move(backend), .launch = {.language = language, .tutorialOff = true}}) {}
 
   void SetUp() override {
     run("include steps/register.txt\nrestart");

@@ -18,7 +18,7 @@ EditorWebView::EditorWebView(Stage& stage, const Options& options)
       page_(add<WebView>({.size = {Metrics::W, options.bottom - options.top},
                           .at = {0, options.top},
                           .anchor = anchors::topLeft,
-                          .id = "web_page"})) {}
+                          .id = "editor_page"})) {}
 
 void EditorWebView::moveTopTo(double top) {
   if (std::exchange(options_.top, top) != top) resize(moveTime);

@@ -1,0 +1,175 @@
+// The editors of web pages, feeds, maps and videos, and what the built app makes of their work.
+#include <gmock/gmock.h>
+
+#include "frame/settings.h"
+#include "frame/tutorial.h"
+#include "relay_rig.h"
+
+namespace zelvo {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class WebEditors : public RelayRig {
+ protected:
+  using RelayRig::RelayRig;
+
+  /// In lower case, because the web view changes the case of escapes.
+  std::string awaitRequest(const std::string& path, std::size_t count = 1) {
+    EXPECT_TRUE(driver().waitUntil([&] { return requestsFor(path).size() >= count; }));
+    driver().settle();
+    return toLower(requestsFor(path).at(count - 1).target);
+  }
+
+  int tipPages() {
+    const std::filesystem::directory_iterator files(frame().folders.documents);
+    return std::ranges::count(files, Path(".html"), [](const auto& file) { return file.path().extension(); });
+  }
+
+  /// Taps the map and waits for the page to report that many places.
+  void setPlace(Point point, std::size_t places) {
+    const FieldValue before = held(FieldKey::Parameters);
+    driver().tap(point);
+    ASSERT_TRUE(driver().waitUntil([&] {
+      const FieldValue state = document().getTemplateData()->getAttribute(FieldKey::Parameters);
+      return state != before && memberAt(state.json(), "places").size() == places;
+    }));
+  }
+};
+
+class WebEditorsOnIPhone : public WebEditors {
+ protected:
+  WebEditorsOnIPhone() : WebEditors("iphone") {}
+};
+
+TEST_F(WebEditors, AWebPageIsPreviewedOnceItsAddressIsEntered) {
+  open("Action_Website");
+  run("expect #editor_page\nexpect-no #signUp\nexpect-no #done");
+  EXPECT_EQ(tipPages(), 1);
+
+  const std::string address = relay.url() + "/faq";
+  run("tap #address\nexpect \"https://\"\nclear\ntype \"" + address + "\"\nexpect #done\nexpect-no #editor_page");
+  EXPECT_TRUE(requestsFor("/faq").empty());
+  run("enter\nexpect #editor_page");
+  awaitRequest("/faq");
+  run("tap #address\nenter\ntap #done\nexpect #home_screen");
+  EXPECT_EQ(requestsFor("/faq").size(), 1u);
+  EXPECT_EQ(tipPages(), 0);
+
+  run("tap #slot_1\nexpect \"" + address + "\"\nexpect #done");
+  awaitRequest("/faq", 2);
+  run("tap #done");
+  test::Browser browser;
+  visit(browser);
+  browser.waitFor("document.querySelector('iframe')?.src == '" + address + "'");
+}
+
+TEST_F(WebEditors, ThePreviewMakesWayForTheSignUpBandTheBrowserAndTheIconPanel) {
+  open("Action_Survey");
+  const Rect place = driver().expect("#editor_page");
+  EXPECT_GE(place.top(), driver().expect("#signUp").bottom());
+  run("tap #signUp\nexpect \"" + frame().settings.surveyMonkeySignUpUrl + "\"\nexpect-no #editor_page");
+  run("tap #browser_back\nexpect #editor_page");
+
+  run("tap #address\ntype \"polls.invalid/1\"\nenter\nexpect-no #signUp\nexpect #done");
+  EXPECT_EQ(driver().expect("#editor_page").top(), place.top() - 100);
+  run("tap #address\ntap #address_clear\nenter\nexpect #signUp\nexpect-no #done");
+  EXPECT_EQ(driver().expect("#editor_page"), place);
+
+  run("tap #icon");
+  EXPECT_LE(driver().expect("#editor_page").bottom(), driver().expect("#icon_panel").top());
+  run("back");
+  EXPECT_EQ(driver().expect("#editor_page"), place);
+}
+
+TEST_F(WebEditors, ACoachMarkIsNotCoveredByThePreview) {
+  frame().tutorial.setScreenState("NewTumblr", false);
+  run("tap #slot_1\npick Feed_Tumblr\nexpect ~\".tumblr.com\"\nexpect-no #editor_page\ntap 320 170");
+  run("expect #editor_page");
+}
+
+TEST_F(WebEditors, AFeedTakesANameAndRefusesAnAddress) {
+  open("Feed_Twitter");
+  run("tap #address\ntype \"https://example.com/a\"\nenter\nexpect @account_expected_found_url\ntap @ok");
+  run("expect-no @ok\nexpect-no #done");
+  EXPECT_FALSE(held(FieldKey::Account));
+
+  run("tap #address\nclear\ntype \"@a.b&c\"\nenter");
+  EXPECT_THAT(awaitRequest("/preview/feedtest/Feed_Twitter"), testing::ContainsRegex("account=a(\\.|%2e)b%26c$"));
+  run("tap #done");
+  test::Browser browser;
+  visit(browser);
+  browser.waitFor("document.querySelector('.screen:not(.covered) a[href$=\"/a.b%26c\"]')");
+}
+
+TEST_F(WebEditorsOnIPhone, ThePreviewFollowsTheTyping) {
+  open("Feed_Flickr");
+  run("tap #address\ntype \"1234\"");
+  EXPECT_THAT(awaitRequest("/preview/feedtest/Feed_Flickr"), EndsWith("?user_id=1234"));
+  run("type \" 5\"\ntap #close\npick Feed_Flickr\nexpect @user_id\nexpect-no #done");
+}
+
+TEST_F(WebEditors, APlaceIsSetByTappingTheMap) {
+  open("Map_Location");
+  EXPECT_THAT(awaitRequest("/maplua/maplocation.html"), testing::MatchesRegex(".*\\?v=[0-9]+&lg=en"));
+  run("expect-no #done");
+  setPlace({200, 500}, 1);
+  setPlace({420, 400}, 1);
+  shot("editor_map");
+  run("tap #done\nexpect #home_screen");
+  const Json state = storedLink(1)["value"]["parameters"];
+
+  test::Browser browser;
+  visit(browser);
+  browser.waitFor("document.querySelector('.map .pin')");
+  EXPECT_THAT(browser.evaluate("document.querySelector('.places a.button').href").dump(),
+              HasSubstr(state["places"][0]["lat"].dump() + "," + state["places"][0]["lng"].dump()));
+
+  run("tap #slot_1");
+  EXPECT_THAT(awaitRequest("/maplua/maplocation.html", 2), HasSubstr("&params="));
+  run("expect #done");
+  EXPECT_EQ(held(FieldKey::Parameters).json(), state);
+}
+
+TEST_F(WebEditorsOnIPhone, AMapKeepsItsStateWhenItsPageCannotBeReached) {
+  open("Map_MultiLocation");
+  EXPECT_THAT(awaitRequest("/maplua/multilocation.html"), testing::ContainsRegex("&h=[0-9.]+&w=585$"));
+  setPlace({200, 500}, 1);
+  setPlace({420, 400}, 2);
+  run("tap #done\nexpect #home_screen");
+  const Json before = storedLink(1);
+
+  intercept("/maplua/multilocation.html",
+            [](const auto&) { return test::ScriptedReply{.fault = test::ScriptedReply::Fault::Drop}; });
+  run("tap #slot_1");
+  awaitRequest("/maplua/multilocation.html", 2);
+  run("tap #done\nexpect #home_screen");
+  EXPECT_EQ(storedLink(1), before);
+}
+
+TEST_F(WebEditors, AFragmentThatIsNoJsonWithdrawsDone) {
+  intercept("/maplua/maproute.html", [](const auto&) {
+    return test::ScriptedReply{.body = R"(<body onload='location.hash = `{"to":"a+b"}`'>
+                                          <a onclick="location.hash = 'broken'" style="position: fixed; inset: 0"></a>)",
+                               .contentType = "text/html"};
+  });
+  open("Action_Route");
+  run("expect #done");
+  EXPECT_EQ(held(FieldKey::Parameters).json(), Json({{"to", "a+b"}}));
+  run("tap #editor_page\nexpect-no #done");
+  EXPECT_FALSE(held(FieldKey::Parameters));
+}
+
+TEST_F(WebEditors, AVideosAddressIsStoredAsItsId) {
+  open("Media_YouTube");
+  run("tap #address\ntype \"abcde\"\nexpect-no #done\ntype \"f\"\nexpect #done\nclear\nexpect-no #done");
+  run("type \"https://www.youtube.com/watch?v=abc123XYZ\"\ntap #done\nexpect #home_screen");
+  run("tap #slot_1\nexpect \"abc123XYZ\"\ntap #done");
+  test::Browser browser;
+  visit(browser);
+  browser.waitFor("document.querySelector('.cinema a[href$=\"v=abc123XYZ\"]')");
+}
+
+}  // namespace
+}  // namespace zelvo
