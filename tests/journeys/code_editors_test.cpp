@@ -27,7 +27,8 @@ class CodeEditors : public RelayRig {
 
 TEST_F(CodeEditors, AQrCodeIsDrawnAnewOnlyAfterAChange) {
   open("Other_QRCode");
-  run("tap #code\nclear\ntype \"bakery\"\nexpect-no #done\ntype \".example\"\ntap #done\nexpect #home_screen");
+  run("tap #code\nclear\ntype \"bakery\"\nexpect-no #done\ntype \".example\"\ntap #done\nexpect "
+      "#home_screen");
   EXPECT_EQ(storedLink(1)["value"]["code"], "http://bakery.example");
   EXPECT_THAT(requestsFor(qrPath).at(0).body, HasSubstr("&url=" + urlEscape("http://bakery.example") + "&"));
   expectPictureInBuiltApp();
@@ -43,7 +44,8 @@ TEST_F(CodeEditors, AQrCodeIsDrawnAnewOnlyAfterAChange) {
 }
 
 TEST_F(CodeEditors, AFailedRequestIsToldAndMadeAgainByTheNextDone) {
-  intercept(qrPath, [](const auto&) { return test::ScriptedReply{.fault = test::ScriptedReply::Fault::Drop}; });
+  intercept(qrPath,
+            [](const auto&) { return test::ScriptedReply{.fault = test::ScriptedReply::Fault::Drop}; });
   open("Other_QRCode");
   run("tap #code\ntype \"bakery.example\"\ntap #done\nexpect @api_100\ntap @ok\nexpect #home_screen");
   EXPECT_FALSE(storedLink(1)["value"].contains("url"));

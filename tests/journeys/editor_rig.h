@@ -18,7 +18,9 @@ class EditorRig : public AppRig {
  protected:
   explicit EditorRig(const std::string& device = "android", Language language = Language::English,
                      std::optional<std::string> backend = {})
-      : AppRig({.device = device, .backend = std::move(backend), .launch = {.language = language, .tutorialOff = true}}) {}
+      : AppRig({.device = device,
+                .backend = std::move(backend),
+                .launch = {.language = language, .tutorialOff = true}}) {}
 
   void SetUp() override {
     run("include steps/register.txt\nrestart");

@@ -168,8 +168,9 @@ TEST_F(ImageEditors, EachKindStoresItsOwnSizesAndShowsInTheBuiltApp) {
     int thumbnail;
   };
   test::Browser browser;
-  for (int slot = 0; const Kind& kind : {Kind{"Image_Gallery", 1200, 160}, Kind{"Image_Slideshow", 1600, 600},
-                                         Kind{"Image_Zoomable", 1600, 600}, Kind{"Image_Single", 1200, 600}}) {
+  for (int slot = 0;
+       const Kind& kind : {Kind{"Image_Gallery", 1200, 160}, Kind{"Image_Slideshow", 1600, 600},
+                           Kind{"Image_Zoomable", 1600, 600}, Kind{"Image_Single", 1200, 600}}) {
     SCOPED_TRACE(kind.id);
     open(kind.id, ++slot);
     run("photo cancel\ntap #add_picture\nexpect-no @remove_image\ntap @take_a_photo\nexpect-no #done");

@@ -25,10 +25,11 @@ class ImageViews : public FrameRig {
   template <class View>
   View& show(int pictures, bool zoomable = false) {
     auto& view = stage.add<View>(
-        frame, {.height = 1000,
-                .zoomable = zoomable,
-                .onAddButtonRelease = [this](int position, bool filled) { taps.emplace_back(position, filled); },
-                .updateImagePosition = [this](int from, int to) { moves.emplace_back(from, to); }});
+        frame,
+        {.height = 1000,
+         .zoomable = zoomable,
+         .onAddButtonRelease = [this](int position, bool filled) { taps.emplace_back(position, filled); },
+         .updateImagePosition = [this](int from, int to) { moves.emplace_back(from, to); }});
     for (int position = 1; position <= pictures; ++position) view.addImage(position, picture);
     driver.settle();
     return view;
@@ -92,7 +93,10 @@ TEST_F(ImageViews, ADragReportsEveryPositionThatItTakes) {
 
 TEST_F(ImageViews, TheShakingEndsWithATapATouchOutsideOrAWait) {
   auto& gallery = show<GalleryView>(3);
-  const std::vector<Callback> endings{[&] { touch({second}); }, [&] { touch({{320, 700}}); },
+  const std::vector<Callback> endings{[&] { touch({second}); },
+                                      [&] {
+                                        touch({{320, 700}});
+                                      },
                                       [&] { driver.wait(600ms); }};
   for (const Callback& ending : endings) {
     touch({first}, 1020ms);
@@ -118,7 +122,8 @@ TEST_F(ImageViews, ThePictureBeingDraggedMayBeRemoved) {
 
 TEST_F(ImageViews, ASwipeOfMoreThanFortyTurnsTheSlides) {
   auto& slides = show<SlideView>(2);
-  for (const auto& [travel, current] : {std::pair{90, 1}, {-40, 1}, {-41, 2}, {-200, 3}, {-200, 3}, {41, 2}}) {
+  for (const auto& [travel, current] :
+       {std::pair{90, 1}, {-40, 1}, {-41, 2}, {-200, 3}, {-200, 3}, {41, 2}}) {
     touch({{320, 500}, {320.0 + travel, 500}});
     EXPECT_EQ(slides.current(), current) << travel;
   }
@@ -153,9 +158,10 @@ TEST_F(ImageViews, APictureIsSizedForItsArea) {
     Size before;
     Size after;
   };
-  for (const Case& sized : {Case{scaleItWithMask, {100, 50}, {800, 400}}, Case{scaleIt, {100, 50}, {100, 50}},
-                            Case{scaleIt, {400, 100}, {200, 50}}, Case{fitImageInScreen, {100, 50}, {200, 100}},
-                            Case{fitImageInScreen, {100, 800}, {50, 400}}}) {
+  for (const Case& sized :
+       {Case{scaleItWithMask, {100, 50}, {800, 400}}, Case{scaleIt, {100, 50}, {100, 50}},
+        Case{scaleIt, {400, 100}, {200, 50}}, Case{fitImageInScreen, {100, 50}, {200, 100}},
+        Case{fitImageInScreen, {100, 800}, {50, 400}}}) {
     auto& image = stage.add<Group>().add<Image>({.file = picture.filename, .size = sized.before});
     sized.rule(image, {200, 400});
     EXPECT_EQ(image.size(), sized.after);

@@ -1,5 +1,7 @@
 #include "screens/templates/web/editor_web_view.h"
 
+#include <algorithm>
+
 #include "engine/transition.h"
 #include "engine/web_view.h"
 #include "frame/metrics.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr Duration moveTime = 100ms;
 constexpr Duration shrinkTime = 250ms;
+/// The icon panel is as high on a tablet, whose screen is lower.
+constexpr double leastPanelRoom = 340;
 
 }  // namespace
 
@@ -29,7 +33,7 @@ void EditorWebView::makeRoom(bool makesRoom) {
 }
 
 void EditorWebView::resize(Duration time) {
-  const double bottom = options_.bottom - (makesRoom_ ? options_.panelRoom : 0);
+  const double bottom = options_.bottom - (makesRoom_ ? std::max(options_.panelRoom, leastPanelRoom) : 0);
   page_.cancelTransitions();
   animate(page_, {.y = options_.top, .height = bottom - options_.top, .time = time});
 }

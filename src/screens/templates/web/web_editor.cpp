@@ -34,7 +34,7 @@ constexpr const char* tipPage = R"(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title></title>
-<body style="margin: 0; font-family: Helvetica, sans-serif">
+<body style="margin: 0; font-family: Helvetica, Roboto, sans-serif">
 <p style="margin: 0; padding: 12px; font-size: 13px">{}</p>
 )";
 
