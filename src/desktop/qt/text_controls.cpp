@@ -1,5 +1,6 @@
 #include "desktop/qt/text_controls.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextBlock>
@@ -137,12 +138,21 @@ class FieldControl final : public EditorControl<QLineEdit> {
   }
 };
 
-/// Takes pasted text as if it were typed. Qt's own paste would bring its own line spacing.
+/// Keeps its line spacing. Qt's own paste would bring another, and on an empty line Qt's return key would
+/// reset the spacing instead of making a new line.
 class PlainTextEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (isReadOnly() || !event->matches(QKeySequence::InsertParagraphSeparator)) {
+      return QTextEdit::keyPressEvent(event);
+    }
+    insertPlainText("\n");
+    ensureCursorVisible();
+  }
+
   void insertFromMimeData(const QMimeData* source) override {
     if (!isReadOnly()) insertPlainText(source->text());
   }
