@@ -36,6 +36,9 @@ ImageFieldPanel& ImageField::panel() {
     panel_->clicked.connect(*this, [this](bool isOpened) {
       if (isOpened && !panel_->isBusy()) commit();
     });
+    panel_->imageTapped.connect(*this, [this] {
+      if (!panel_->isBusy()) commit();
+    });
     // The back key closes the panel with no other word.
     panel_->closed.connect(*this, [this] {
       if (!std::exchange(isMakingWay_, false)) finish();

@@ -1,5 +1,5 @@
 // A field that holds a picture. The user takes or chooses a photo, frames it, and keeps the crop with a tap
-// outside the panel; the back key drops it. The crop is a temporary file until its owner uploads it.
+// on it or outside the panel; the back key drops it. The crop is a temporary file until its owner uploads it.
 #pragma once
 
 #include <optional>

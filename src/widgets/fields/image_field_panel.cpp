@@ -1,5 +1,7 @@
 #include "widgets/fields/image_field_panel.h"
 
+#include "frame/frame.h"
+#include "frame/texts.h"
 #include "widgets/panels/image_tile.h"
 #include "widgets/photo/photo_editing_frame.h"
 
@@ -7,6 +9,7 @@ namespace zelvo {
 namespace {
 
 constexpr int removePosition = 3;
+constexpr double instructionGap = 16;
 
 }  // namespace
 
@@ -20,7 +23,10 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
       photoFrame_(view().add<PhotoEditingFrame>(frame, {.frameSize = options.editingFrame,
                                                         .height = options.iconFrameH,
                                                         .background = {.tile = panelTile},
-                                                        .mask = Size{contentWidth, options.iconFrameH}})) {
+                                                        .mask = Size{contentWidth, options.iconFrameH}})),
+      instruction_(add<InstructionText>(frame)) {
+  instruction_.setAnchor(anchors::bottomRight);
+  instruction_.setY(frame.metrics.H - options.iconFrameH - instructionGap);
   disable();
   restore();
   photoFrame_.tapped.connect(*this, [this](const TapEvent&) {
@@ -46,6 +52,7 @@ bool ImageFieldPanel::editImage(const Filetable& file) {
   setButtonsHidden(true);
   setHeight(options_.iconFrameH);
   reset();
+  instruction_.show();
   return open();
 }
 
@@ -60,6 +67,7 @@ bool ImageFieldPanel::capture(const Filetable& destination) {
 void ImageFieldPanel::restore() {
   photoFrame_.setVisible(false);
   photoFrame_.clear();
+  if (instruction_.isShowing()) instruction_.hide(0ms);
   setButtonsHidden(false);
   setHeight();
 }

@@ -9,6 +9,7 @@
 
 namespace zelvo {
 
+class InstructionText;
 class PhotoEditingFrame;
 
 struct ImageFieldPanelOptions {
@@ -48,6 +49,7 @@ class ImageFieldPanel : public OptionsPanelButtons {
  private:
   Options options_;
   PhotoEditingFrame& photoFrame_;
+  InstructionText& instruction_;
 };
 
 }  // namespace zelvo
