@@ -16,10 +16,10 @@ constexpr Color pressedColor = Color::grey(0, 0.113);
 constexpr double marginLeft = 30;
 constexpr std::size_t textFieldLimit = 90;
 
-constexpr double boxHeight = 320;
+constexpr double boxHeight = 332;
 constexpr double boxFontSize = 26;
 constexpr double boxLabelSeparation = 23;
-constexpr double boxMarginTop = 12;
+constexpr double boxMarginTop = 24;
 constexpr double boxMarginBottom = 10;
 constexpr std::size_t boxLimit = 220;
 
@@ -50,11 +50,10 @@ FieldOptions asRow(FieldOptions options) {
 }
 
 template <class Field>
-Field& decorated(Field& field, double marginTop = 0) {
-  const Size cell = field.touchArea().size();
+Field& decorated(Field& field) {
+  const Rectangle& cell = field.touchArea();
   field
-      .template add<Rectangle>({.size = {cell.width + ListStyleInput::overhang, cell.height + marginTop},
-                                .at = {0, -marginTop},
+      .template add<Rectangle>({.size = {ListStyleInput::overhang + cell.width(), cell.height()},
                                 .anchor = anchors::topLeft,
                                 .fill = cellColor})
       .toBack();
@@ -78,7 +77,7 @@ TextBox& ListStyleInput::newTextBox(FieldOptions options) const {
   look.labelSeparation = boxLabelSeparation;
   look.marginTop = boxMarginTop;
   look.marginBottom = boxMarginBottom;
-  return decorated(parent_.add<TextBox>(frame_, std::move(options)), boxMarginTop);
+  return decorated(parent_.add<TextBox>(frame_, std::move(options)));
 }
 
 PickerCell& ListStyleInput::newPickerCell(PickerCellOptions options) const {

@@ -26,7 +26,6 @@ class ListStyleInput {
   ListStyleInput(Frame& frame, Group& parent) : frame_(frame), parent_(parent) {}
 
   TextField& newTextField(FieldOptions options) const;
-  /// Its cell begins a little above its origin.
   TextBox& newTextBox(FieldOptions options) const;
   PickerCell& newPickerCell(PickerCellOptions options) const;
   ImageField& newImageField(FieldOptions options, ImageBackend& backend, ImageStyle style) const;

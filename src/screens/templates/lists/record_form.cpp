@@ -45,8 +45,8 @@ RecordForm::RecordForm(Account& account, const Options& options)
   double top = 0;
   for (const FieldRule& rule : rules_) {
     InputField& field = addField(makeField(rule, options.frame.width));
-    field.setY(top - field.localBounds().top());
-    top = field.y() + field.touchArea().height();
+    field.setY(top);
+    top += field.touchArea().height();
     fill(field, rule);
   }
   userInput.connect(*this, [this](const FieldEvent& event) { store(event); });
