@@ -39,6 +39,11 @@ class EditorRig : public AppRig {
     driver().expect("#home_screen");
   }
 
+  /// Gives the editor's screen a label, submits it and waits for the home screen.
+  void submitAs(const std::string& label) {
+    run("tap #label\ntype \"" + label + "\"\ntap #done\nexpect #home_screen");
+  }
+
   AppsList& apps() { return application().account().APPSLIST; }
   ManifestController& document() { return application().account().manifestController; }
 
