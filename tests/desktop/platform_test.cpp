@@ -76,7 +76,7 @@ TEST_F(Desktop, AWebViewReportsLinksFragmentsAndFailures) {
     if (request.path() != "/") return {.fault = test::ScriptedReply::Fault::Drop};
     return {
         .body =
-            R"html(<body style="margin:0;background:#0c8" onload="setTimeout(() => location.hash = '%7B1', 50)">
+            R"html(<body style="margin:0;background:#0c8" onload="setTimeout(() => location.hash = '%7B' + innerWidth, 50)">
                        <a href="/gone" style="display:block;height:100vh">Link</a>)html",
         .contentType = "text/html"};
   });
@@ -89,7 +89,7 @@ TEST_F(Desktop, AWebViewReportsLinksFragmentsAndFailures) {
   };
 
   view.request(server.url() + "/");
-  EXPECT_TRUE(heard("O/#%7B1")) << testing::PrintToString(log);
+  EXPECT_TRUE(heard("O/#%7B400")) << testing::PrintToString(log);
   const Path picture = dataFolder / "web.png";
   EXPECT_TRUE(driver.waitUntil([&] {
     driver.shot(picture);

@@ -10,6 +10,9 @@
 namespace zelvo {
 namespace {
 
+/// A page is laid out as on a phone 400 points wide, however large the window is.
+constexpr double unitsPerPagePixel = 1.6;
+
 MakeWebPane& loadModule() {
   // A QLibrary leaves what it has loaded in place, so only the first call costs anything.
   QLibrary module(QCoreApplication::applicationDirPath() + "/libzelvo_web.so");
@@ -39,7 +42,11 @@ class PaneControl final : public WebControl {
     pane_.widget->deleteLater();
   }
 
-  void place(std::optional<Rect> box) override { screen_.place(*pane_.widget, box); }
+  void place(std::optional<Rect> box) override {
+    const double zoom = screen_.unit() * unitsPerPagePixel;
+    if (zoom != std::exchange(zoom_, zoom)) pane_.setZoom(zoom);
+    screen_.place(*pane_.widget, box);
+  }
   void load(const std::string& url) override { open(QUrl(QString::fromStdString(url))); }
   void loadFile(const Path& file) override { open(QUrl::fromLocalFile(QString::fromStdString(file))); }
 
@@ -53,6 +60,7 @@ class PaneControl final : public WebControl {
 
   Screen& screen_;
   WebPane pane_;
+  double zoom_ = 1;
   bool loading_ = false;
   Scope scope_;
 };

@@ -20,6 +20,7 @@ struct WebPane {
   /// Owned by its parent.
   QWidget* widget = nullptr;
   std::function<void(const QUrl&)> load;
+  std::function<void(double factor)> setZoom;
 };
 
 /// The module's one entry point, and the name that it is found by.

@@ -70,7 +70,8 @@ void zelvoMakeWebPane(QWidget& parent, const WebPaneListener& listener, WebPane&
   auto* view = new QWebEngineView(&parent);
   view->setPage(new Page(*view, listener));
   view->setContextMenuPolicy(Qt::NoContextMenu);
-  result = {view, [view](const QUrl& url) { view->load(url); }};
+  result = {view, [view](const QUrl& url) { view->load(url); },
+            [view](double factor) { view->setZoomFactor(factor); }};
 }
 
 }  // namespace zelvo
