@@ -8,6 +8,10 @@ Path resourceFolder() {
   return ZELVO_RESOURCES;
 }
 
+Path builtResourceFolder() {
+  return ZELVO_BUILT_RESOURCES;
+}
+
 Folders Folders::inside(const Path& dataFolder) {
   const Path root = std::filesystem::absolute(dataFolder);
   Folders folders{

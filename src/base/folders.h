@@ -22,6 +22,8 @@ struct Filetable {
 
 /// The folder that holds assets/.
 Path resourceFolder();
+/// The same for the assets that the build makes.
+Path builtResourceFolder();
 
 struct Folders {
   Path documents;

@@ -47,7 +47,7 @@ App& AccountRig::createApp(const std::string& name, int links) {
   manifest.putAttribute(CreatedBy, "Ada");
   manifest.putAttribute(Description, "An app for the tests");
   require(await([&](auto done) {
-            apps.registerOrUpdateApp({name, "business", "en"}, scope, done);
+            apps.registerOrUpdateApp({name, "bu", "en"}, scope, done);
           }),
           "register an app");
   require(document.saveManifest(), "save a document");
