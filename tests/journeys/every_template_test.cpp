@@ -84,7 +84,7 @@ Recipe recipeFor(const TemplateEntry& entry) {
       return addressRecipe(takesAnAddress ? page : "bakery");
     }
     case EditorModule::Media: return addressRecipe("1234567");
-    case EditorModule::Map: return {"expect #web_page", "\"lat\"", "#web_page"};
+    case EditorModule::Map: return {"expect #editor_page", "\"lat\"", "#editor_page"};
     case EditorModule::Images:
       return {"photo photos/cup.svg\ntap #add_picture\ntap #choose", "\"source\"", "#picture"};
     case EditorModule::QrCode: return keeping("example.com", typing("code", "example.com"));
