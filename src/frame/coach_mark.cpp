@@ -1,8 +1,12 @@
 #include "frame/coach_mark.h"
 
+#include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
+#include "engine/stage.h"
 #include "frame/frame.h"
+#include "frame/key_controller.h"
 #include "frame/texts.h"
 #include "frame/touch_overlay.h"
 #include "frame/translations.h"
@@ -11,15 +15,27 @@
 namespace zelvo {
 namespace {
 
+constexpr double dimAlpha = 0.82;
+constexpr double rimWidth = 4;
+constexpr double boxRadius = 18;
+/// Between the control and the rim.
+constexpr double spotPadding = 8;
+/// For a control that isn't on the screen, so that the mark can still be dismissed.
+constexpr Size spareSpotSize{180, 180};
+
 constexpr double labelSize = 52;
 constexpr double messageSize = 42;
-constexpr double messageWidth = 580;
+constexpr double exampleSize = 32;
+constexpr double hintSize = 26;
+constexpr double wordsWidth = 580;
+constexpr double lineGap = 8;
+/// Between the words and both the spot and the edge of the screen.
+constexpr double wordsMargin = 16;
 constexpr Color messageColor = Color::hex(0xBFE8FF);
-constexpr double rimWidth = 4;
+constexpr Color hintColor = Color::grey(0.72);
+
 constexpr Duration fadeTime = 250ms;
 constexpr Duration slideTime = 300ms;
-
-using Edge = TutorialScreen::Edge;
 
 const TutorialScreen& screenNamed(const std::string& name) {
   const auto found = tutorialScreens().find(name);
@@ -27,77 +43,108 @@ const TutorialScreen& screenNamed(const std::string& name) {
   return found->second;
 }
 
-std::string messageOf(Frame& frame, const std::string& name, std::string example) {
-  const std::string message = frame.translations.getTutorialText(name);
-  if (example.empty()) return message;
+std::string translatedExample(Frame& frame, std::string example) {
   if (const auto open = example.find('{'); open != std::string::npos) {
     const auto length = example.find('}') - open + 1;
     example.replace(open, length, frame.trans(example.substr(open + 1, length - 2)));
   }
-  return message + '\n' + frame.trans("eg") + ' ' + example;
+  return frame.trans("eg") + ' ' + example;
 }
 
-/// Where the top of the design lies on the screen.
-double designTop(const Metrics& metrics, Edge edge) {
-  const double spare = metrics.H - tutorialDesignSize.height;
-  if (edge == Edge::Center) return spare / 2;
-  return edge == Edge::Top ? metrics.halfSafeAreaHeightFactor : spare - metrics.halfSafeAreaHeightFactor;
+/// The part of the topmost node with that id that is on the screen; empty when there is none.
+Rect findControl(const Node& node, const std::string& id) {
+  if (!node.isShown() && !node.isTouchable()) return {};
+  if (node.id() == id) return node.contentBounds().intersected(node.stage().contentArea());
+  if (const Group* group = node.asGroup()) {
+    for (const auto& child : group->children() | std::views::reverse) {
+      if (const Rect box = findControl(*child, id); !box.isEmpty()) return box;
+    }
+  }
+  return {};
 }
 
-Anchor messageAnchorOf(Edge edge) {
-  if (edge == Edge::Center) return anchors::center;
-  return edge == Edge::Top ? anchors::top : anchors::bottom;
-}
-
-Align alignmentOf(Anchor anchor) {
-  if (anchor == anchors::left) return Align::Left;
-  return anchor == anchors::right ? Align::Right : Align::Center;
+Rect spotOf(const TutorialScreen& screen, const Stage& stage) {
+  const Rect control = screen.control.empty() ? Rect{} : findControl(stage, screen.control);
+  if (control.isEmpty()) return Rect::centeredOn(stage.contentArea().center(), spareSpotSize);
+  const Rect part =
+      (Transform::translation(control.at(anchors::topLeft)) * Transform::scaling(control.width, control.height))
+          .map(screen.part);
+  return part.grown(spotPadding).intersected(stage.contentArea().grown(-rimWidth / 2));
 }
 
 }  // namespace
 
 CoachMark::CoachMark(Frame& frame, Options options)
-    : Group(frame.stage), options_(std::move(options)), shade_(add<Group>()), words_(add<Group>()) {
-  const TutorialScreen& screen = screenNamed(options_.name);
-  const Metrics& metrics = frame.metrics;
+    : Group(frame.stage),
+      options_(std::move(options)),
+      screen_(screenNamed(options_.name)),
+      shade_(add<Group>()),
+      dim_(shade_.add<Rectangle>(
+          {.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = colors::black.withAlpha(dimAlpha)})),
+      spot_(shade_.add<Rectangle>(
+          {.fill = colors::transparent, .stroke = {rimWidth, messageColor}, .id = "tutorial_spot"})),
+      words_(add<Group>()) {
   setId(options_.name);
   addTouchBlocker(*this).toBack();
+  addWords(frame);
 
-  // The spot and the words move as one, so that they keep their distance on a screen of any height.
-  const Point origin{0, designTop(metrics, screen.edge)};
-  const Point spotCenter = origin + screen.spot.center();
-  auto& dim = shade_.add<Rectangle>(
-      {.size = metrics.size(), .at = metrics.center(), .fill = colors::black.withAlpha(screen.dimAlpha)});
-  dim.setHole(Rectangle::Hole{Rect::centeredOn(spotCenter - metrics.center(), screen.spot.size()),
-                              screen.spotRadius});
-  auto& spot = shade_.add<Rectangle>({.size = screen.spot.size(),
-                                      .radius = screen.spotRadius,
-                                      .at = spotCenter,
-                                      .fill = colors::transparent,
-                                      .stroke = {rimWidth, messageColor},
-                                      .id = "tutorialSpot"});
-  spot.touched.connect(listening_, [this](const TouchEvent& touch) {
+  // A screen may ask for its step while its controls are still moving in.
+  followControl();
+  stage().willPaint.connect(listening_, [this] { followControl(); });
+
+  spot_.touched.connect(listening_, [this](const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Ended) dismiss();
     return true;
   });
+  frame.keyController.setBack(*this, [this] { dismiss(); });
+}
 
-  words_.setPosition(origin);
-  words_.add<Text>({.text = frame.translations.getTutorialText(screen.label),
-                    .font = FONT2,
-                    .size = labelSize,
-                    .at = screen.labelAt,
-                    .anchor = screen.labelAnchor});
-  autoWrappedText(words_, {.text = messageOf(frame, options_.name, screen.example),
-                           .font = FONT8,
-                           .size = messageSize,
-                           .width = messageWidth,
-                           .align = alignmentOf(screen.messageAnchor),
-                           .at = {metrics.w, screen.messageY},
-                           .anchor = messageAnchorOf(screen.edge),
-                           .fill = messageColor});
+void CoachMark::addWords(Frame& frame) {
+  words_.setId("tutorial_words");
+  const auto addText = [this](TextOptions text) {
+    text.at = {0, words_.children().empty() ? 0 : words_.height() + lineGap};
+    text.anchor = anchors::top;
+    text.align = Align::Center;
+    stringFontSize(words_.add<Text>(std::move(text)), wordsWidth);
+  };
+  TranslationsController& texts = frame.translations;
+  addText({.text = texts.getTutorialText(screen_.label), .font = FONT2, .size = labelSize});
+  addText({.text = texts.getTutorialText(options_.name),
+           .font = FONT8,
+           .size = messageSize,
+           .width = wordsWidth,
+           .fill = messageColor});
+  // An address is shrunk to fit, since it would be hard to read across two lines.
+  if (!screen_.example.empty()) {
+    addText({.text = translatedExample(frame, screen_.example), .font = FONT8, .size = exampleSize});
+  }
+  addText({.text = texts.getTutorialText("GoOn"), .font = FONT9, .size = hintSize, .fill = hintColor});
+}
+
+void CoachMark::followControl() {
+  const Rect box = spotOf(screen_, stage());
+  const double halfSide = std::min(box.width, box.height) / 2;
+  const double radius = screen_.spot == TutorialScreen::Spot::Round ? halfSide : std::min(boxRadius, halfSide);
+  spot_.setSize(box.size());
+  spot_.setPosition(box.center());
+  spot_.setRadius(radius);
+  dim_.setHole(Rectangle::Hole{Rect::centeredOn(box.center() - dim_.position(), box.size()), radius});
+  placeWords(box);
+}
+
+/// Next to the spot, on the side that has more room. They shrink where even that is too little.
+void CoachMark::placeWords(const Rect& spot) {
+  const Rect area = stage().safeArea().intersected(stage().contentArea());
+  const double above = spot.top() - area.top();
+  const double below = area.bottom() - spot.bottom();
+  const bool standsAbove = above > below;
+  words_.setScale(std::clamp((std::max(above, below) - 2 * wordsMargin) / words_.height(), 0.0, 1.0));
+  words_.setAnchor(standsAbove ? anchors::bottom : anchors::top);
+  words_.setPosition({Metrics::w, standsAbove ? spot.top() - wordsMargin : spot.bottom() + wordsMargin});
 }
 
 void CoachMark::dismiss() {
+  if (!listening_.alive()) return;
   listening_.end();
   cancelTransitions();
   if (options_.exit != Options::Exit::Fade) {

@@ -1,5 +1,6 @@
 // One screen of the tutorial: everything dimmed but a clear spot over the control being explained, with a
-// handwritten word and a message. A touch that ends in the spot dismisses it; nothing beneath is reached.
+// handwritten word and a message. A touch that ends in the spot dismisses it, and so does the back key;
+// nothing beneath is reached.
 #pragma once
 
 #include <string>
@@ -8,7 +9,9 @@
 
 namespace zelvo {
 
+class Rectangle;
 struct Frame;
+struct TutorialScreen;
 
 struct CoachMarkOptions {
   enum class Exit { Fade, Left, Right };
@@ -27,10 +30,16 @@ class CoachMark : public Group {
   CoachMark(Frame& frame, Options options);
 
  private:
+  void addWords(Frame& frame);
+  void followControl();
+  void placeWords(const Rect& spot);
   void dismiss();
 
   Options options_;
+  const TutorialScreen& screen_;
   Group& shade_;
+  Rectangle& dim_;
+  Rectangle& spot_;
   Group& words_;
   Scope listening_{lifetime()};
 };

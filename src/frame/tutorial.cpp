@@ -72,6 +72,8 @@ Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callba
   }
   const auto found = tutorialSteps().find(step);
   if (found == tutorialSteps().end() || found->second.empty()) return nullptr;
+  // The platform's text control would stand over the coach mark.
+  frame_.stage.dismissKeyboard();
   auto& sequence = frame_.stage.add<Sequence>(frame_, std::move(lifetime), found->second, std::move(onDone));
   sequence.start();
   return &sequence;

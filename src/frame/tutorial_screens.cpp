@@ -3,10 +3,8 @@
 namespace zelvo {
 namespace {
 
-/// The editors that take one value, with an example of it where it is an address. Each is a step too.
-constexpr std::pair<const char*, const char*> valueEditors[] = {
-    {"NewSMS", ""},
-    {"NewEmail", ""},
+/// The editors of web pages and feeds, each with an example of its address. Each is a step too.
+constexpr std::pair<const char*, const char*> addressEditors[] = {
     {"NewTwitter", "http://twitter.com/{username}"},
     {"NewFacebookPage", "https://facebook.com/{page_id}"},
     {"NewGooglePlus", "https://plus.google.com/{profile_id}"},
@@ -35,49 +33,48 @@ constexpr std::pair<const char*, const char*> valueEditors[] = {
     {"NewCalendarwiz", "https://calendarwiz.com/{user_id}"},
 };
 
-/// Points at the field under the editor's bar.
-TutorialScreen valueEditorScreen(const char* example) {
-  return {.label = "Enter",
-          .edge = TutorialScreen::Edge::Top,
-          .spot = {10, 124, 620, 88},
-          .spotRadius = 14,
-          .labelAt = {320, 290},
-          .messageY = 380,
-          .example = example};
-}
+/// The builder still covers the drawer's right edge.
+constexpr Rect uncoveredPart{0, 0, 0.82, 1};
+constexpr Rect middleStyle{0.24, 0, 0.52, 1};
+constexpr Rect thumbnailStrip{0, 0.5, 1, 0.5};
 
 }  // namespace
 
 const std::map<std::string, TutorialScreen>& tutorialScreens() {
   static const auto screens = [] {
+    constexpr auto round = TutorialScreen::Spot::Round;
     std::map<std::string, TutorialScreen> table{
-        {"Main0", {.label = "Welcome"}},
-        {"Main1", {.label = "Touch"}},
-        {"Main2", {.label = "Touch"}},
-        {"Main3", {.label = "Slide"}},
-        {"Main4", {.label = "Slide"}},
-        {"Main5", {.label = "Touch"}},
-        {"Main6", {.label = "View"}},
-        {"Main8", {.label = "Touch"}},
-        {"GeneralInfo", {.label = "Enter"}},
-        {"ColorScheme1", {.label = "Choose"}},
-        {"ColorScheme2", {.label = "Touch"}},
-        {"Icon", {.label = "Choose"}},
-        {"Splash", {.label = "Choose"}},
-        {"Background", {.label = "Choose"}},
-        {"MenuType", {.label = "Slide"}},
-        {"MenuType2", {.label = "Choose"}},
-        {"MenuConfiguration", {.label = "Touch"}},
-        {"MenuBack", {.label = "Touch"}},
-        {"Publish", {.label = "Touch"}},
-        {"WizardBack", {.label = "Touch"}},
-        {"SpecificationScreen", {.label = "Enter"}},
-        {"VideoPlayer", {.label = "Enter"}},
-        {"AddRecord", {.label = "Touch"}},
-        {"SaveRecord", {.label = "Touch"}},
-        {"Slider", {.label = "Slide"}},
+        {"Main0", {"Welcome", "create", round}},
+        {"Main1", {"Touch", "", round}},
+        {"Main2", {"Touch", "app_1"}},
+        {"Main3", {"Slide", "app_1"}},
+        {"Main4", {"Slide", "app_1"}},
+        {"Main5", {"Touch", "create", round}},
+        {"Main6", {.label = "View", .control = "drawer_screens_&_actions", .part = uncoveredPart}},
+        {"Main8", {"Touch", "panel"}},
+        {"GeneralInfo", {"Enter", "appName"}},
+        {"ColorScheme1", {"Choose", "color_wheel", round}},
+        {"ColorScheme2", {"Touch", "color_center", round}},
+        {"Icon", {"Choose", "select_icon"}},
+        {"Splash", {"Choose", "select_background"}},
+        {"Background", {"Choose", "select_background"}},
+        {"MenuType", {"Slide", "swipe_menu"}},
+        {"MenuType2", {.label = "Choose", .control = "swipe_menu", .part = middleStyle}},
+        {"MenuConfiguration", {"Touch", "slot_1"}},
+        {"MenuBack", {"Touch", "home_back"}},
+        {"Publish", {"Touch", "home_options"}},
+        {"WizardBack", {"Touch", "back"}},
+        {"SpecificationScreen", {"Enter", "label"}},
+        {"VideoPlayer", {"Enter", "address"}},
+        {"AddRecord", {"Touch", "new_record"}},
+        {"SaveRecord", {"Touch", "save"}},
+        {"Slider", {.label = "Slide", .control = "template_picker", .part = thumbnailStrip}},
+        {"NewSMS", {"Enter", "number"}},
+        {"NewEmail", {"Enter", "to"}},
     };
-    for (const auto& [name, example] : valueEditors) table[name] = valueEditorScreen(example);
+    for (const auto& [name, example] : addressEditors) {
+      table[name] = {.label = "Enter", .control = "address", .example = example};
+    }
     return table;
   }();
   return screens;
@@ -108,9 +105,11 @@ const std::map<std::string, std::vector<std::string>>& tutorialSteps() {
         {"AddRecord", {"AddRecord"}},
         {"SaveRecord", {"SaveRecord"}},
         {"selection", {"Slider"}},
+        {"NewSMS", {"NewSMS"}},
+        {"NewEmail", {"NewEmail"}},
         {"preview", {}},
     };
-    for (const auto& [name, example] : valueEditors) table[name] = {name};
+    for (const auto& [name, example] : addressEditors) table[name] = {name};
     return table;
   }();
   return steps;

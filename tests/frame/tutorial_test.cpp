@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/shapes.h"
 #include "frame/coach_mark.h"
+#include "frame/key_controller.h"
 #include "frame/tutorial_screens.h"
 #include "support/frame_rig.h"
 
@@ -33,14 +35,26 @@ TEST_P(TutorialSteps, EachMarkIsDismissedInItsSpotAloneAndNothingBeneathIsTouche
   driver.tap(Point{5, 5});
   driver.settle();
   shot("tutorial-" + GetParam());
-  EXPECT_NEAR(colorAt(driver.expect("#tutorialSpot").center()).blue, paper.blue, 0.2);
+  EXPECT_NEAR(colorAt(driver.expect("#tutorial_spot").center()).blue, paper.blue, 0.2);
   EXPECT_LT(colorAt({5, 5}).blue, 0.2);
   EXPECT_THAT(log, testing::IsEmpty());
 
-  driver.tap("#tutorialSpot");
-  driver.tap("#tutorialSpot");
-  driver.expectNo("#tutorialSpot");
+  driver.tap("#tutorial_spot");
+  driver.tap("#tutorial_spot");
+  driver.expectNo("#tutorial_spot");
   EXPECT_THAT(log, ElementsAre("ColorScheme1", "done", "ColorScheme2"));
+}
+
+TEST_P(TutorialSteps, TheSpotFollowsItsControlAndTheWordsKeepClearOfIt) {
+  auto& control = stage.add<Rectangle>({.size = {100, 60}, .id = "select_icon"});
+  stage.add<Rectangle>({.size = {100, 60}, .at = {100, 100}, .id = "select_icon"}).setVisible(false);
+  tutorial.playTutorial(scope, 3);
+  for (const double y : {80.0, frame.metrics.h, frame.metrics.H - 40}) {
+    control.setPosition({400, y});
+    const Rect spot = driver.expect("#tutorial_spot");
+    EXPECT_EQ(spot.center(), control.position());
+    EXPECT_TRUE(driver.expect("#tutorial_words").intersected(spot).isEmpty());
+  }
 }
 
 using TutorialState = FrameRig;
@@ -66,6 +80,19 @@ TEST_F(TutorialState, AStepGoesWithTheScreenThatAskedForIt) {
       screen, "color", [] { FAIL(); }, Tutorial::Repeat::Always);
   screen.end();
   EXPECT_FALSE(step);
+}
+
+TEST_F(TutorialState, TheBackKeyDismissesAMarkAndDoesNotReachTheScreenBeneath) {
+  int presses = 0;
+  frame.keyController.setBack(scope, [&] { ++presses; });
+  frame.tutorial.playTutorial(scope, "color", {}, Tutorial::Repeat::Always);
+  driver.back();
+  driver.expect("#ColorScheme2");
+  driver.back();
+  driver.expectNo("#tutorial");
+  EXPECT_EQ(presses, 0);
+  driver.back();
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(TutorialState, AnExampleAddressIsTranslated) {

@@ -6,6 +6,7 @@
 #include "engine/shapes.h"
 #include "engine/transition.h"
 #include "frame/frame.h"
+#include "frame/overlay_controller.h"
 #include "frame/tutorial.h"
 #include "screens/builder/apps_options_panel.h"
 #include "screens/builder/apps_table_view_cell.h"
@@ -30,7 +31,7 @@ AppsListScene::AppsListScene(Services& services, Node& bars)
     : Kestrum_Scene(services, {.id = stepIds::appsList, .dummyOptionsBar = false}),
       bars_(bars),
       table_(addTable()),
-      panel_(&optionsBarLayer().add<KSOptionsPanel>(frame())) {
+      panel_(&addPanel()) {
   const Metrics& metrics = frame().metrics;
   const Rect sheet{0, -barHeight(), metrics.W, metrics.H};
   UIStaticLayer().add<Rectangle>({.size = sheet.size(), .at = sheet.center()}).toBack();
@@ -54,17 +55,28 @@ TableViewWithRefresh& AppsListScene::addTable() {
                 .onRowRender = [this](TableRow& row) { renderRow(row); }});
 }
 
+KSOptionsPanel& AppsListScene::addPanel() {
+  auto& panel = optionsBarLayer().add<KSOptionsPanel>(frame());
+  panel.closed.connect(panel, [this] { playTutorial(); });
+  return panel;
+}
+
 void AppsListScene::synchronise() {
   services().account.APPSLIST.synchronise(*this, [this] { table_.done([this] { fillRows(); }); });
 }
 
 void AppsListScene::updateRows() {
   panel_->remove();
-  panel_ = &optionsBarLayer().add<KSOptionsPanel>(frame());
+  panel_ = &addPanel();
   fillRows();
 }
 
 void AppsListScene::openServices(const std::string& url) {
+  // The page would hide the coach marks, so they wait until it has closed.
+  if (coachMarks_) {
+    coachMarks_->remove();
+    frame().tutorial.setScreenState(stepIds::appsList, false);
+  }
   panel_->openServices(url);
 }
 
@@ -119,7 +131,9 @@ void AppsListScene::drop() {
 }
 
 void AppsListScene::playTutorial() {
-  if (!rows_.empty()) frame().tutorial.playTutorial(*this, stepIds::appsList);
+  const bool isCovered = panel_->isOpened() || panel_->isBusy() || frame().overlays.current();
+  if (rows_.empty() || isCovered) return;
+  if (Group* marks = frame().tutorial.playTutorial(*this, stepIds::appsList)) coachMarks_ = *marks;
 }
 
 void AppsListScene::fillRows() {

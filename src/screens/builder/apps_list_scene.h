@@ -48,6 +48,7 @@ class AppsListScene : public Kestrum_Scene {
   void didExitScene(const SceneTransition& transition) override;
 
   TableViewWithRefresh& addTable();
+  KSOptionsPanel& addPanel();
   void slideTo(double x, Duration time, Duration delay = 0ms);
   void drop();
   void playTutorial();
@@ -60,6 +61,7 @@ class AppsListScene : public Kestrum_Scene {
   Node& bars_;
   TableViewWithRefresh& table_;
   KSOptionsPanel* panel_;
+  Weak<Group> coachMarks_;
   /// The apps as they stood when the rows were made. An upload may have sorted the list since.
   std::vector<Row> rows_;
 };

@@ -4,7 +4,6 @@
 #include "frame/frame.h"
 #include "frame/settings.h"
 #include "frame/tutorial.h"
-#include "screens/stack/wizard_steps.h"
 
 namespace zelvo {
 namespace {
@@ -28,9 +27,7 @@ KSOptionsPanel::KSOptionsPanel(Frame& frame)
   });
   closed.connect(*this, [this] {
     // A panel that closed only to come up again with a page is already on its way.
-    if (isBusy()) return;
-    closePage();
-    frame_.tutorial.playTutorial(*this, stepIds::appsList);
+    if (!isBusy()) closePage();
   });
 }
 

@@ -1,0 +1,158 @@
+// Every coach mark over the real screen that it explains, on each device and in each language.
+#include "frame/tutorial.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "desktop/device_profile.h"
+#include "editor_rig.h"
+#include "engine/stage.h"
+#include "frame/coach_mark.h"
+#include "frame/translations.h"
+#include "frame/tutorial_screens.h"
+
+namespace zelvo {
+namespace {
+
+/// Of the full size, at which a message is as large as a title.
+constexpr double smallestWords = 0.66;
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.grown(0.5).contains(inner.at(anchors::topLeft)) &&
+         outer.grown(0.5).contains(inner.at(anchors::bottomRight));
+}
+
+class CoachMarks : public AppRig, public testing::WithParamInterface<std::string> {
+ protected:
+  CoachMarks() : AppRig({.device = GetParam(), .launch = {.language = Language::English, .tutorialOff = true}}) {}
+
+  /// Shows each of the marks over the screen as it is. They explain `control`.
+  void check(const Target& control, const std::vector<std::string>& names) {
+    const Rect box = driver().expect(control).intersected(frame().stage.contentArea());
+    for (const std::string& name : names) {
+      for (const Language language : allLanguages) {
+        SCOPED_TRACE(name + " in " + codeOf(language));
+        frame().translations.setLanguage(language);
+        auto& mark = frame().stage.add<CoachMark>(frame(), {.name = name});
+        checkLayout(mark, box);
+        if (std::getenv("ZELVO_SHOTS")) shot(GetParam() + '-' + codeOf(language) + '-' + name);
+        mark.remove();
+      }
+      checked.insert(name);
+    }
+    frame().translations.setLanguage(Language::English);
+    runner.checkFaults();
+  }
+
+  std::set<std::string> checked;
+
+ private:
+  void checkLayout(const Group& mark, const Rect& control) {
+    const Rect spot = descendant(mark, "tutorial_spot")->contentBounds();
+    EXPECT_TRUE(holds(control.grown(50), spot));
+    EXPECT_GT(std::min(spot.width, spot.height), 44);
+    const Rect shared = spot.intersected(control);
+    EXPECT_GT(shared.width * shared.height, 0.4 * control.width * control.height);
+
+    const Node& words = *descendant(mark, "tutorial_words");
+    EXPECT_TRUE(words.contentBounds().intersected(spot).isEmpty());
+    EXPECT_TRUE(holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), words.contentBounds()));
+    EXPECT_GE(words.yScale(), smallestWords);
+  }
+
+  static const Node* descendant(const Node& node, const std::string& id) {
+    if (node.id() == id) return &node;
+    if (!node.asGroup()) return nullptr;
+    for (const auto& child : node.asGroup()->children()) {
+      if (const Node* found = descendant(*child, id)) return found;
+    }
+    return nullptr;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, CoachMarks, testing::ValuesIn(deviceNames()),
+                         [](const auto& device) { return device.param; });
+
+TEST_P(CoachMarks, LieOverTheirControlsAndTheirWordsFitInEveryLanguage) {
+  run("include steps/register.txt");
+  check("#appName", {"GeneralInfo"});
+  run("tap #appName\ntype \"Bakery\"\ntap #next");
+  check("#color_wheel", {"ColorScheme1"});
+  check("#color_center", {"ColorScheme2"});
+  check("#back", {"WizardBack"});
+  run("tap #next");
+  check("#select_icon", {"Icon"});
+  check("#select_background", {"Splash", "Background"});
+  run("tap #next");
+  check("#swipe_menu", {"MenuType"});
+  check("#style_grid", {"MenuType2"});
+  run("tap #style_grid");
+  check("#slot_1", {"MenuConfiguration"});
+  check("#home_back", {"MenuBack"});
+  check("#home_options", {"Publish"});
+
+  run("tap #slot_1\npick Action_SMS\nenter");
+  check("#number", {"NewSMS"});
+  check("#label", {"SpecificationScreen"});
+  run("tap #close");
+  check("#template_picker", {"Slider"});
+  run("pick Action_Email");
+  check("#to", {"NewEmail"});
+  run("tap #close\npick Media_YouTube");
+  check("#address", {"VideoPlayer"});
+  run("tap #close\npick Feed_RSS\nenter");
+  std::vector<std::string> addressEditors;
+  for (const auto& [name, screen] : tutorialScreens()) {
+    if (!screen.example.empty()) addressEditors.push_back(name);
+  }
+  check("#address", addressEditors);
+  run("tap #close\npick List_Simple");
+  check("#new_record", {"AddRecord"});
+  run("tap #new_record");
+  check("#save", {"SaveRecord"});
+
+  run("restart");
+  check("#app_1", {"Main2", "Main3", "Main4"});
+  check("#create", {"Main0", "Main5"});
+  check("#panel", {"Main8"});
+  run("tap \"Bakery\"");
+  check("#drawer_screens_&_actions", {"Main6"});
+
+  // The default mark explains no control.
+  checked.insert("Main1");
+  EXPECT_EQ(checked.size(), tutorialScreens().size());
+}
+
+class Coaching : public EditorRig {
+ protected:
+  void expectUncoveredMark(const std::string& name) {
+    driver().expect("#" + name);
+    EXPECT_THAT(driver().remote().nativeItems(), testing::IsEmpty()) << name;
+  }
+};
+
+TEST_F(Coaching, AnEditorPlaysItsStepWithNoNativeViewOverIt) {
+  frame().tutorial.setOn(true);
+  run("tap #slot_1");
+  for (const auto& [templateId, name] : {std::pair{"Action_SMS", "NewSMS"},
+                                         {"Action_Email", "NewEmail"},
+                                         {"Media_YouTube", "VideoPlayer"},
+                                         {"Action_Survey", "NewSurvey"},
+                                         {"Feed_Tumblr", "NewTumblr"}}) {
+    run(std::string("pick ") + templateId);
+    expectUncoveredMark(name);
+    run("tap #tutorial_spot\nexpect-no #tutorial\ntap #close");
+  }
+  run("pick List_Simple\ntap #new_record");
+  expectUncoveredMark("SaveRecord");
+}
+
+TEST_F(Coaching, TheMarksOfTheAppsListWaitUntilTheServicesPageHasClosed) {
+  run("tap #home_back\ntap #back\nexpect #drawer");
+  frame().tutorial.setOn(true);
+  run("tap @services\nexpect #page\nexpect-no #tutorial\nback");
+  expectUncoveredMark("Main2");
+}
+
+}  // namespace
+}  // namespace zelvo
