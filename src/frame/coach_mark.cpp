@@ -26,13 +26,13 @@ constexpr Size spareSpotSize{180, 180};
 constexpr double labelSize = 52;
 constexpr double messageSize = 42;
 constexpr double exampleSize = 32;
-constexpr double hintSize = 26;
+constexpr double hintSize = 28;
 constexpr double wordsWidth = 580;
 constexpr double lineGap = 8;
 /// Between the words and both the spot and the edge of the screen.
 constexpr double wordsMargin = 16;
 constexpr Color messageColor = Color::hex(0xBFE8FF);
-constexpr Color hintColor = Color::grey(0.72);
+constexpr Color hintColor = Color::grey(0.85);
 
 constexpr Duration fadeTime = 250ms;
 constexpr Duration slideTime = 300ms;
@@ -69,7 +69,9 @@ Rect spotOf(const TutorialScreen& screen, const Stage& stage) {
   const Rect part =
       (Transform::translation(control.at(anchors::topLeft)) * Transform::scaling(control.width, control.height))
           .map(screen.part);
-  return part.grown(spotPadding).intersected(stage.contentArea().grown(-rimWidth / 2));
+  // Round a row that spans the screen, padding would only show slivers of its neighbours.
+  const double padding = part.width < contentWidth ? spotPadding : 0;
+  return part.grown(padding).intersected(stage.contentArea().grown(-rimWidth / 2));
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_P(TutorialSteps, TheSpotFollowsItsControlAndTheWordsKeepClearOfIt) {
   tutorial.playTutorial(scope, 3);
   for (const double y : {80.0, frame.metrics.h, frame.metrics.H - 40}) {
     control.setPosition({400, y});
+    driver.remote().paint();
     const Rect spot = driver.expect("#tutorial_spot");
     EXPECT_EQ(spot.center(), control.position());
     EXPECT_TRUE(driver.expect("#tutorial_words").intersected(spot).isEmpty());
