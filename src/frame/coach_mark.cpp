@@ -66,9 +66,9 @@ Rect findControl(const Node& node, const std::string& id) {
 Rect spotOf(const TutorialScreen& screen, const Stage& stage) {
   const Rect control = screen.control.empty() ? Rect{} : findControl(stage, screen.control);
   if (control.isEmpty()) return Rect::centeredOn(stage.contentArea().center(), spareSpotSize);
-  const Rect part =
-      (Transform::translation(control.at(anchors::topLeft)) * Transform::scaling(control.width, control.height))
-          .map(screen.part);
+  const Rect part = (Transform::translation(control.at(anchors::topLeft)) *
+                     Transform::scaling(control.width, control.height))
+                        .map(screen.part);
   // Round a row that spans the screen, padding would only show slivers of its neighbours.
   const double padding = part.width < contentWidth ? spotPadding : 0;
   return part.grown(padding).intersected(stage.contentArea().grown(-rimWidth / 2));
@@ -81,8 +81,9 @@ CoachMark::CoachMark(Frame& frame, Options options)
       options_(std::move(options)),
       screen_(screenNamed(options_.name)),
       shade_(add<Group>()),
-      dim_(shade_.add<Rectangle>(
-          {.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = colors::black.withAlpha(dimAlpha)})),
+      dim_(shade_.add<Rectangle>({.size = frame.metrics.size(),
+                                  .at = frame.metrics.center(),
+                                  .fill = colors::black.withAlpha(dimAlpha)})),
       spot_(shade_.add<Rectangle>(
           {.fill = colors::transparent, .stroke = {rimWidth, messageColor}, .id = "tutorial_spot"})),
       words_(add<Group>()) {
@@ -126,7 +127,8 @@ void CoachMark::addWords(Frame& frame) {
 void CoachMark::followControl() {
   const Rect box = spotOf(screen_, stage());
   const double halfSide = std::min(box.width, box.height) / 2;
-  const double radius = screen_.spot == TutorialScreen::Spot::Round ? halfSide : std::min(boxRadius, halfSide);
+  const double radius =
+      screen_.spot == TutorialScreen::Spot::Round ? halfSide : std::min(boxRadius, halfSide);
   spot_.setSize(box.size());
   spot_.setPosition(box.center());
   spot_.setRadius(radius);

@@ -37,7 +37,8 @@ Node* descendant(Node& root, const std::string& id) {
 
 class CoachMarks : public AppRig, public testing::WithParamInterface<std::string> {
  protected:
-  CoachMarks() : AppRig({.device = GetParam(), .launch = {.language = Language::English, .tutorialOff = true}}) {}
+  CoachMarks()
+      : AppRig({.device = GetParam(), .launch = {.language = Language::English, .tutorialOff = true}}) {}
 
   /// Shows each of the marks over the screen as it is. They explain `control`.
   void check(const Target& control, const std::vector<std::string>& names) {
@@ -73,7 +74,8 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
 
     const Node& words = *descendant(mark, "tutorial_words");
     EXPECT_TRUE(words.contentBounds().intersected(spot).isEmpty());
-    EXPECT_TRUE(holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), words.contentBounds()));
+    EXPECT_TRUE(
+        holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), words.contentBounds()));
     EXPECT_GE(words.yScale(), smallestWords);
   }
 };
@@ -137,7 +139,9 @@ class Coaching : public EditorRig {
  protected:
   void expectUncoveredMark(const std::string& name) {
     driver().expect("#" + name);
-    const auto isNative = [](const Node& node) { return node.isShown() && dynamic_cast<const NativeView*>(&node); };
+    const auto isNative = [](const Node& node) {
+      return node.isShown() && dynamic_cast<const NativeView*>(&node);
+    };
     EXPECT_EQ(findNode(frame().stage, isNative), nullptr) << name;
   }
 };

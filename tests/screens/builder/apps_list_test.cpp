@@ -124,6 +124,11 @@ TEST_F(AppsListScreen, ThePanelSwitchesTheTutorialAndShowsTheFaq) {
   tapLabel("tutorial_mode");
   EXPECT_TRUE(frame.tutorial.isOn());
   shot("panel");
+  // With no app in the list there is nothing to explain yet.
+  driver.tap("#panel");
+  expectAppsListAtRest();
+  EXPECT_FALSE(frame.tutorial.getScreenState("apps_list"));
+  driver.tap("#panel");
   tapLabel("tutorial_mode");
   EXPECT_FALSE(frame.tutorial.isOn());
 
