@@ -9,11 +9,13 @@
 #include "account/document_download.h"
 #include "account/notifications_handler.h"
 #include "account/user_data.h"
+#include "base/calendar.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "document/manifest.h"
 #include "frame/download.h"
 #include "frame/frame.h"
+#include "frame/image_utility.h"
 #include "frame/settings.h"
 #include "frame/translations.h"
 
@@ -92,8 +94,7 @@ std::optional<RequestParams> App::requestParams(const RequestParams& more) const
 
 std::string App::getDate(const std::string& format) const {
   const std::time_t time = lastUpdatedUtc();
-  std::tm local{};
-  if (!localtime_r(&time, &local)) return "";
+  const std::tm local = localParts(time);
   const std::string pattern = replaceAll(format, "%B", account_.frame.translations.getMonth(time));
   std::array<char, 256> text{};
   return {text.data(), std::strftime(text.data(), text.size(), pattern.c_str(), &local)};
@@ -214,12 +215,10 @@ Filetable App::getIconThumbnail() const {
 void App::getFullSizeIcon(Lifetime lifetime, std::function<void(std::optional<Filetable>)> done) const {
   done = guarded(lifetime, std::move(done));
   if (verifyIcon() == IconState::Default) return done(std::nullopt);
-  const Filetable file = fileInFolder(fullSizeIconName);
-  if (filePathExists(getFolder() / fullSizeIconName)) return done(file);
   const std::string url = fmt::format("{}/{}?v={}", getAssetsPathUrl().value_or(""), fullSizeIconName,
                                       urlEscape(getAppVersionNumber()));
-  downloadFile(account_.frame, account_, {.url = url, .filename = file.filename},
-               [file, done](bool saved) { done(saved ? std::optional(file) : std::nullopt); });
+  account_.frame.imageUtility.getImage(
+      account_, {.url = url, .filename = fileInFolder(fullSizeIconName).filename}, std::move(done));
 }
 
 void App::fetchThumbnail(Callback done) const {

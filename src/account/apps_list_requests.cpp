@@ -13,7 +13,6 @@ namespace zelvo {
 namespace {
 
 constexpr int publicationPendingCode = 504;
-constexpr RequestOptions underGear{.showsGear = true};
 
 }  // namespace
 

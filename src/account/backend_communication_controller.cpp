@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "account/account.h"
-#include "account/completion.h"
 #include "base/json.h"
 #include "base/zip.h"
 #include "engine/http.h"

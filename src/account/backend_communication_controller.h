@@ -24,6 +24,8 @@ struct RequestOptions {
   bool showsGear = false;
 };
 
+inline constexpr RequestOptions underGear{.showsGear = true};
+
 /// Every completion comes later, exactly once, and `lifetime` is that of the completion alone. Pairs that
 /// are absent, as the credentials are while signed out, send nothing and count as a failure.
 class BackendCommunicationController {

@@ -12,10 +12,4 @@ namespace zelvo {
 /// belongs to it.
 using Completion = std::function<void(bool succeeded)>;
 
-/// A completion that is safe to call at any time, whether it was given or not.
-template <class... Args>
-std::function<void(Args...)> guarded(const Lifetime& lifetime, std::function<void(Args...)> done) {
-  return lifetime.guard([done = std::move(done)](Args... args) { callIfSet(done, args...); });
-}
-
 }  // namespace zelvo

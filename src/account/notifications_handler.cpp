@@ -6,6 +6,7 @@
 
 #include "account/account.h"
 #include "account/user_data.h"
+#include "base/calendar.h"
 #include "base/json.h"
 #include "engine/http.h"
 #include "engine/platform.h"
@@ -24,12 +25,6 @@ constexpr long long mostLaunches = 1'000'000'000;
 
 long long storedLaunchCount(const DataTable& file) {
   return std::clamp(integerAt(file.load().value_or(Json()), "launchCount").value_or(1), 1LL, mostLaunches);
-}
-
-long secondsEastOfUtc(std::time_t time) {
-  std::tm local{};
-  localtime_r(&time, &local);
-  return local.tm_gmtoff;
 }
 
 std::string customValue(const Notification& notification, const std::string& key) {
@@ -58,7 +53,7 @@ void NotificationsHandler::sendToken() {
   Json body{{"app_id", frame_.settings.pushAppId},
             {"device_type", frame_.device.isApple ? appleDeviceType : otherDeviceType},
             {"language", info.language.empty() ? "en" : info.language},
-            {"timezone", secondsEastOfUtc(frame_.loop.date())},
+            {"timezone", localParts(frame_.loop.date()).tm_gmtoff},
             {"game_version", version},
             {"device_os", info.platformVersion},
             {"tags", {{"isRest", true}}},

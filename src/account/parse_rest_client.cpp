@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "account/completion.h"
 #include "base/json.h"
 #include "engine/http.h"
 #include "frame/frame.h"

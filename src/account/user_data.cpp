@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "account/backend_communication_controller.h"
 #include "account/notifications_handler.h"
+#include "base/calendar.h"
 #include "base/json.h"
 #include "engine/platform.h"
 #include "frame/frame.h"
@@ -12,12 +13,9 @@ namespace zelvo {
 namespace {
 
 constexpr Duration helpReminderDelay = 30min;
-constexpr RequestOptions underGear{.showsGear = true};
 
-/// Noon of 10 October 2020, local time.
 std::time_t reviewDeadline() {
-  std::tm noon{.tm_hour = 12, .tm_mday = 10, .tm_mon = 9, .tm_year = 2020 - 1900, .tm_isdst = -1};
-  return std::mktime(&noon);
+  return localTime(2020, 10, 10, 12, 0);
 }
 
 ReplyHandler reportingSuccess(Completion done) {

@@ -52,6 +52,12 @@ class Lifetime {
   std::shared_ptr<State> state_;
 };
 
+/// A completion that is safe to call at any time, whether it was given or not.
+template <class... Args>
+std::function<void(Args...)> guarded(const Lifetime& lifetime, std::function<void(Args...)> done) {
+  return lifetime.guard([done = std::move(done)](Args... args) { callIfSet(done, args...); });
+}
+
 /// Owns a lifetime, which ends when the scope is ended, restarted or destroyed, or when its parent
 /// ends. It is also how work is cancelled: `loop.after(holdTimer_.restart(), 1s, ...)` replaces the
 /// timer before it, and `holdTimer_.end()` stops it.

@@ -45,8 +45,9 @@ std::optional<std::string> compress(const std::vector<Entry>& entries) {
   if (!archive) return std::nullopt;
   for (const Entry& entry : entries) {
     const Source input = sourceOver(entry.bytes);
-    if (zip_file_add(archive.get(), entry.name.c_str(), input.get(), ZIP_FL_ENC_UTF_8) < 0)
+    if (zip_file_add(archive.get(), entry.name.c_str(), input.get(), ZIP_FL_ENC_UTF_8) < 0) {
       return std::nullopt;
+    }
     zip_source_keep(input.get());
   }
   if (zip_close(archive.get()) != 0) return std::nullopt;

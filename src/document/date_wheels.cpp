@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/calendar.h"
 #include "base/text.h"
 
 namespace zelvo::dateWheels {
@@ -18,25 +19,7 @@ constexpr double meridiemWidth = 200;
 constexpr int yearsBack = 59;
 constexpr int yearsAhead = 60;
 constexpr int fallbackHourRow = 9;
-/// `std::tm` counts its years from here.
-constexpr int baseYear = 1900;
 constexpr int epochYear = 1970;
-
-std::tm localParts(std::time_t time) {
-  std::tm parts{};
-  localtime_r(&time, &parts);
-  return parts;
-}
-
-std::time_t localTime(int year, int month, int day, int hour, int minute) {
-  std::tm parts{.tm_min = minute,
-                .tm_hour = hour,
-                .tm_mday = day,
-                .tm_mon = month - 1,
-                .tm_year = year - baseYear,
-                .tm_isdst = -1};
-  return std::mktime(&parts);
-}
 
 int twelveHour(const std::tm& parts) {
   return (parts.tm_hour + 11) % 12 + 1;
@@ -54,10 +37,7 @@ std::vector<std::string> numbers(int first, int last, int digits = 1) {
 
 std::vector<std::string> translatedMonths(const DocumentLocale& locale) {
   std::vector<std::string> labels;
-  for (const char* key : {"january", "february", "march", "april", "may", "june", "july", "august",
-                          "september", "october", "november", "december"}) {
-    labels.push_back(locale.translate(key));
-  }
+  for (const char* key : monthKeys) labels.push_back(locale.translate(key));
   return labels;
 }
 
@@ -76,11 +56,11 @@ int numberIn(const WheelValue& column) {
 }  // namespace
 
 ColumnData dateColumns(const DocumentLocale& locale, StartTime start) {
-  const int currentYear = localParts(locale.now()).tm_year + baseYear;
+  const int currentYear = yearOf(localParts(locale.now()));
   const int firstYear = currentYear - yearsBack;
   const int lastYear = currentYear + yearsAhead;
   const auto yearRow = [=](const std::tm& parts) {
-    const int year = parts.tm_year + baseYear;
+    const int year = yearOf(parts);
     return year >= firstYear && year <= lastYear ? year - firstYear + 1 : currentYear - epochYear + 1;
   };
   return {{

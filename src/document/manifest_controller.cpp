@@ -105,8 +105,9 @@ Manifest ManifestController::preProcessManifest() const {
 }
 
 Manifest& ManifestController::parseManifest(Manifest& manifest) {
-  for (const auto& [slot, link] : manifest.getLinks())
+  for (const auto& [slot, link] : manifest.getLinks()) {
     forEachList(*link, &ListTemplate::recoverCategoryRecords);
+  }
   return manifest;
 }
 
@@ -171,11 +172,10 @@ void ManifestController::discardCategory() {
 std::optional<SubmitRefusal> ManifestController::submitIndex(Lifetime lifetime,
                                                              std::function<void(bool)> done) {
   if (!editedLink().ready()) return editedLink().label() ? SubmitRefusal::Other : SubmitRefusal::LabelMissing;
-  checkout_.checkoutImages(current_.link, [this, edit = current_, lifetime, done] {
+  checkout_.checkoutImages(current_.link, [this, edit = current_, done = guarded(lifetime, std::move(done))] {
     phase_ = EditingPhase::MainMenu;
     manifest_.setLink(*edit.link, edit.index);
-    const bool succeeded = saveManifest();
-    if (lifetime.alive()) callIfSet(done, succeeded);
+    done(saveManifest());
   });
   return std::nullopt;
 }
@@ -223,8 +223,9 @@ const TemplateEntry* ManifestController::getTemplateParameters() const {
 std::vector<TemplateCategory> ManifestController::getTemplateOptions() const {
   using enum TemplateCategory;
   std::vector options{Feeds, Images, Lists, Maps, Media, Others, Actions};
-  if (getLevel() == 0 && current_.index == 1 && !category_ && opensOnFirstScreen())
+  if (getLevel() == 0 && current_.index == 1 && !category_ && opensOnFirstScreen()) {
     std::erase(options, Actions);
+  }
   return options;
 }
 

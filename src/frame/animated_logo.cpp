@@ -14,6 +14,16 @@ constexpr Duration loopTime = 667ms;
 constexpr double restingScale = 0.5;
 constexpr Duration showingTime = 2500ms;
 constexpr double labelOffset = 120;
+constexpr Duration breathTime = 267ms;
+constexpr Duration exitTime = 533ms;
+
+/// Either way the logo first draws breath in the other direction.
+struct ExitScales {
+  double breath;
+  double end;
+};
+constexpr ExitScales zoomPast{0.4, 15};
+constexpr ExitScales shrinkAway{1, 0.001};
 
 }  // namespace
 
@@ -28,11 +38,10 @@ AnimatedLogo::AnimatedLogo(Stage& stage, Point at)
 
 void AnimatedLogo::runAnimation(Exit exit, Callback done) {
   playForever();
-  // Either way it first draws breath in the other direction.
-  const bool zooms = exit == Exit::ZoomPast;
+  const ExitScales& scales = exit == Exit::ZoomPast ? zoomPast : shrinkAway;
   animate(*this,
-          {{.scale = zooms ? 0.4 : 1, .time = 267ms, .delay = showingTime},
-           {.scale = zooms ? 15 : 0.001, .time = 533ms}},
+          {{.scale = scales.breath, .time = breathTime, .delay = showingTime},
+           {.scale = scales.end, .time = exitTime}},
           Easing::InOutQuad, std::move(done));
 }
 
@@ -41,8 +50,9 @@ LoadingLogo::LoadingLogo(Frame& frame, Label label)
   auto& dim = addTouchBlocker(*this);
   dim.toBack();
   popup::fade(dim, popup::dimAlpha);
-  if (label == Label::Loading)
+  if (label == Label::Loading) {
     popup::addCaption(add<Group>(frame.metrics.center()), frame.trans("loading"), labelOffset);
+  }
   logo_.playForever();
 }
 

@@ -1,12 +1,12 @@
 #include "frame/device.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/data_table.h"
 #include "base/folders.h"
 #include "base/json.h"
 #include "base/random.h"
-#include "base/text.h"
 #include "engine/platform.h"
 #include "frame/metrics.h"
 
@@ -35,8 +35,9 @@ std::string makeId() {
 }  // namespace
 
 Release releaseOf(const SystemInfo& info) {
-  const auto numbers = split(info.platformVersion + ".0", '.');
-  return {parseInteger(numbers[0]).value_or(0), parseInteger(numbers[1]).value_or(0)};
+  Release release;
+  std::sscanf(info.platformVersion.c_str(), "%4d%*c%4d", &release.first, &release.second);
+  return release;
 }
 
 Device::Device(const SystemInfo& info, const Metrics& metrics)

@@ -15,8 +15,8 @@ constexpr bool isAppleModel(std::string_view model) {
   return model.starts_with("iP");
 }
 
-/// The major and minor numbers of a system's version.
-using Release = std::pair<long long, long long>;
+/// The major and minor numbers of a system's version. One that can't be read is 0.
+using Release = std::pair<int, int>;
 Release releaseOf(const SystemInfo& info);
 
 struct Device {

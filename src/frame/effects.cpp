@@ -12,6 +12,9 @@ namespace {
 
 constexpr double slideRebound = 54;
 constexpr double slideSettle = 6;
+constexpr Duration slideTime = 250ms;
+constexpr Duration reboundTime = 125ms;
+constexpr Duration settleTime = 75ms;
 constexpr double zoomedScale = 8;
 constexpr double screenFillingScale = 2.3;
 constexpr Duration circleFadeTime = 50ms;
@@ -24,10 +27,12 @@ void screenSlideEffect(Node& node, const SlideOptions& options, Callback done) {
     return Step{.x = sign * distance, .time = time, .relative = true};
   };
   if (options.bounce) {
-    animate(node, {by(options.deltaX, 250ms), by(-slideRebound, 125ms), by(slideSettle, 75ms)},
+    animate(node,
+            {by(options.deltaX, slideTime), by(-slideRebound, reboundTime), by(slideSettle, settleTime)},
             Easing::InOutQuad, std::move(done));
   } else {
-    animate(node, by(options.deltaX - slideRebound + slideSettle, 250ms), Easing::InOutQuad, std::move(done));
+    animate(node, by(options.deltaX - slideRebound + slideSettle, slideTime), Easing::InOutQuad,
+            std::move(done));
   }
 }
 
@@ -69,7 +74,7 @@ void zoomFadeIcon(const Text& icon, Color color, ZoomFadeOptions options, Callba
                                        .at = icon.localToContent({}),
                                        .fill = color});
   options.autoRemove = true;
-  zoomFadeEffect(copy, options, icon.lifetime().guard([done = std::move(done)] { callIfSet(done); }));
+  zoomFadeEffect(copy, options, guarded(icon, std::move(done)));
 }
 
 void colorCircleZoom(Frame& frame, Lifetime lifetime, const CircleZoomOptions& options, Callback done) {
@@ -81,14 +86,23 @@ void colorCircleZoom(Frame& frame, Lifetime lifetime, const CircleZoomOptions& o
   const double smallScale = options.buttonHeight / circle.height() / 2;
   const bool grows = options.direction == CircleZoomOptions::Direction::In;
   circle.setScale(grows ? smallScale : screenFillingScale);
-  if (!grows)
+  if (!grows) {
     animate(circle, {.alpha = 0, .time = circleFadeTime, .delay = options.time - circleFadeTime - 1ms});
+  }
   animate(circle, {.scale = grows ? screenFillingScale : smallScale, .time = options.time},
-          grows ? Easing::InQuad : Easing::OutQuad, [&effect, lifetime, done = std::move(done)] {
+          grows ? Easing::InQuad : Easing::OutQuad, [&effect, done = guarded(lifetime, std::move(done))] {
             // The circle stays a moment longer, so that the next screen is there when it goes.
             effect.loop().after(effect, 1ms, [&effect] { effect.remove(); });
-            if (lifetime.alive()) callIfSet(done);
+            done();
           });
+}
+
+void spin(Node& node, Lifetime lifetime, Duration turnTime) {
+  // The angle follows the clock, so that the speed doesn't depend on the frame rate.
+  node.loop().eachFrame(std::move(lifetime),
+                        node.lifetime().guard([&node, turnTime, start = node.loop().now()] {
+                          node.setRotation(360.0 * ((node.loop().now() - start) % turnTime) / turnTime);
+                        }));
 }
 
 }  // namespace zelvo

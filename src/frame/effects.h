@@ -52,6 +52,9 @@ struct CircleZoomOptions {
 /// The circle runs its course whatever becomes of `lifetime`, which guards `done`.
 void colorCircleZoom(Frame& frame, Lifetime lifetime, const CircleZoomOptions& options, Callback done = {});
 
+/// Turns the node, once in each `turnTime`, until `lifetime` ends. A negative time turns it anticlockwise.
+void spin(Node& node, Lifetime lifetime, Duration turnTime);
+
 constexpr Curve outElasticSlow(double factor = 0.8) {
   return {Easing::OutElastic, factor};
 }

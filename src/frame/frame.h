@@ -31,6 +31,7 @@ struct Settings;
 
 /// Ready: the wizard step or the screen being edited is complete, so Next or Done shows. Done: it isn't.
 enum class NavBarState { Ready, Done };
+enum class NavBarPress { Back, Next };
 
 struct AlertOptions {
   /// Label keys.
@@ -97,6 +98,8 @@ struct Frame {
   Tutorial& tutorial;
 
   Signal<NavBarState> navBarNext;
+  /// Does what that button of the wizard's bar does.
+  Signal<NavBarPress> navBarPressed;
 };
 
 }  // namespace zelvo

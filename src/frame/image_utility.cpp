@@ -1,6 +1,5 @@
 #include "frame/image_utility.h"
 
-#include <cstdio>
 #include <utility>
 
 #include <fmt/core.h>
@@ -14,14 +13,11 @@
 namespace zelvo {
 namespace {
 
-constexpr std::pair lastAndroidShortOfMemory{4, 3};
+constexpr Release lastAndroidShortOfMemory{4, 3};
 constexpr int openSettingsButton = 2;
 
 bool isShortOfMemory(const Frame& frame) {
-  // A version that can't be read counts as 4.
-  std::pair version{4, 0};
-  std::sscanf(frame.platform.info().platformVersion.c_str(), "%4d%*c%4d", &version.first, &version.second);
-  return frame.device.isAndroid && version <= lastAndroidShortOfMemory;
+  return frame.device.isAndroid && releaseOf(frame.platform.info()) <= lastAndroidShortOfMemory;
 }
 
 std::string scaledCopyName(const std::string& name, int width) {

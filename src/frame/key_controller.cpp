@@ -25,6 +25,11 @@ void KeyController::setBack(Lifetime lifetime, Callback handler) {
   answering_ = {};
 }
 
+void KeyController::setDefaultCallback(const Lifetime& lifetime, Callback next, Callback back) {
+  defaultNext_ = {lifetime, std::move(next)};
+  defaultBack_ = {lifetime, std::move(back)};
+}
+
 std::size_t KeyController::depth() const {
   return std::ranges::count_if(stack_, [](const Handler& handler) { return handler.lifetime.alive(); });
 }
@@ -37,16 +42,16 @@ void KeyController::handle(const KeyEvent& event) {
   if (!frame_.device.isAndroid || event.phase != KeyEvent::Phase::Up || isInAction()) return;
   if (event.key == KeyEvent::Key::Back) {
     goBack();
-  } else if (const Handler next = next_; next.lifetime.alive()) {
-    next.callback();
+  } else if (const Handler next = next_.lifetime.alive() ? next_ : defaultNext_; next.lifetime.alive()) {
+    callIfSet(next.callback);
   }
 }
 
 void KeyController::goBack() {
   dropEnded();
-  if (stack_.empty()) return askToExit();
   // A copy, because the handler may push another.
-  const Handler top = stack_.back();
+  const Handler top = stack_.empty() ? defaultBack_ : stack_.back();
+  if (!top.lifetime.alive() || !top.callback) return askToExit();
   answering_ = top.lifetime;
   top.callback();
 }

@@ -22,6 +22,9 @@ class KeyController {
   void setBack(Lifetime lifetime, Callback handler);
   void setNext(Lifetime lifetime, Callback handler) { next_ = {std::move(lifetime), std::move(handler)}; }
 
+  /// What the keys do while nothing else wants them, in place of nothing and of the offer to quit.
+  void setDefaultCallback(const Lifetime& lifetime, Callback next, Callback back);
+
   /// Holds the keys back during a transition: until the lifetime ends or resetKeyAction() is called.
   void keyInAction(Lifetime lifetime) { action_ = std::move(lifetime); }
   void resetKeyAction() { action_ = answering_ = {}; }
@@ -44,6 +47,8 @@ class KeyController {
   Frame& frame_;
   std::vector<Handler> stack_;
   Handler next_;
+  Handler defaultNext_;
+  Handler defaultBack_;
   Lifetime action_;
   Lifetime answering_;
   bool isAskingToExit_ = false;

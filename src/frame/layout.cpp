@@ -14,6 +14,7 @@ namespace zelvo {
 namespace {
 
 constexpr double blueprintHeight = 1136;
+constexpr Size chevronSize{20, 31};
 
 }  // namespace
 
@@ -73,6 +74,15 @@ NineSlice::NineSlice(Stage& stage, Size size, double corner)
 
 void NineSlice::resize(Size size, Duration time) {
   animate(*this, {.width = size.width, .height = size.height, .time = time});
+}
+
+Image& addChevron(Group& parent, Point at, Color color) {
+  return parent.add<Image>(
+      {.file = "assets/images/chevron.png", .size = chevronSize, .at = at, .fill = color});
+}
+
+void removeWith(const Lifetime& owner, Node& node) {
+  owner.onEnd(node.lifetime().guard([&node] { node.remove(); }));
 }
 
 }  // namespace zelvo

@@ -57,4 +57,10 @@ class NineSlice : public Rectangle {
   void resize(Size size, Duration time = 250ms);
 };
 
+/// The arrow that says that a row or a value leads on, placed by its centre.
+Image& addChevron(Group& parent, Point at, Color color);
+
+/// For a node that stands outside its owner, such as a panel above everything: it goes when `owner` ends.
+void removeWith(const Lifetime& owner, Node& node);
+
 }  // namespace zelvo

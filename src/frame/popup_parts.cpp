@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "engine/transition.h"
+#include "frame/effects.h"
 #include "frame/fonts.h"
 
 namespace zelvo::popup {
@@ -14,7 +15,7 @@ constexpr Duration fadeTime = 300ms;
 constexpr double captionSize = 36;
 constexpr double captionWidth = 580;
 constexpr Size gearSize{160, 160};
-constexpr double degreesPerMillisecond = 0.12;
+constexpr Duration gearTurnTime = 3s;
 
 }  // namespace
 
@@ -53,10 +54,7 @@ SpinningGear::SpinningGear(Stage& stage)
     : Image(stage, {.file = "assets/images/loading.png", .size = gearSize}) {}
 
 void SpinningGear::play() {
-  // The angle follows the clock, so that the speed doesn't depend on the frame rate.
-  loop().eachFrame(spin_.restart(), [this, start = loop().now()] {
-    setRotation(degreesPerMillisecond * static_cast<double>((loop().now() - start).count()));
-  });
+  spin(*this, spin_.restart(), gearTurnTime);
 }
 
 }  // namespace zelvo::popup

@@ -25,6 +25,11 @@ double stringFontSize(Text& text, double maxWidth) {
   return text.fontSize();
 }
 
+void fitText(Text& text, double fontSize, double maxWidth) {
+  text.setFontSize(fontSize);
+  stringFontSize(text, maxWidth);
+}
+
 Text& navBarText(Group& parent, const NavBarTextOptions& options) {
   return parent.add<Text>({.text = options.text,
                            .font = options.font,

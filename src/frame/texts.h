@@ -15,6 +15,8 @@ struct Frame;
 /// Lowers the font size, one unit at a time, until the text is no wider than `maxWidth` or too small to
 /// read. Answers the size.
 double stringFontSize(Text& text, double maxWidth);
+/// The same for a text that may have been shrunk before: it starts again from `fontSize`.
+void fitText(Text& text, double fontSize, double maxWidth);
 
 struct NavBarTextOptions {
   std::string text = "Not Set";

@@ -30,6 +30,11 @@ Rectangle& addTouchBlocker(Group& parent) {
   return blocker;
 }
 
+Rectangle& addTouchArea(Group& parent, RectangleOptions box) {
+  box.fill = colors::transparent;
+  return parent.add<Rectangle>(std::move(box));
+}
+
 TouchOverlay::TouchOverlay(Frame& frame, Options options)
     : Rectangle(frame.stage, shapeOf(options, frame.metrics.area())) {
   setTouchable(true);

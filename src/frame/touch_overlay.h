@@ -14,6 +14,9 @@ struct Frame;
 /// that giving it some alpha makes it a dim layer.
 Rectangle& addTouchBlocker(Group& parent);
 
+/// Adds an invisible rectangle, so that its parent is touched there although nothing is drawn.
+Rectangle& addTouchArea(Group& parent, RectangleOptions box);
+
 struct TouchOverlayOptions {
   /// Placed by its top-left corner. With none it covers the content area, and is placed by its centre.
   std::optional<Rect> box;

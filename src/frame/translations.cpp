@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/calendar.h"
 #include "base/json.h"
 #include "base/text.h"
 
@@ -10,15 +11,7 @@ namespace {
 
 constexpr std::array weekdayKeys{"sunday",   "monday", "tuesday", "wednesday",
                                  "thursday", "friday", "saturday"};
-constexpr std::array monthKeys{"january", "february", "march",     "april",   "may",      "june",
-                               "july",    "august",   "september", "october", "november", "december"};
 constexpr std::size_t abbreviationLength = 3;
-
-std::tm localTime(std::time_t time) {
-  std::tm parts{};
-  localtime_r(&time, &parts);
-  return parts;
-}
 
 std::optional<TitledText> readTitledText(const Json& entry, TitledText::Status status) {
   const auto title = stringAt(entry, "title");
@@ -64,8 +57,9 @@ void TranslationsController::reportMissing(Language language, std::string_view s
 
 std::string TranslationsController::translateLabel(std::string_view key, Language language) {
   const std::string lowerKey = toLower(key);
-  if (const Json& text = entry(language, "labels", lowerKey); text.is_string())
+  if (const Json& text = entry(language, "labels", lowerKey); text.is_string()) {
     return text.get<std::string>();
+  }
   reportMissing(language, "labels", lowerKey);
   const Json& english = entry(Language::English, "labels", lowerKey);
   return english.is_string() ? english.get<std::string>() : lowerKey;
@@ -94,19 +88,19 @@ bool TranslationsController::hasAlert(std::string_view key) {
 }
 
 std::string TranslationsController::getDayName(std::time_t time) {
-  return translateLabel(weekdayKeys.at(localTime(time).tm_wday));
+  return translateLabel(weekdayKeys.at(localParts(time).tm_wday));
 }
 
 std::string TranslationsController::getMonth(std::time_t time) {
-  return translateLabel(monthKeys.at(localTime(time).tm_mon));
+  return translateLabel(monthKeys.at(localParts(time).tm_mon));
 }
 
 std::string TranslationsController::getDay(std::time_t time) {
-  return fmt::format("{:02}", localTime(time).tm_mday);
+  return fmt::format("{:02}", localParts(time).tm_mday);
 }
 
 std::string TranslationsController::getYear(std::time_t time) {
-  return fmt::format("{:04}", localTime(time).tm_year + 1900);
+  return fmt::format("{:04}", yearOf(localParts(time)));
 }
 
 std::string TranslationsController::formatCategoryDate(std::time_t time) {

@@ -6,6 +6,7 @@
 #include "engine/transition.h"
 #include "frame/coach_mark.h"
 #include "frame/frame.h"
+#include "frame/layout.h"
 #include "frame/touch_overlay.h"
 #include "frame/tutorial_screens.h"
 
@@ -32,7 +33,7 @@ class Sequence final : public Group {
 
   void start() {
     showNext();
-    owner_.lifetime().onEnd(lifetime().guard([this] { remove(); }));
+    removeWith(owner_, *this);
   }
 
  private:

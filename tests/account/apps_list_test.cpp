@@ -256,6 +256,30 @@ TEST_F(Apps, RefusedPublicationsAndDeletions) {
   EXPECT_FALSE(driver.sees("#loadingGear"));
 }
 
+TEST_F(Apps, AnAppUnderReviewIsPreviewedInTheBrowser) {
+  haveTwoApps();
+  accept("/SetAppManifestZip", {{"AppManifestURL", "http://host/new.zip"},
+                                {"AppPreviewURL", "http://host/look"},
+                                {"AppleReview", true}});
+  apps.generatePreview();
+  driver.settle();
+  EXPECT_THAT(surroundings.openedUrls, ElementsAre("http://host/look"));
+  EXPECT_FALSE(driver.sees("#preview"));
+}
+
+TEST_F(Apps, ANewIconLeavesNoCopyOfTheOldOne) {
+  haveTwoApps();
+  const App& app = *apps.getApp();
+  for (const char* name : {App::thumbnailName, App::fullSizeIconName, "new.jpg"}) {
+    ASSERT_TRUE(writeFile(app.getFolder() / name, "old"));
+  }
+  accept("/ImageUpload", {{"ImageURL", server.url() + "/icon"}});
+  answer("/icon", {"new"});
+  EXPECT_TRUE(await([&](auto done) { apps.setIcon(app.fileInFolder("new.jpg"), scope, done); }));
+  EXPECT_EQ(readFile(app.getFolder() / App::thumbnailName), "new");
+  EXPECT_FALSE(filePathExists(app.getFolder() / App::fullSizeIconName));
+}
+
 TEST_F(Apps, OnlyAnAppWithAScreenToOpenOnIsReady) {
   haveTwoApps();
   std::optional<bool> ready;

@@ -42,8 +42,9 @@ TEST(SystemBars, AreImmersiveFromAndroidFourPointFour) {
   using enum SystemBars;
   const std::pair<const char*, SystemBars> cases[] = {
       {"4.3", LowProfile}, {"4.4.2", Immersive}, {"10", Immersive}, {"", LowProfile}};
-  for (const auto& [release, bars] : cases)
+  for (const auto& [release, bars] : cases) {
     EXPECT_EQ(systemBarsFor({.platformVersion = release}), bars) << release;
+  }
   EXPECT_EQ(systemBarsFor(deviceProfile("iphone")), Hidden);
 }
 

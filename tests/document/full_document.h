@@ -93,8 +93,9 @@ class FullDocumentBuilder {
         data->putAttribute(field, sampleFor(field));
       }
     }
-    if (const auto images = controller_.getTemplateData<ImageTemplate>())
+    if (const auto images = controller_.getTemplateData<ImageTemplate>()) {
       images->addImage(backend_, newPicture_());
+    }
     if (const auto block = controller_.getTemplateData<ContentBlockTemplate>()) {
       block->putAttribute(Description, sampleFor(Description));
       if (entry.header) block->setImage(backend_, newPicture_());

@@ -169,8 +169,9 @@ TEST_F(StoredForm, SlotsMoveWithTheirVacancies) {
   manifest().moveLink(1, 3);
   manifest().moveLink(15, 1);
   std::string menu;
-  for (const auto& [slot, link] : manifest().getLinks())
+  for (const auto& [slot, link] : manifest().getLinks()) {
     menu += std::to_string(slot) + ":" + *link->label() + " ";
+  }
   EXPECT_EQ(menu, "1:15 2:2 4:1 5:4 6:5 ");
   EXPECT_EQ(manifest().getSameIconNum(), 8);
 }

@@ -67,6 +67,19 @@ TEST_F(BackKey, OffersToQuitWhenNothingIsOpen) {
   EXPECT_TRUE(surroundings.exitRequested);
 }
 
+TEST_F(BackKey, ADefaultHandlerTakesThePlaceOfTheOfferWhileItLasts) {
+  Scope host, screen;
+  push(screen, "screen");
+  keys.setDefaultCallback(host, {}, [this] { log.push_back("default"); });
+  press();
+  screen.end();
+  press();
+  EXPECT_THAT(log, ElementsAre("screen", "default"));
+  host.end();
+  press();
+  driver.expect("Quit Zelvo?");
+}
+
 class BackKeyOnApple : public BackKey {
  protected:
   BackKeyOnApple() : BackKey(deviceProfile("iphone")) {}

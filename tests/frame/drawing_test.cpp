@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(, DrawingOnEachDevice, everyDevice(), deviceName);
 TEST_P(DrawingOnEachDevice, TheBlueprintFillsTheContentAndNothingShowsBesideIt) {
   const Rect screen = stage.screenArea();
   EXPECT_NEAR(screen.height, frame.metrics.H, 0.01);
-  for (const Point corner : {Point{4, 4}, Point{636, frame.metrics.H - 4}})
+  for (const Point corner : {Point{4, 4}, Point{636, frame.metrics.H - 4}}) {
     EXPECT_GT(colorAt(corner).blue, colorAt(corner).red + 0.3);
+  }
 
   EXPECT_EQ(screen.x < 0, frame.device.is_iPad);
   if (!frame.device.is_iPad) return;

@@ -62,8 +62,9 @@ TEST(Settings, AFaultIsNamed) {
       {R"({"probePort": -1})", "\"probePort\" must be a port"},
       {"{", "settings.json must hold one JSON object"},
   };
-  for (const auto& [text, message] : cases)
+  for (const auto& [text, message] : cases) {
     EXPECT_THAT(std::get<std::string>(load(text)), HasSubstr(message));
+  }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(EditorLevels, HooksComeInTurnAndOnceEach) {
 }
 
 TEST_F(EditorLevels, TheYouTubeFeedAlwaysBringsItsBadge) {
-  run("tap #icon\ntap 200 1100\ntap 320 400");
+  run("tap #icon\ntap 200 1100");
   ASSERT_TRUE(document().getLink()->icon());
   run("pick Feed_YouTube\nexpect #badge\nexpect-no #icon");
   EXPECT_TRUE(TemplateParameters::isYouTubeIcon(*document().getLink()->icon()));

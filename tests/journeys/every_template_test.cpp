@@ -43,7 +43,7 @@ Recipe listRecipe(const TemplateEntry& entry) {
     if (rule.key == FieldKey::Image) {
       fill += "tap #image\ninclude steps/crop_a_photo.txt\n";
     } else if (rule.key == FieldKey::Icon) {
-      fill += "tap #icon\ntap #icon_2\ntap #icon_panel_outside\n";
+      fill += "tap #icon\ntap #icon_2\n";
     } else if (rule.picker) {
       fill += "tap #" + id + "\ntap #picker_outside\n";
     } else if (rule.key != FieldKey::LinkTo) {

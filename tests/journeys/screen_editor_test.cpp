@@ -66,7 +66,7 @@ TEST_F(ScreenEditor, TheLinkTakesItsTemplatesIconUnlessItHasOneOfItsOwn) {
 
   run("tap #close\ntap #icon");
   shot("editor_icon_panel");
-  run("tap 200 1100\ntap 320 400");
+  run("tap 200 1100");
   const IconData chosen = editedIcon();
   run("pick Action_Payment");
   EXPECT_EQ(editedIcon(), chosen);

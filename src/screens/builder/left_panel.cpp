@@ -9,6 +9,7 @@
 #include "frame/frame.h"
 #include "frame/texts.h"
 #include "frame/touch_handlers.h"
+#include "frame/touch_overlay.h"
 #include "screens/stack/app_icon.h"
 #include "screens/stack/wizard_steps.h"
 
@@ -95,7 +96,7 @@ void Kestrum_LeftPanel::addHeader(Group& content, const App& app) {
 void Kestrum_LeftPanel::addRow(Group& content, const DrawerEntry& entry, const Rect& box) {
   auto& row = content.add<Group>(box.at(anchors::left));
   row.setId(std::string("drawer_") + entry.label);
-  row.add<Rectangle>({.size = box.size(), .anchor = anchors::left, .fill = colors::transparent});
+  addTouchArea(row, {.size = box.size(), .anchor = anchors::left});
   row.add<Image>(
       {.file = entry.image, .size = rowImageSize, .at = {rowImageLeft, 0}, .anchor = anchors::left});
   Text& label = addLine(row, {.text = frame_.trans(entry.label),

@@ -124,8 +124,7 @@ void TemplateSelectionWidget::setDetails(const Item& item) {
 
   const TitledText text = frame_.translations.getTemplateTranslation(item.entry.id);
   title_->setText(text.title);
-  title_->setFontSize(titleSize);
-  stringFontSize(*title_, detailsWidth);
+  fitText(*title_, titleSize, detailsWidth);
   description_->setText(text.description);
   preSelected.emit(item.entry);
 }

@@ -6,6 +6,7 @@
 #include "engine/transition.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
+#include "frame/layout.h"
 #include "frame/touch_overlay.h"
 #include "screens/home/home_menu_style.h"
 #include "screens/home/home_screen_menu.h"
@@ -41,7 +42,7 @@ void HomeScreenController::animate(Direction direction, Callback onComplete) {
   menu_->cancelTransitions();
   auto& blocker = addTouchBlocker(frame.stage);
   frame.keyController.keyInAction(blocker);
-  menu_->transitionLifetime().onEnd(blocker.lifetime().guard([&blocker] { blocker.remove(); }));
+  removeWith(menu_->transitionLifetime(), blocker);
   frame.raiseBottomNavBarOverlay();
 
   menu_->setScale(grows ? smallScale : 1);

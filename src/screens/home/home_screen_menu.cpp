@@ -11,8 +11,10 @@
 #include "frame/effects.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
+#include "frame/layout.h"
 #include "frame/texts.h"
 #include "frame/touch_handlers.h"
+#include "frame/touch_overlay.h"
 #include "screens/home/home_menu_style.h"
 #include "screens/home/home_options.h"
 #include "screens/home/slot_button.h"
@@ -67,7 +69,7 @@ HomeScreenMenu::HomeScreenMenu(Services& services)
   options.changeMenu.connect(*this, [this](const Callback& onComplete) { changeMenu.emit(onComplete); });
   options.published.connect(*this, [this] { gotoMainScreen.emit(); });
   options_ = Weak<Group>(options);
-  lifetime().onEnd(options.lifetime().guard([&options] { options.remove(); }));
+  removeWith(*this, options);
 }
 
 const Manifest& HomeScreenMenu::manifest() const {
@@ -130,8 +132,7 @@ void HomeScreenMenu::addTopBar() {
   const Point backAt{metrics.W - backButtonSize.width / 2, line};
   auto& glyph =
       add<Text>({.text = backGlyph, .font = FONT6, .size = backGlyphSize, .at = backAt, .fill = ink});
-  auto& button =
-      add<Rectangle>({.size = backButtonSize, .at = backAt, .fill = colors::transparent, .id = "home_back"});
+  auto& button = addTouchArea(*this, {.size = backButtonSize, .at = backAt, .id = "home_back"});
   goBack_ = [this, &glyph] {
     frame_.audioController.play(Sound::Touch);
     zoomFadeIcon(glyph, glyph.fill(), {.time = backZoomTime});

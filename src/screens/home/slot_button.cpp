@@ -9,8 +9,10 @@
 #include "engine/shapes.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "frame/effects.h"
 #include "frame/frame.h"
 #include "frame/texts.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 namespace {
@@ -83,7 +85,7 @@ void SlotButton::addRowTrim(const SlotRowTrim& trim) {
 }
 
 void SlotButton::buildCross() {
-  btnCross_.add<Rectangle>({.size = crossTouchSize, .fill = colors::transparent});
+  addTouchArea(btnCross_, {.size = crossTouchSize});
   btnCross_.add<Image>({.file = "assets/images/crossButton.png", .size = crossSize});
   btnCross_.tapped.connect(*this, [this](const TapEvent&) {
     crossTapped.emit();
@@ -132,8 +134,7 @@ void SlotButton::puffAway() {
 
 void SlotButton::setLabel(const std::string& text) {
   label_.setText(text);
-  label_.setFontSize(style_.labelSize);
-  stringFontSize(label_, style_.labelWidth);
+  fitText(label_, style_.labelSize, style_.labelWidth);
   if (style_.row) btnCross_.setPosition({label_.bounds().right() + crossAfterLabel, label_.y()});
 }
 
@@ -145,9 +146,7 @@ void SlotButton::setEmpty(bool empty) {
   btnCross_.setVisible(isShaking_ && !empty);
   if (logo_) logo_->remove();
   if (!empty) return turning_.end();
-  loop().eachFrame(turning_.restart(), [this, start = loop().now()] {
-    emptyImage_.setRotation(360.0 * ((loop().now() - start) % emptyTurnTime) / emptyTurnTime);
-  });
+  spin(emptyImage_, turning_.restart(), emptyTurnTime);
 }
 
 void SlotButton::setPressed(bool pressed) {

@@ -10,6 +10,7 @@
 namespace zelvo {
 namespace {
 
+constexpr int mostRows = 4;
 constexpr double gridSlack = 5;
 constexpr Size submitSize{551, 90};
 constexpr double submitFontSize = 36;
@@ -19,7 +20,7 @@ constexpr Duration markFadeTime = 100ms;
 }  // namespace
 
 FieldsGrid::FieldsGrid(Stage& stage) : Group(stage) {
-  setClip(Rect{0, 0, contentWidth, heightFor(4)});
+  setClip(Rect{0, 0, contentWidth, heightFor(mostRows)});
 }
 
 double FieldsGrid::heightFor(int rows) {

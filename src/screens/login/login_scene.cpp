@@ -19,6 +19,7 @@ namespace {
 constexpr double shadowHeight = 14;
 constexpr double formY = 320;
 constexpr Point chevronPosition{120, 70};
+constexpr ButtonColors chevronColors{colors::white, colors::white.withAlpha(0.5)};
 constexpr Size mapSize{940, 389};
 constexpr double mapTop = 790;
 constexpr double mapBand = 440;
@@ -69,7 +70,7 @@ FieldsController& LoginScene::model() const {
 void LoginScene::addBackChevron() {
   auto& chevron = newFlatRoundedCornersButton(
       frame_, panel_,
-      {.colors = {colors::white, colors::white.withAlpha(0.5)},
+      {.colors = chevronColors,
        .image = "assets/images/ahead.png",
        .imageOver = "assets/images/ahead-hover.png",
        .button = {.onRelease = [this] { form_.nextMode(); }, .at = chevronPosition, .id = "login_back"}});

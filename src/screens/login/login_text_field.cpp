@@ -15,6 +15,8 @@ namespace {
 constexpr double margin = 45;
 constexpr double iconRoom = 100;
 constexpr Size iconSize{36, 36};
+constexpr double fontSize = 32;
+constexpr Color hintColor = Color::grey255(224).withAlpha(0.85);
 constexpr double lineHeight = 2;
 constexpr Color lineColor = colors::white.withAlpha(0.3);
 
@@ -53,8 +55,8 @@ LoginTextField::LoginTextField(Frame& frame, LoginField field, const std::string
                         .isSecure = specOf(field).isSecure,
                         .noBlanks = true,
                         .look = FieldLook{.fontStyle = FONT1,
-                                          .fontSize = 32,
-                                          .hintFontColor = Color::grey255(224).withAlpha(0.85),
+                                          .fontSize = fontSize,
+                                          .hintFontColor = hintColor,
                                           .marginLeft = margin,
                                           .marginRight = iconRoom}}),
       field_(field),

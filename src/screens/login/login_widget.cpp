@@ -22,6 +22,7 @@ constexpr double submitGap = 70;
 constexpr double statusButtonY = 405;
 constexpr Size statusButtonSize{590, 70};
 constexpr double statusFontSize = 34;
+constexpr ButtonColors statusColors{colors::white, Color::grey(0.7)};
 constexpr Duration changeTime = 200ms;
 
 struct ModeLayout {
@@ -70,7 +71,7 @@ LoginWidget::LoginWidget(Account& account)
                                   {.font = FONT1,
                                    .fontSize = statusFontSize,
                                    .size = statusButtonSize,
-                                   .colors = {colors::white, Color::grey(0.7)},
+                                   .colors = statusColors,
                                    .button = {.onRelease = [this] { nextMode(); },
                                               .at = {Metrics::w, statusButtonY},
                                               .id = "switch_mode"}})) {
@@ -146,8 +147,9 @@ void LoginWidget::onInput(LoginField field, const FieldEvent& event) {
   const FieldVerdict verdict = model_.validateField(field, event.value);
   if (event.phase == InputPhase::Editing) return;
 
-  if (!event.value.empty() && !verdict.errorKey.empty() && !hasAlerted_)
+  if (!event.value.empty() && !verdict.errorKey.empty() && !hasAlerted_) {
     frame_.showTranslatedAlert(verdict.errorKey);
+  }
   hasAlerted_ = event.phase == InputPhase::Submitted;
   if (event.phase == InputPhase::Submitted) verdict.valid ? moveOnFrom(field) : stage().dismissKeyboard();
 }

@@ -10,6 +10,7 @@
 #include "frame/image_utility.h"
 #include "frame/loading_gear.h"
 #include "frame/texts.h"
+#include "frame/touch_overlay.h"
 #include "frame/translations.h"
 #include "widgets/panels/options_panel_buttons.h"
 
@@ -57,7 +58,7 @@ BrandingLogo::BrandingLogo(Account& account, Group& screen)
 void BrandingLogo::showPrompt() {
   shown_.restart();
   removeChildren();
-  add<Rectangle>({.size = largestSize, .fill = colors::transparent});
+  addTouchArea(*this, {.size = largestSize});
   add<Image>({.file = "assets/images/AddLogo.png", .id = "add_logo"});
   const auto addWord = [this](const char* key, double x, Anchor anchor) {
     auto& word = add<Text>({.text = frame_.trans(key),

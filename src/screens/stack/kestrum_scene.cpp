@@ -50,8 +50,7 @@ Frame& Kestrum_Scene::frame() const {
 void Kestrum_Scene::setTitle(const std::string& text) {
   if (!title_) return;
   title_->setText(addBlanks(text));
-  title_->setFontSize(titleSize);
-  stringFontSize(*title_, KSWizardNavBar::titleWidth);
+  fitText(*title_, titleSize, KSWizardNavBar::titleWidth);
 }
 
 void Kestrum_Scene::willEnter(const SceneTransition& transition) {

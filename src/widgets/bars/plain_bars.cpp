@@ -16,8 +16,9 @@ Rectangle& newNavBar(Group& parent, double width) {
 
 KWOOptionsBar::KWOOptionsBar(Stage& stage, const Options& options) : Group(stage) {
   add<KWOImageTile>(panelTile, Size{options.width, panelTileSize.height}, optionsBarHeight);
-  if (options.shadow)
+  if (options.shadow) {
     add<Rectangle>({.size = {options.width, 1}, .anchor = anchors::topLeft, .fill = colors::black});
+  }
 }
 
 }  // namespace zelvo

@@ -37,6 +37,9 @@ KSWizardNavBar::KSWizardNavBar(Frame& frame, Options options)
   updateTranslations();
   frame.navBarNext.connect(*this,
                            [this](NavBarState state) { next_->setEnabled(state == NavBarState::Ready); });
+  frame.navBarPressed.connect(*this, [this](NavBarPress button) {
+    callIfSet(button == NavBarPress::Next ? options_.nextListener : options_.backListener);
+  });
 }
 
 void KSWizardNavBar::setBackEnabled(bool enabled) {

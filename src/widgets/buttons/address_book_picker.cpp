@@ -5,6 +5,7 @@
 #include "engine/shapes.h"
 #include "frame/frame.h"
 #include "frame/texts.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 namespace {
@@ -21,7 +22,7 @@ AddressBookPicker::AddressBookPicker(Frame& frame, const Options& options)
     : Group(frame.stage, options.at), frame_(frame), use_(options.use) {
   setId(options.id);
   const bool isText = use_ == ContactUse::Dial;
-  add<Rectangle>({.size = isText ? textArea : iconArea, .fill = colors::transparent});
+  addTouchArea(*this, {.size = isText ? textArea : iconArea});
   if (isText) {
     const std::string label = "+ " + frame.trans("add_from_contacts");
     stringFontSize(add<Text>({.text = label, .font = FONT1, .size = fontSize, .fill = textColor}),

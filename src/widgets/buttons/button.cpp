@@ -53,8 +53,7 @@ void Button::setText(const std::string& text) {
 }
 
 void Button::Label::fit() const {
-  text.setFontSize(fontSize);
-  if (maxWidth) stringFontSize(text, *maxWidth);
+  if (maxWidth) fitText(text, fontSize, *maxWidth);
 }
 
 void Button::showLook() {

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 namespace {
@@ -31,7 +32,7 @@ Button& newButton(Frame& frame, Group& parent, const ButtonOptions& options, con
 }
 
 Button& withTouchArea(Button& button, Size size) {
-  button.add<Rectangle>({.size = size, .fill = colors::transparent});
+  addTouchArea(button, {.size = size});
   return button;
 }
 

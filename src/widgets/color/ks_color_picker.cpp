@@ -126,11 +126,7 @@ void KSColorPicker::revealPage(Callback done) {
   loop().after(showing_.restart(), swatchInterval * totalNumbersOfColors, [this, done = std::move(done)] {
     isColorsShown_ = true;
     fadeCenter(1);
-    if (!turning_.alive()) {
-      loop().eachFrame(turning_.restart(), [this, start = loop().now()] {
-        iconGroup_.setRotation(360.0 * ((loop().now() - start) % turnTime) / turnTime);
-      });
-    }
+    if (!turning_.alive()) spin(iconGroup_, turning_.restart(), turnTime);
     callIfSet(done);
   });
 }

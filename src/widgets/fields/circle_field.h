@@ -17,6 +17,7 @@ class CircleField : public InputField {
   /// The circle's frame takes the colour of the hint.
   CircleField(Frame& frame, Options options, FieldKind kind, ImageCircleOptions circle);
 
+  void activate() final;
   virtual void openPanel() = 0;
   /// Raises a panel, which goes when the field does.
   void present(OptionsPanelView& panel);
@@ -24,8 +25,6 @@ class CircleField : public InputField {
   void finish();
 
  private:
-  void activate() final;
-
   ImageCircle& circle_;
   bool isAsking_ = false;
   Weak<OptionsPanelView> panel_;

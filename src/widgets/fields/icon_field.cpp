@@ -32,12 +32,26 @@ void IconField::makePanel() {
   panel_->clicked.connect(*this, [this](bool isOpened) {
     if (isOpened && !panel_->isBusy()) commit();
   });
-  // The back key closes the panel with no other word.
-  panel_->closed.connect(*this, [this] { finish(); });
+  panel_->released.connect(*this, [this](const std::string& id) { answerButton(id); });
+  // The back key closes the panel with no other word. A busy one has been opened again, with the grid.
+  panel_->closed.connect(*this, [this] {
+    if (!panel_->isBusy()) finish();
+  });
+}
+
+void IconField::answerButton(const std::string& id) {
+  if (panel_->isBusy()) return;
+  frame().audioController.play(Sound::Touch);
+  if (id == IconFieldPanel::selectButton) {
+    panel_->close([this] { activate(); });
+  } else {
+    panel_->close();
+    setNavIcon({});
+  }
 }
 
 void IconField::commit() {
-  setIcon(panel_->getIcon());
+  if (panel_->isSelecting()) setIcon(panel_->getIcon());
   panel_->close();
   finish();
 }

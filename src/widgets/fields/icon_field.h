@@ -1,5 +1,5 @@
-// A field that holds one glyph of an icon font. The user selects it in a grid, and keeps it with a double tap
-// or a tap outside the panel; the back key leaves the icon as it was.
+// A field that holds one glyph of an icon font, which the user chooses with a tap in a grid. The back key
+// leaves the icon as it was.
 #pragma once
 
 #include <functional>
@@ -38,6 +38,7 @@ class IconField : public CircleField {
  private:
   void openPanel() override;
   void makePanel();
+  void answerButton(const std::string& id);
   void commit();
 
   IconFieldPanelOptions panelOptions_;

@@ -9,7 +9,6 @@ namespace {
 constexpr int removePosition = 2;
 constexpr double selectorHeight = 360;
 constexpr double openingHeight = selectorHeight - 20;
-constexpr Duration doubleTapGap = 400ms;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ IconFieldPanel::IconFieldPanel(Frame& frame, const Options& options)
   disable();
   setEnable(removePosition, true);
   selector_.setVisible(false);
-  selector_.picked.connect(*this, [this](const IconData& icon) { notePick(icon); });
+  selector_.picked.connect(*this, [this](const IconData&) { clicked.emit(isOpened()); });
   // Unless the completion of the closing has opened it again.
   closed.connect(*this, [this] {
     if (!isBusy()) restore();
@@ -51,11 +50,8 @@ void IconFieldPanel::restore() {
   setHeight();
 }
 
-void IconFieldPanel::notePick(const IconData& icon) {
-  const bool isSecond = icon == lastPick_ && loop().now() - lastPickTime_ <= doubleTapGap;
-  lastPick_ = icon;
-  lastPickTime_ = loop().now();
-  if (isSecond) clicked.emit(isOpened());
+bool IconFieldPanel::isSelecting() const {
+  return selector_.isVisible();
 }
 
 }  // namespace zelvo

@@ -30,18 +30,15 @@ class IconFieldPanel : public OptionsPanelButtons {
 
   explicit IconFieldPanel(Frame& frame, const Options& options = {});
 
-  /// Opens with the grid in place of the buttons. A double tap on a glyph is reported as `clicked`.
+  /// Opens with the grid in place of the buttons. A tap on a glyph is reported as `clicked`.
   bool selectIcon(const std::optional<IconData>& preSelectedIcon);
+  bool isSelecting() const;
   const std::optional<IconData>& getIcon() const;
   /// Hides the grid and clears its selection. It also happens whenever the panel has closed.
   void restore();
 
  private:
-  void notePick(const IconData& icon);
-
   IconSelector& selector_;
-  IconData lastPick_;
-  Duration lastPickTime_{};
 };
 
 }  // namespace zelvo

@@ -9,6 +9,7 @@
 #include "frame/frame.h"
 #include "frame/texts.h"
 #include "frame/touch_handlers.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 namespace {
@@ -39,9 +40,8 @@ InputField::InputField(Frame& frame, Options options, FieldKind kind)
       frame_(frame),
       options_(withDefaults(std::move(options), kind)),
       kind_(kind),
-      touchArea_(add<Rectangle>({.size = {options_.cellWidth, *options_.cellHeight},
-                                 .anchor = anchors::topLeft,
-                                 .fill = colors::transparent})),
+      touchArea_(addTouchArea(
+          *this, {.size = {options_.cellWidth, *options_.cellHeight}, .anchor = anchors::topLeft})),
       textWindow_(add<Group>()),
       placeholder_(textWindow_.add<Text>({.font = look().placeholderFontStyle.value_or(look().fontStyle),
                                           .size = look().placeholderFontSize.value_or(look().fontSize),
@@ -75,8 +75,7 @@ void InputField::addLabel() {
 }
 
 void InputField::fitLabel(double maxWidth) {
-  label_->setFontSize(labelFontSize_);
-  stringFontSize(*label_, maxWidth);
+  fitText(*label_, labelFontSize_, maxWidth);
 }
 
 void InputField::addLine() {

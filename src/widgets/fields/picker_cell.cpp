@@ -4,12 +4,12 @@
 
 #include "engine/image.h"
 #include "engine/text.h"
+#include "frame/layout.h"
 #include "widgets/panels/options_panel_picker.h"
 
 namespace zelvo {
 namespace {
 
-constexpr Size chevronSize{20, 31};
 constexpr double chevronGap = 12;
 constexpr double chevronRoom = 30;
 
@@ -21,10 +21,8 @@ PickerCell::PickerCell(Frame& frame, Options options)
       pickerIndex_(options.pickerIndex),
       pickerAlign_(options.pickerAlign),
       columnData_(std::move(options.columnData)),
-      chevron_(add<Image>({.file = "assets/images/chevron.png",
-                           .size = chevronSize,
-                           .anchor = anchors::left,
-                           .fill = valueColor()})) {
+      chevron_(addChevron(*this, {}, valueColor())) {
+  chevron_.setAnchor(anchors::left);
   chevron_.setVisible(false);
 }
 

@@ -25,7 +25,7 @@ void TextInput::addClearButton() {
   clearButton_ =
       &add<Group>(Point{touchArea().width() - look().marginRight - size.width / 2, textArea().center().y});
   clearButton_->setId(id() + "_clear");
-  clearButton_->add<Rectangle>({.size = clearButtonTarget, .fill = colors::transparent});
+  addTouchArea(*clearButton_, {.size = clearButtonTarget});
   clearButton_->add<Image>({.file = look().clearButtonImage, .size = size});
   clearButton_->setAlpha(0);
   makeButton(*clearButton_, [this] { onClearButtonRelease(); });
@@ -84,9 +84,9 @@ void TextInput::looseFocus(Lifetime lifetime, Callback done) {
   if (!isFocus()) return callIfSet(done);
   // The timer is the blocker's, so that the caller is answered even if this field goes meanwhile.
   Rectangle& blocker = addTouchBlocker(stage());
-  loop().after(blocker, keyboardSlide, [&blocker, lifetime, done = std::move(done)] {
+  loop().after(blocker, keyboardSlide, [&blocker, done = guarded(lifetime, std::move(done))] {
     blocker.remove();
-    if (lifetime.alive()) callIfSet(done);
+    done();
   });
   stage().dismissKeyboard();
 }

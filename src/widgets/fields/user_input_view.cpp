@@ -180,11 +180,9 @@ void UserInputView::endFocus() {
 }
 
 void UserInputView::putUpTopStrip() {
-  Weak<Node> strip = stage().add<TouchOverlay>(frame_, {.box = Rect{0, 0, contentWidth, options_.scrollTop},
-                                                        .onRelease = [this] { stage().dismissKeyboard(); }});
-  topStrip_.restart().onEnd([strip] {
-    if (strip) strip->remove();
-  });
+  auto& strip = stage().add<TouchOverlay>(frame_, {.box = Rect{0, 0, contentWidth, options_.scrollTop},
+                                                   .onRelease = [this] { stage().dismissKeyboard(); }});
+  removeWith(topStrip_.restart(), strip);
 }
 
 }  // namespace zelvo

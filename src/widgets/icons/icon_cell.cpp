@@ -2,6 +2,7 @@
 
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 
@@ -13,7 +14,7 @@ IconCell::IconCell(Stage& stage, Options options)
                         .size = options_.fontSize,
                         .fill = options_.defaultColor})) {
   setId("icon_" + std::to_string(options_.index + 1));
-  add<Rectangle>({.size = options_.size, .fill = colors::transparent});
+  addTouchArea(*this, {.size = options_.size});
   tapped.connect(*this, [this](const TapEvent&) {
     setSelected(true);
     callIfSet(options_.onSelected);

@@ -9,6 +9,14 @@ namespace zelvo {
 namespace {
 
 constexpr double shadowWidth = 35;
+constexpr double overshootX = 590;
+constexpr double reboundX = 536;
+constexpr double asideX = 542;
+constexpr double homeReboundX = 10;
+constexpr Duration slideTime = 250ms;
+constexpr Duration reboundTime = 125ms;
+constexpr Duration settleTime = 75ms;
+constexpr Duration leaveTime = 150ms;
 
 }  // namespace
 
@@ -22,21 +30,24 @@ bool KSDynamicLayer::moveAside(Callback done) {
   if (moving_) return false;
   applyMask();
   // Overshoots and settles, so the layer seems to have weight.
-  return slide({{.x = 590, .time = 250ms}, {.x = 536, .time = 125ms}, {.x = 542, .time = 75ms}},
+  return slide({{.x = overshootX, .time = slideTime},
+                {.x = reboundX, .time = reboundTime},
+                {.x = asideX, .time = settleTime}},
                std::move(done));
 }
 
 bool KSDynamicLayer::moveOfc(Callback done) {
-  return slide({{.x = contentWidth, .time = 150ms}}, std::move(done));
+  return slide({{.x = contentWidth, .time = leaveTime}}, std::move(done));
 }
 
 bool KSDynamicLayer::resetPosition(Callback done) {
-  return slide({{.x = 0, .time = 250ms}, {.x = 10, .time = 125ms}, {.x = 0, .time = 75ms}},
-               [this, done = std::move(done)] {
-                 clearModalLayer();
-                 clearMask();
-                 callIfSet(done);
-               });
+  return slide(
+      {{.x = 0, .time = slideTime}, {.x = homeReboundX, .time = reboundTime}, {.x = 0, .time = settleTime}},
+      [this, done = std::move(done)] {
+        clearModalLayer();
+        clearMask();
+        callIfSet(done);
+      });
 }
 
 bool KSDynamicLayer::slide(std::initializer_list<Step> steps, Callback done) {

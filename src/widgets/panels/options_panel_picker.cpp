@@ -4,6 +4,7 @@
 #include "engine/transition.h"
 #include "frame/fonts.h"
 #include "frame/frame.h"
+#include "frame/layout.h"
 #include "frame/touch_overlay.h"
 #include "widgets/panels/picker_wheel.h"
 
@@ -32,7 +33,7 @@ KWOOptionsPanelPicker& KWOOptionsPanelPicker::show(Frame& frame, const Lifetime&
                                                    const Options& options) {
   auto& picker = frame.stage.add<KWOOptionsPanelPicker>(frame, options);
   frame.raiseBottomNavBarOverlay();
-  owner.onEnd(picker.lifetime().guard([&picker] { picker.remove(); }));
+  removeWith(owner, picker);
   return picker;
 }
 
@@ -82,8 +83,9 @@ void KWOOptionsPanelPicker::matchClock() {
   if (&wanted == &shown) return;
 
   const auto& columns = is24H ? columnData_.columns24H : columnData_.columns;
-  for (int column = 1; column < clockColumn; ++column)
+  for (int column = 1; column < clockColumn; ++column) {
     wanted.scrollByColumn(column, columns[column - 1].startRow());
+  }
   wanted.scrollByColumn(clockColumn, clockRow);
   shown.setVisible(false);
   wanted.setVisible(true);

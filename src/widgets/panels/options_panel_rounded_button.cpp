@@ -32,8 +32,7 @@ OptionsPanelRoundedButton::OptionsPanelRoundedButton(Stage& stage, Shape shape, 
 
 void OptionsPanelRoundedButton::setText(const std::string& text) {
   label_.setText(text);
-  label_.setFontSize(fontSize);
-  stringFontSize(label_, labelWidth);
+  fitText(label_, fontSize, labelWidth);
 }
 
 void OptionsPanelRoundedButton::changebgColor(Color color) {

@@ -13,21 +13,27 @@
 namespace zelvo {
 namespace {
 
-constexpr double barHeight = 43;
-constexpr Size arrowSize{30, 12};
 constexpr double disabledArrowAlpha = 0.3;
 constexpr double topStripHeight = 100;
 constexpr double overshoot = 30;
 constexpr double rebound = 15;
+constexpr Duration reboundTime = 75ms;
+constexpr Duration settleTime = 60ms;
 // In milliseconds for each unit of the way.
 constexpr double openingPace = 0.9;
 constexpr double closingPace = 1.4;
 constexpr Duration dimTime = 250ms;
 constexpr Duration arrowFadeTime = 50ms;
 
-double closedPosition(const Metrics& metrics, PanelStyle style) {
-  if (style == PanelStyle::Hidden) return metrics.H;
-  return metrics.H - barHeight - metrics.halfSafeAreaHeightFactor - 1 - metrics.androidBottomSoftNavBarHeight;
+std::optional<PanelBar> barOf(const OptionsPanelOptions& options) {
+  return options.style == PanelStyle::Default ? options.bar.value_or(PanelBar()) : options.bar;
+}
+
+double closedPosition(const Metrics& metrics, const OptionsPanelOptions& options) {
+  const auto bar = barOf(options);
+  const double top = metrics.H - (bar ? bar->barHeight : 0);
+  if (options.style == PanelStyle::Hidden) return top;
+  return top - metrics.halfSafeAreaHeightFactor - 1 - metrics.androidBottomSoftNavBarHeight;
 }
 
 Duration timeFor(double distance, double pace) {
@@ -50,7 +56,7 @@ OptionsPanelView::OptionsPanelView(Frame& frame, const Options& options)
     : Group(frame.stage),
       frame_(frame),
       defaultHeight_(options.height.value_or(frame.metrics.H)),
-      closedY_(closedPosition(frame.metrics, options.style)),
+      closedY_(closedPosition(frame.metrics, options)),
       overlayAlpha_(options.overlayAlpha),
       dimsTopBar_(options.dimsTopBar),
       dim_(addShade(*this, dimsTopBar_ ? topStripHeight : 0, frame.metrics.H)),
@@ -58,7 +64,7 @@ OptionsPanelView::OptionsPanelView(Frame& frame, const Options& options)
       sheet_(add<Group>(Point{0, closedY_})),
       body_(sheet_.add<KWOImageTile>(panelTile, panelTileSize, frame.metrics.H - closedY_)),
       view_(sheet_.add<Group>()) {
-  if (options.style == PanelStyle::Default) addBar(options.id);
+  if (const auto bar = barOf(options)) addBar(*bar, options.id);
   catcher_.setId(options.id + "_outside");
   takeGestures(catcher_);
   sheet_.makeModal();
@@ -68,18 +74,15 @@ OptionsPanelView::OptionsPanelView(Frame& frame, const Options& options)
   });
 }
 
-void OptionsPanelView::addBar(const std::string& id) {
-  view_.setY(barHeight);
+void OptionsPanelView::addBar(const PanelBar& bar, const std::string& id) {
+  view_.setY(bar.barHeight);
   // The body starts just under the bar's edge, so that no seam shows.
-  body_.setY(barHeight - 1);
-  auto& bar = sheet_.add<Image>({.file = "assets/images/SplashScreenPanelTop.png",
-                                 .size = Size{contentWidth, barHeight},
-                                 .anchor = anchors::topLeft,
-                                 .id = id});
-  arrow_ = sheet_.add<Image>({.file = "assets/images/optionsPanelTriangle.png",
-                              .size = arrowSize,
-                              .at = {contentWidth / 2, barHeight / 2 - 1}});
-  takeGestures(bar);
+  body_.setY(bar.barHeight - 1);
+  const Point middle{Metrics::w, bar.barHeight / 2};
+  takeGestures(sheet_.add<Image>(
+      {.file = bar.barImage, .size = Size{bar.width, bar.barHeight}, .at = middle, .id = id}));
+  if (bar.arrow.empty()) return;
+  arrow_ = sheet_.add<Image>({.file = bar.arrow, .size = bar.arrowSize, .at = middle - Point{0, 1}});
 }
 
 void OptionsPanelView::takeGestures(Node& node) {
@@ -107,8 +110,8 @@ bool OptionsPanelView::open(Callback done) {
   turnArrow(180, time);
   animate(sheet_,
           {{.y = target - overshoot, .time = time},
-           {.y = target + rebound, .time = 75ms},
-           {.y = target, .time = 60ms}},
+           {.y = target + rebound, .time = reboundTime},
+           {.y = target, .time = settleTime}},
           Easing::InOutQuad, [this, done = std::move(done)] {
             busy_ = false;
             opened_ = true;

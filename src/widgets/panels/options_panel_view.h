@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/group.h"
+#include "frame/metrics.h"
 #include "frame/touch_handlers.h"
 
 namespace zelvo {
@@ -17,8 +18,20 @@ class Rectangle;
 /// Default: a bar with an arrow shows while the panel is closed. Hidden: nothing does.
 enum class PanelStyle { Default, Hidden };
 
+/// The strip by which a closed panel is opened.
+struct PanelBar {
+  std::string barImage = "assets/images/SplashScreenPanelTop.png";
+  double width = contentWidth;
+  double barHeight = 43;
+  /// With none, the bar has no arrow.
+  std::string arrow = "assets/images/optionsPanelTriangle.png";
+  Size arrowSize{30, 12};
+};
+
 struct OptionsPanelOptions {
   PanelStyle style = PanelStyle::Default;
+  /// In place of the style's: the usual bar, or for Hidden none.
+  std::optional<PanelBar> bar;
   /// How far it rises. With none, by the screen's height.
   std::optional<double> height;
   double overlayAlpha = 0.78;
@@ -67,7 +80,7 @@ class OptionsPanelView : public Group {
   virtual void willClose() {}
 
  private:
-  void addBar(const std::string& id);
+  void addBar(const PanelBar& bar, const std::string& id);
   void takeGestures(Node& node);
   void toggle(std::optional<SwipeDirection> direction);
   void goBack();

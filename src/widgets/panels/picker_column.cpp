@@ -17,9 +17,13 @@ constexpr double unitsPerByte = 46;
 constexpr Color idleColor = Color::grey(0.6);
 constexpr Duration tapScrollTime = 400ms;
 
-ScrollViewOptions scrollOptions(const Rect& box) {
+ScrollViewOptions scrollOptions(const Rect& box, const WheelLook& look) {
   const double padding = (box.height - rowHeight) / 2;
-  return {.frame = box, .startPadding = padding, .endPadding = padding, .friction = friction};
+  return {.frame = box,
+          .startPadding = padding,
+          .endPadding = padding,
+          .friction = friction,
+          .background = look.backgroundColor};
 }
 
 /// Where a label is anchored across a column, and how wide it may be.
@@ -38,7 +42,7 @@ Slot slotFor(WheelColumn::Align align, double width) {
 }  // namespace
 
 PickerColumn::PickerColumn(Stage& stage, const Rect& box, WheelColumn column, WheelLook look)
-    : TableView(stage, {.scroll = scrollOptions(box),
+    : TableView(stage, {.scroll = scrollOptions(box, look),
                         .onRowRender = [this](TableRow& row) { drawRow(row); },
                         .isPicker = true}),
       column_(std::move(column)),
@@ -91,8 +95,7 @@ void PickerColumn::drawRow(TableRow& row) {
   stringFontSize(label, slot.width);
   if (label.width() > slot.width) {
     label.setText(cutToBytes(label.text(), static_cast<std::size_t>(viewSize().width / unitsPerByte)));
-    label.setFontSize(look_.fontSize);
-    stringFontSize(label, slot.width);
+    fitText(label, look_.fontSize, slot.width);
   }
   styleLabel(label, row.index());
 }

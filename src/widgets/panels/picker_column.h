@@ -15,7 +15,9 @@ struct WheelLook {
   std::string font = "HelveticaNeue-Medium";
   std::string selectedRowFont = "HelveticaNeue-Bold";
   double fontSize = 40;
+  /// Of the rows, and of what lies behind them in each column.
   Color columnColor = colors::transparent;
+  Color backgroundColor = colors::transparent;
 };
 
 class PickerColumn final : public TableView {

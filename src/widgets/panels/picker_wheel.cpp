@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/image.h"
+#include "engine/stage.h"
 
 namespace zelvo {
 namespace {
@@ -35,6 +36,7 @@ PickerWheel::PickerWheel(Stage& stage, const Options& options)
 
   add<Image>({.file = "assets/images/pickerOverlay.png", .size = size, .anchor = anchors::topLeft});
   makeModal();
+  stage.willPaint.connect(*this, [this] { setScale(1); });
   restartTimer();
 }
 

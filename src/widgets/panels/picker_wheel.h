@@ -1,5 +1,5 @@
 // Columns of labels that the user spins, each selecting the row on the centre line. Its origin is its
-// top-left corner. Columns and rows count from 1.
+// top-left corner. Columns and rows count from 1. It can't be scaled.
 #pragma once
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
+#include "frame/layout.h"
 
 namespace zelvo {
 namespace {
@@ -69,9 +70,8 @@ void PinchZoomRotate::hold(Dot& dot, const TouchEvent& touch) {
 
 void PinchZoomRotate::showDot(Dot& dot) {
   auto& circle = node_.stage().add<Circle>({.radius = dotRadius, .at = dot.position, .fill = dotColor});
-  const auto removeCircle = circle.lifetime().guard([&circle] { circle.remove(); });
-  node_.lifetime().onEnd(removeCircle);
-  dot.scope.lifetime().onEnd(removeCircle);
+  removeWith(node_, circle);
+  removeWith(dot.scope, circle);
 
   dot.circle = circle;
   circle.touched.connect(circle, [this, &dot](const TouchEvent& touch) {

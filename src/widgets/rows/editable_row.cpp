@@ -4,6 +4,7 @@
 #include "engine/shapes.h"
 #include "engine/transition.h"
 #include "frame/frame.h"
+#include "frame/layout.h"
 #include "widgets/buttons/buttons.h"
 
 namespace zelvo {
@@ -14,7 +15,6 @@ constexpr Color panelColor = Color::rgb255(255, 45, 56);
 constexpr Color pressedTrash = Color::grey(0.8);
 constexpr Duration slideTime = 250ms;
 
-constexpr Size chevronSize{20, 31};
 constexpr double chevronInset = 40;
 constexpr Color chevronColor = Color::grey255(175);
 
@@ -37,11 +37,7 @@ void EditableRow::addDeletePanel(double left, double height) {
 }
 
 void EditableRow::addChevron(Group& parent, Size row) {
-  parent.add<Image>({.file = "assets/images/chevron.png",
-                     .size = chevronSize,
-                     .at = {row.width - chevronInset, row.height / 2},
-                     .fill = chevronColor,
-                     .id = "chevron"});
+  zelvo::addChevron(parent, {row.width - chevronInset, row.height / 2}, chevronColor).setId("chevron");
 }
 
 void EditableRow::slide(bool open) {

@@ -27,8 +27,9 @@ SectionRow::SectionRow(Frame& frame, const Options& options) : EditableRow(frame
   addLine({0, 0, contentWidth, lineWidth}, lineColor);
   addLine({0, height - bottomLine, contentWidth, bottomLine}, lineColor);
   for (const double x : {0.0, contentWidth - lineWidth}) addLine({x, 0, lineWidth, height}, borderColor);
-  for (const double x : {lineWidth, contentWidth - 2 * lineWidth})
+  for (const double x : {lineWidth, contentWidth - 2 * lineWidth}) {
     addLine({x, 0, lineWidth, height}, lineColor);
+  }
 
   const Rect centers = Rect{lineWidth, 0, contentWidth - 2 * lineWidth, height}.grown(-cornerSide / 2);
   if (options.isFirst) {

@@ -51,8 +51,9 @@ void ExpansibleContainer::setOpenness(double openness) {
   // A closed card shows a label of its own size, which is sharper than the large one shrunk.
   smallLabel_.setVisible(openness == 0);
   largeLabel_.setVisible(openness != 0);
-  if (!row().label.empty())
+  if (!row().label.empty()) {
     largeLabel_.setScale(std::lerp(smallLabel_.width() / largeLabel_.width(), 1, openness));
+  }
   resized.emit();
 }
 

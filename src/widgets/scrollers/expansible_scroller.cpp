@@ -69,8 +69,9 @@ void ExpansibleScroller::layOut() {
   const ExpansibleContainer* last = &current();
   for (int position = 2; position <= cardsBelow() + 1; ++position) last = stack(position, *last, 1);
   last = &current();
-  for (int position = cards_.size(); position > cardsBelow() + 1; --position)
+  for (int position = cards_.size(); position > cardsBelow() + 1; --position) {
     last = stack(position, *last, -1);
+  }
 }
 
 void ExpansibleScroller::tapCard(int number) {

@@ -6,6 +6,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "frame/frame.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 namespace {
@@ -31,9 +32,7 @@ SwipeMenu::SwipeMenu(Frame& frame, const Options& options)
   setId("swipe_menu");
   if (!options.maskFile.empty()) setMask(Mask{options.maskFile, {spacing_ / 2, height / 2}});
   if (!options.touchToObjects) {
-    add<Rectangle>({.size = {spacing_ + options.extraWidthForRect, height},
-                    .anchor = anchors::topLeft,
-                    .fill = colors::transparent});
+    addTouchArea(*this, {.size = {spacing_ + options.extraWidthForRect, height}, .anchor = anchors::topLeft});
   }
   strip_.setY(height / 2);
   for (const auto& object : options.objects) {

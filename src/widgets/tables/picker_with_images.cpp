@@ -25,8 +25,9 @@ PickerWithImages::PickerWithImages(Frame& frame, Options options)
                  .onRowRender = [this](TableRow& row) { drawRow(row); }}),
       entries_(std::move(options.rows)),
       visibleWidth_(options.width) {
-  for (const PictureRow& entry : entries_)
+  for (const PictureRow& entry : entries_) {
     insertRow({.height = options.rowHeight, .id = "picture_" + entry.id});
+  }
 
   rowTouched.connect(*this, [this](const RowEvent& event) {
     if (event.phase != RowPhase::Press && event.phase != RowPhase::Release) return;

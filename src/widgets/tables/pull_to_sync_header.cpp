@@ -2,6 +2,7 @@
 
 #include "engine/image.h"
 #include "engine/shapes.h"
+#include "frame/effects.h"
 #include "frame/frame.h"
 #include "frame/texts.h"
 
@@ -13,8 +14,10 @@ constexpr Color headerColor = Color::rgb255(69, 83, 99);
 constexpr double margin = 20;
 constexpr Size spinnerSize{83, 84};
 constexpr Point spinnerCenter{margin + spinnerSize.width / 2, -margin - spinnerSize.height / 2};
-constexpr double degreesPerMillisecond = -0.36;
+constexpr Duration turnTime = 1s;
 constexpr double labelSize = 36;
+constexpr double labelBesideOneArrow = 50;
+constexpr double labelBesideTwoArrows = 75;
 /// The old label leaves by sliding this far past the place of the new one.
 constexpr double labelSlide = 40;
 constexpr double fadedAlpha = 0.05;
@@ -23,9 +26,8 @@ constexpr Duration arrowFadeInTime = 300ms;
 
 constexpr const char* labelKeys[] = {"pull_to_sync", "release_to_sync", "Synchronizing"};
 
-/// The label makes way for the second arrow.
 constexpr double labelX(SyncState state) {
-  return spinnerCenter.x + (state == SyncState::Idle ? 50 : 75);
+  return spinnerCenter.x + (state == SyncState::Idle ? labelBesideOneArrow : labelBesideTwoArrows);
 }
 
 }  // namespace
@@ -60,16 +62,13 @@ void PullToSyncHeader::show(SyncState state) {
 
 void PullToSyncHeader::setLabel(SyncState state) {
   label_.setText(frame_.trans(labelKeys[static_cast<int>(state)]));
-  label_.setFontSize(labelSize);
-  stringFontSize(label_, contentWidth - margin - labelX(state));
+  fitText(label_, labelSize, contentWidth - margin - labelX(state));
   label_.setX(labelX(state));
   label_.setAlpha(1);
 }
 
 void PullToSyncHeader::startSpinner() {
-  loop().eachFrame(spinning_.restart(), [this, start = loop().now()] {
-    spinner_.setRotation((loop().now() - start).count() * degreesPerMillisecond);
-  });
+  spin(spinner_, spinning_.restart(), -turnTime);
 }
 
 void PullToSyncHeader::stopSpinner() {

@@ -6,6 +6,7 @@
 #include "engine/transition.h"
 #include "frame/frame.h"
 #include "frame/touch_handlers.h"
+#include "frame/touch_overlay.h"
 
 namespace zelvo {
 namespace {
@@ -47,7 +48,7 @@ void TableCellButtonsArea::addGroup(const std::string& name) {
 void TableCellButtonsArea::addButton(const CellButton& spec, const Rect& box) {
   auto& button = slider_.add<Group>(box.center());
   button.setId(spec.id);
-  button.add<Rectangle>({.size = box.size(), .fill = colors::transparent});
+  addTouchArea(button, {.size = box.size()});
   Figure& look = addLook(button, spec);
   looks_.push_back(&look);
 

@@ -46,7 +46,8 @@ TEST_F(Bars, NextShowsWhileTheStepIsComplete) {
   driver.expectNo("Next");
   frame.navBarNext.emit(NavBarState::Ready);
   driver.tap("#next");
-  EXPECT_THAT(log, ElementsAre("next", "next"));
+  frame.navBarPressed.emit(NavBarPress::Back);
+  EXPECT_THAT(log, ElementsAre("next", "next", "back"));
 
   bar.remove();
   EXPECT_FALSE(frame.navBarNext.hasListeners());

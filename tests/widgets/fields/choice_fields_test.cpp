@@ -161,32 +161,57 @@ TEST_F(ChoiceFields, ACancelledOrUnreadablePhotoChangesNothing) {
   EXPECT_TRUE(field.isEmpty());
 }
 
-TEST_F(ChoiceFields, AGlyphIsKeptByATapOutsideOrADoubleTapButNotByTheBackKey) {
+TEST_F(ChoiceFields, OneTapChoosesAGlyphAndLeavingTheGridKeepsIt) {
   auto& field = make<IconField>({});
   const IconsList icons(stage.typesetter(), activeFonts());
   driver.tap("#field");
   const Point first = firstGlyph();
   driver.tap(first);
+  driver.expectNo("#icon_grid");
+  EXPECT_EQ(field.getIcon(), icons[0]);
+
+  driver.tap("#field");
+  shot("icon_grid");
+  goBack();
+  driver.tap("#field");
   tapOutside();
   EXPECT_EQ(field.getIcon(), icons[0]);
 
+  // The further taps of a hasty finger fall on a panel that is closing.
   const Point second = first + Point{91, 0};
   driver.tap("#field");
-  driver.tap(second);
-  shot("icon_grid");
-  goBack();
-  EXPECT_EQ(field.getIcon(), icons[0]);
-
-  driver.tap("#field");
   driver.settle();
-  for (int tap = 0; tap < 3; ++tap) {
-    driver.touchDown(second);
-    driver.touchUp(second);
+  for (const Point place : {second, second, first}) {
+    driver.touchDown(place);
+    driver.touchUp(place);
   }
-  driver.expectNo("#icon_grid");
   driver.settle();
   EXPECT_EQ(field.getIcon(), icons[1]);
-  EXPECT_THAT(phases, ElementsAre(Began, Ended, Began, Ended, Began, Ended));
+  EXPECT_THAT(phases, ElementsAre(Began, Ended, Began, Ended, Began, Ended, Began, Ended));
+}
+
+TEST_F(ChoiceFields, TheIconPanelsButtonsLeadToTheGridOrRemoveTheIcon) {
+  auto& field = make<IconField>({});
+  driver.tap("#field");
+  auto& panel = dynamic_cast<IconFieldPanel&>(**std::ranges::find_if(
+      stage.children(), [](const auto& node) { return dynamic_cast<IconFieldPanel*>(node.get()); }));
+  goBack();
+  phases.clear();
+
+  panel.open();
+  driver.tap("#select");
+  driver.tap(firstGlyph());
+  driver.settle();
+  panel.open();
+  tapOutside();
+  EXPECT_TRUE(field.getIcon());
+
+  panel.open();
+  driver.tap("#remove");
+  driver.settle();
+  EXPECT_FALSE(field.getIcon());
+  EXPECT_THAT(phases, ElementsAre(Began, Ended, Ended));
+  EXPECT_EQ(frame.keyController.depth(), 0u);
 }
 
 TEST_F(ChoiceFields, AnOwnerCanSupplyTheIconItself) {

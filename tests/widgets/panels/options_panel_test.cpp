@@ -118,6 +118,17 @@ TEST_F(OptionsPanel, IsLowerWithoutItsLastButton) {
   EXPECT_EQ(toHex(colorAt({60, driver.expect("#third").center().y})), "FF4007");
 }
 
+TEST_F(OptionsPanel, ABarOfItsOwnShowsAtTheVeryEdgeOfAHiddenPanel) {
+  auto& panel =
+      stage.add<OptionsPanelView>(frame, {.style = PanelStyle::Hidden,
+                                          .bar = PanelBar{.width = 200, .barHeight = 60, .arrow = ""},
+                                          .height = 300});
+  EXPECT_EQ(driver.expect("#panel"), (Rect{220, 1220, 200, 60}));
+  driver.tap("#panel");
+  driver.settle();
+  EXPECT_EQ(topOf(panel), 1280 - 300);
+}
+
 TEST_F(OptionsPanel, LeavesNothingBehindHoweverItGoes) {
   const std::function<void(OptionsPanelView&)> ways[] = {
       [&](auto&) { driver.back(); },

@@ -29,8 +29,9 @@ class Carousel : public FrameRig {
     driver.settle();
     EXPECT_EQ(menu.getPos(), position);
     EXPECT_NEAR(xOf(position), 320, 0.01);
-    for (const auto& item : items)
+    for (const auto& item : items) {
       EXPECT_NEAR(item->xScale(), item.get() == &menu.getCurrent() ? 1 : 0.75, 0.001);
+    }
   }
 
   std::vector<Weak<Node>> items;

@@ -117,8 +117,7 @@ void DialEditor::enter(const std::string& number) {
 
 void DialEditor::show(const std::string& number) {
   number_.setText(number);
-  number_.setFontSize(numberSize);
-  stringFontSize(number_, numberWidth);
+  fitText(number_, numberSize, numberWidth);
   backspace_.setVisible(!number.empty());
 
   const bool offersContacts = number.empty() && !frame().device.isAndroid;
