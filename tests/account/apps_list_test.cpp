@@ -165,6 +165,44 @@ TEST_F(Apps, RepliesActOnTheAppThatTheyWereAskedFor) {
   EXPECT_EQ(apps.getAppName(), "a");
 }
 
+TEST_F(Apps, AnIconChangesOnTheAppThatItWasAskedFor) {
+  haveTwoApps();
+  const Filetable picture = apps.getApp()->fileInFolder(Manifest::fileName);
+  accept("/ImageUpload", {{"ImageURL", server.url() + "/icon"}});
+  accept("/reseticon");
+  EXPECT_TRUE(await([&](auto done) {
+    apps.setIcon(picture, scope, done);
+    apps.appSelected("b");
+  }));
+  EXPECT_FALSE(apps.getApp("b")->getIconUrl());
+  EXPECT_TRUE(await([&](auto done) {
+    apps.resetIcon(scope, done);
+    apps.appSelected("a");
+  }));
+  EXPECT_EQ(apps.getApp("a")->getIconUrl(), server.url() + "/icon");
+}
+
+TEST_F(Apps, ALateRegistrationDoesntTakeAnotherAppsDocument) {
+  haveTwoApps();
+  apps.newApp();
+  accept("/SetAppInfo", {{"UserAppGuid", "c"}, {"AssetsPathUrl", "u"}});
+  EXPECT_FALSE(await([&](auto done) {
+    apps.registerOrUpdateApp({"New"}, scope, done);
+    apps.appSelected("b");
+  }));
+  describe("for b");
+  EXPECT_EQ(description("b"), "for b");
+  EXPECT_EQ(description("c"), "no document");
+}
+
+TEST_F(Apps, DeletingTheSelectedAppClosesItsDocument) {
+  haveTwoApps();
+  accept("/DeleteUserApp");
+  EXPECT_TRUE(await([&](auto done) { apps.deleteApp("a", scope, done); }));
+  EXPECT_EQ(apps.getApp(), nullptr);
+  EXPECT_THROW(document.saveManifest(), std::logic_error) << "a stray save would bring the folder back";
+}
+
 TEST_F(Apps, OverlappingUploadsLeaveTheBackendWithTheLatestDocument) {
   haveTwoApps();
   acceptUploads(stalled);
