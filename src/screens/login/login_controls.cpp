@@ -37,6 +37,9 @@ void FieldsGrid::setVisibleFields(int rows, Duration time, Callback done) {
 }
 
 SubmissionButton::SubmissionButton(Frame& frame, Callback onRelease)
+    : SubmissionButton(frame, std::move(onRelease), submitColor, "submit") {}
+
+SubmissionButton::SubmissionButton(Frame& frame, Callback onRelease, Color color, std::string id)
     : Group(frame.stage),
       border_(add<Image>({.file = "assets/images/buttonBorder.png"})),
       button_(
@@ -46,9 +49,9 @@ SubmissionButton::SubmissionButton(Frame& frame, Callback onRelease)
                                        .fontColor = colors::white,
                                        .width = submitSize.width,
                                        .height = submitSize.height,
-                                       .colors = {submitColor, darkenColor(submitColor), colors::transparent},
+                                       .colors = {color, darkenColor(color), colors::transparent},
                                        .corner = "assets/images/button_corner.png",
-                                       .button = {.onRelease = std::move(onRelease), .id = "submit"}})) {
+                                       .button = {.onRelease = std::move(onRelease), .id = std::move(id)}})) {
   setEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/color.h"
 #include "engine/group.h"
 #include "engine/transition.h"
 
@@ -32,6 +33,9 @@ class SubmissionButton : public Group {
 
   void setEnabled(bool enabled);
   void setText(const std::string& text);
+
+ protected:
+  SubmissionButton(Frame& frame, Callback onRelease, Color color, std::string id);
 
  private:
   Image& border_;
