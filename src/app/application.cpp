@@ -23,6 +23,8 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);
   if (options.tutorialOff) frame_->tutorial.setOn(false);
+  if (options.noFirstScene) return;
+
   engine.loop.dispatch([this] {
     account_->notifications.notificationRecievedFromOutSide();
     passLanguageGate();

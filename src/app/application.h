@@ -22,6 +22,8 @@ struct LaunchOptions {
   std::optional<Language> language;
   /// Switches the tutorial off, as the user can.
   bool tutorialOff = false;
+  /// Leaves the screen empty, for a developer's bench to take the place of the first scene.
+  bool noFirstScene = false;
   /// The shell that keeps the app up to date, where there is one.
   OutsideLoader* loader = nullptr;
   /// Called before the first scene opens, for whoever wants to listen from the start.

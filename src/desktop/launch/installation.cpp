@@ -49,7 +49,7 @@ std::optional<std::string> Installation::open() {
 
 std::optional<std::string> Installation::startBackend() {
   server::BackendOptions options{.dataFolder = dataFolder() / "server",
-                                 .port = settings_.localBackendPort,
+                                 .port = options_.anyPort ? 0 : settings_.localBackendPort,
                                  .tileUrl = settings_.mapTileUrl,
                                  .passwordCost = options_.passwordCost};
   if (options_.user == DesktopPlatform::User::Person) return backend_.start(options);

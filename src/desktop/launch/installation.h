@@ -23,6 +23,8 @@ struct InstallationOptions {
   DesktopPlatform::User user = DesktopPlatform::User::Person;
   std::optional<int> windowWidth;
   server::PasswordCost passwordCost = server::PasswordCost::Full;
+  /// The local backend takes a free port for a person too, so that it can run beside another.
+  bool anyPort = false;
 };
 
 class Installation {

@@ -43,6 +43,12 @@ constexpr Duration puffTime = 300ms;
 
 }  // namespace
 
+void puffAnimation(Stage& stage, Point at, Color color) {
+  auto& puff = stage.add<Sprite>({.sheet = "assets/sheets/puff.png", .frameSize = puffSize, .frameCount = puffFrames, .time = puffTime, .at = at});
+  puff.setFill(color);
+  puff.playOnce([&puff] { puff.remove(); });
+}
+
 SlotButton::SlotButton(Frame& frame, const SlotStyle& style, Color appColor, int slot)
     : Group(frame.stage),
       frame_(frame),
@@ -122,13 +128,7 @@ void SlotButton::clear() {
 
 void SlotButton::puffAway() {
   // In the glyph's colour, since the app colour wouldn't show on a tab bar or a panel.
-  auto& puff = stage().add<Sprite>({.sheet = "assets/sheets/puff.png",
-                                    .frameSize = puffSize,
-                                    .frameCount = puffFrames,
-                                    .time = puffTime,
-                                    .at = iconCenter()});
-  puff.setFill(colors_.defaultLook.glyph);
-  puff.playOnce([&puff] { puff.remove(); });
+  puffAnimation(stage(), iconCenter(), colors_.defaultLook.glyph);
   clear();
 }
 

@@ -16,6 +16,9 @@ class Rectangle;
 class Text;
 struct Frame;
 
+/// A puff of smoke over everything, which removes itself.
+void puffAnimation(Stage& stage, Point at, Color color);
+
 class SlotButton : public Group {
  public:
   /// It starts empty.
