@@ -11,7 +11,8 @@ class DesktopFacebook final : public Facebook {
  public:
   explicit DesktopFacebook(Loop& loop) : loop_(loop) {}
 
-  void login(Lifetime lifetime, const std::string&, const std::vector<std::string>&, Listener listener) override {
+  void login(Lifetime lifetime, const std::string&, const std::vector<std::string>&,
+             Listener listener) override {
     loop_.post(std::move(lifetime), [listener = std::move(listener)] {
       listener({.phase = FacebookEvent::Phase::LoginFailed, .isError = true});
     });

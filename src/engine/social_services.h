@@ -1,5 +1,6 @@
-// Two services that a phone's platform may offer: the Facebook sign-in, and a service that posts what the user
-// has done to their social network. Every listener is called later, as an event, while its lifetime lasts.
+// Two services that a phone's platform may offer: the Facebook sign-in, and a service that posts what the
+// user has done to their social network. Every listener is called later, as an event, while its lifetime
+// lasts.
 #pragma once
 
 #include <functional>

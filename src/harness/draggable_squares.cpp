@@ -56,7 +56,8 @@ Point DraggableSquares::centerOf(int place) const {
 }
 
 int DraggableSquares::placeOf(Square square) const {
-  return static_cast<int>(std::ranges::find(squares_, square.carrier, &Square::carrier) - squares_.begin()) + 1;
+  return static_cast<int>(std::ranges::find(squares_, square.carrier, &Square::carrier) - squares_.begin()) +
+         1;
 }
 
 void DraggableSquares::handleTouch(Square square, const TouchEvent& touch) {

@@ -56,16 +56,16 @@ void Harness::run(const Bench& bench) {
     hasBegun_ = true;
     workbench_->run(bench);
   };
-  phone().loop().post(workbench(), [this, begin] {
-    scratch_ ? installSampleData(workbench_->account, begin) : begin();
-  });
+  phone().loop().post(workbench(),
+                      [this, begin] { scratch_ ? installSampleData(workbench_->account, begin) : begin(); });
 }
 
 bool Harness::shoot(const Path& file) {
   RemoteControl remote(phone());
   Loop& loop = phone().loop();
   const auto isAwaiting = [&, deadline = RealClock::now() + patience] {
-    return (phone().engine().http.pendingCount() > 0 || remote.isLoadingPage()) && RealClock::now() < deadline;
+    return (phone().engine().http.pendingCount() > 0 || remote.isLoadingPage()) &&
+           RealClock::now() < deadline;
   };
   const auto runFrame = [&] {
     do {

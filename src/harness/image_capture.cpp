@@ -59,8 +59,8 @@ void ImageCapture::pick(PhotoSource source) {
   Platform& platform = stage().platform();
   if (platform.access(source) == Access::Unavailable) {
     const char* lacking = source == PhotoSource::Camera ? "camera" : "photo library";
-    return platform.showAlert(*this, {"Photo", fmt::format("This device does not have a {}.", lacking), {"OK"}},
-                              [](int) {});
+    return platform.showAlert(
+        *this, {"Photo", fmt::format("This device does not have a {}.", lacking), {"OK"}}, [](int) {});
   }
   const Path file = stage().folders().temporary / "myImage.jpg";
   platform.pickPhoto(*this, source, file, [this, file](bool picked) {

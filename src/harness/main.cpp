@@ -1,8 +1,8 @@
 // zelvo-harness: opens one of the developer benches in place of the app.
-#include <fmt/core.h>
+#include <algorithm>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
+#include <fmt/core.h>
 
 #include "desktop/launch/command_line.h"
 #include "desktop/toolkit.h"
@@ -26,13 +26,15 @@ int main(int argc, char** argv) {
   bool list = false;
   Path shot;
 
-  CLI::App commandLine("Opens one screen, widget or operation of Zelvo by itself. Without --data it runs on a "
-                       "scratch folder, with a signed-in account and a sample app.",
-                       "zelvo-harness");
+  CLI::App commandLine(
+      "Opens one screen, widget or operation of Zelvo by itself. Without --data it runs on a "
+      "scratch folder, with a signed-in account and a sample app.",
+      "zelvo-harness");
   commandLine.add_option("bench", name, "The bench to open");
   commandLine.add_flag("--list", list, "Names every bench");
   addInstallationOptions(commandLine, options.installation);
-  commandLine.add_flag("--meter", options.meter, "Shows memory and frame rate; a long press removes the meter");
+  commandLine.add_flag("--meter", options.meter,
+                       "Shows memory and frame rate; a long press removes the meter");
   commandLine.add_option("--shot", shot, "Runs offscreen for a few virtual seconds, and saves the screen")
       ->type_name("FILE.png");
   CLI11_PARSE(commandLine, argc, argv);
@@ -62,8 +64,9 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", line);
     std::fflush(stdout);
   });
-  harness.phone().loop().uncaughtError.connect(
-      workbench, [&status](const UncaughtError& error) { status = fail("uncaught error: " + error.message); });
+  harness.phone().loop().uncaughtError.connect(workbench, [&status](const UncaughtError& error) {
+    status = fail("uncaught error: " + error.message);
+  });
   harness.run(*bench);
 
   if (inWindow) return toolkit.run();

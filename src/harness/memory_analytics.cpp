@@ -49,7 +49,7 @@ MemoryAnalytics& MemoryAnalytics::start(Stage& stage, const Renderer& renderer) 
 }
 
 MemoryAnalytics::MemoryAnalytics(Stage& stage, const Renderer& renderer)
-    : Group(stage, stage.contentArea().at(anchors::top)),
+    : Group(stage, stage.safeArea().at(anchors::top)),
       renderer_(renderer),
       memory_(addLine(0, "Memory: ???", "meter_memory")),
       textureMemory_(addLine(1, "Texture Memory: ???", "meter_textures")),

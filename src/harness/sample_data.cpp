@@ -1,8 +1,8 @@
 #include "harness/sample_data.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "account/account.h"
 #include "account/apps_list.h"
@@ -87,7 +87,8 @@ void uploadIcon(Account& account, const Completion& done) {
 }
 
 void publish(Account& account, const Completion& done) {
-  account.APPSLIST.publishApp(account, [done](PublishResult result) { done(result != PublishResult::Failed); });
+  account.APPSLIST.publishApp(account,
+                              [done](PublishResult result) { done(result != PublishResult::Failed); });
 }
 
 constexpr std::pair<const char*, SetUpStep> steps[] = {

@@ -1,10 +1,10 @@
 // The encoding of a text as a browser's form would send it.
 #pragma once
 
-#include <fmt/core.h>
-
 #include <cctype>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "base/text.h"
 

@@ -1,5 +1,5 @@
-// What a bench is handed: the app's services, and a group at the screen's origin to build in. It lies over the
-// scenes and under the overlays, and lasts until the app ends.
+// What a bench is handed: the app's services, and a group at the screen's origin to build in. It lies over
+// the scenes and under the overlays, and lasts until the app ends.
 #pragma once
 
 #include <string>

@@ -2,9 +2,9 @@
 // missing, is noted as a fault.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "drive/driver.h"
 #include "engine/art_library.h"
@@ -50,7 +50,8 @@ class BenchRun {
       const auto note = [this](const std::string& fault) { faults.push_back(fault); };
       frame.translations.missing.connect(frame, note);
       frame.stage.art().missing.connect(frame, note);
-      frame.stage.typesetter().missingGlyph.connect(frame, [note](const Paragraph& text) { note(text.text); });
+      frame.stage.typesetter().missingGlyph.connect(frame,
+                                                    [note](const Paragraph& text) { note(text.text); });
       frame.loop.uncaughtError.connect(frame, [note](const UncaughtError& error) { note(error.message); });
     };
     return options;

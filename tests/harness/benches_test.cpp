@@ -1,7 +1,7 @@
 #include "account/account.h"
 #include "account/user_data.h"
-#include "engine/image.h"
 #include "bench_run.h"
+#include "engine/image.h"
 #include "harness/sample_data.h"
 #include "harness/url_encode.h"
 #include "support/scripted_facebook.h"

@@ -15,7 +15,9 @@ struct ScriptedFacebook final : Facebook {
   void request(const std::string& path) override { calls.push_back("request " + path); }
   void logout() override { calls.emplace_back("logout"); }
 
-  void grant(const std::string& token) const { report({.phase = FacebookEvent::Phase::Login, .token = token}); }
+  void grant(const std::string& token) const {
+    report({.phase = FacebookEvent::Phase::Login, .token = token});
+  }
 
   Listener report;
   std::vector<std::string> calls;

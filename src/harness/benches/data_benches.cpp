@@ -1,8 +1,8 @@
 // The benches of the document and the backend. They have nothing to show but what they print.
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "account/apps_list.h"
 #include "base/json.h"
@@ -98,7 +98,8 @@ void testManifestMoveAndDelete(Workbench& bench) {
 void sorting(Workbench& bench) {
   const TemplateEntry& entry = *TemplateParameters::entry("List_Events");
   const auto event = [](const char* title, std::time_t date) {
-    return ListRecord::read({{"_class", "Record_List_Events"}, {"date", date}, {"time", eventTime}, {"title", title}});
+    return ListRecord::read(
+        {{"_class", "Record_List_Events"}, {"date", date}, {"time", eventTime}, {"title", title}});
   };
   std::vector records{ListRecord::header(entry, laterDay), event("1", laterDay), event("2", earlierDay),
                       ListRecord::header(entry, earlierDay)};
@@ -132,17 +133,21 @@ void createApp(Workbench& bench) {
 void testIconUpload(Workbench& bench) {
   makeTestApp(bench, [&bench] {
     const Filetable icon{Directory::Temporary, "icontoupload.png"};
-    if (!bench.frame.folders.fileExists(icon.filename, icon.baseDir)) writeSampleIcon(bench.frame, icon.filename);
-    bench.apps.setIcon(icon, bench, [&bench](bool done) { bench.print(fmt::format("Icon uploaded: {}", done)); });
+    if (!bench.frame.folders.fileExists(icon.filename, icon.baseDir))
+      writeSampleIcon(bench.frame, icon.filename);
+    bench.apps.setIcon(icon, bench,
+                       [&bench](bool done) { bench.print(fmt::format("Icon uploaded: {}", done)); });
   });
 }
 
 void testSynchLastUpdate(Workbench& bench) {
-  makeTestApp(bench, [&bench] { bench.print("Last update:", bench.apps.getApp()->getDate("%Y-%m-%d %H:%M:%S")); });
+  makeTestApp(bench,
+              [&bench] { bench.print("Last update:", bench.apps.getApp()->getDate("%Y-%m-%d %H:%M:%S")); });
 }
 
 void synchApps(Workbench& bench) {
-  bench.apps.synchronise(bench, [&bench] { bench.print("Apps synchronised:", std::to_string(bench.apps.size())); });
+  bench.apps.synchronise(bench,
+                         [&bench] { bench.print("Apps synchronised:", std::to_string(bench.apps.size())); });
 }
 
 void getFullSizeIcon(Workbench& bench) {

@@ -47,9 +47,11 @@ void blueprintFields(Workbench& bench) {
   using namespace blueprintStyleInput;
   Frame& frame = bench.frame;
   newBlueprintBG(bench);
-  auto& form = bench.add<UserInputView>(frame, {.height = bench.metrics.H, .bottomPadding = formBottomMargin});
+  auto& form =
+      bench.add<UserInputView>(frame, {.height = bench.metrics.H, .bottomPadding = formBottomMargin});
   const auto described = [&](const char* id, const char* label, const char* hint, std::size_t limit) {
-    return FieldOptions{.id = id, .labelText = frame.trans(label), .hintText = frame.trans(hint), .charSize = limit};
+    return FieldOptions{
+        .id = id, .labelText = frame.trans(label), .hintText = frame.trans(hint), .charSize = limit};
   };
   double top = bench.metrics.halfSafeAreaHeightFactor;
   const auto place = [&](InputField& field) {
@@ -60,15 +62,19 @@ void blueprintFields(Workbench& bench) {
   FieldOptions name = described("appName", "Name", "app's_name", 17);
   name.useHintAsValue = true;
   const FieldOptions author = described("created_by", "created_by", "enter_your_full_name", 22);
-  FieldOptions description = described("description", "Description", "write_a_brief_description_of_your_app", 250);
+  FieldOptions description =
+      described("description", "Description", "write_a_brief_description_of_your_app", 250);
   description.submitOnReturnKey = true;
   std::vector<std::string> categories;
-  for (const auto& category : appCategoriesParams::getParams()) categories.push_back(frame.trans(category.label));
+  for (const auto& category : appCategoriesParams::getParams())
+    categories.push_back(frame.trans(category.label));
 
   TextField& first = newTextField(bench, frame, name);
   place(first);
-  place(newImageField(bench, frame, {bench.account.images, {.id = "image", .labelText = frame.trans("image")}}));
-  place(newPickerCell(bench, frame, {described("category", "Category", "choose_a_category", 90), categories}));
+  place(newImageField(bench, frame,
+                      {bench.account.images, {.id = "image", .labelText = frame.trans("image")}}));
+  place(
+      newPickerCell(bench, frame, {described("category", "Category", "choose_a_category", 90), categories}));
   place(newTextField(bench, frame, author));
   place(newTextBox(bench, frame, description));
   for (int copy = 0; copy < 3; ++copy) place(newTextField(bench, frame, author));
@@ -83,7 +89,8 @@ void nativeTextField(Workbench& bench) {
   const Point corner{0, bench.metrics.halfSafeAreaHeightFactor};
   // A native control has no background of its own.
   bench.add<Rectangle>({.size = nativeFieldSize, .at = corner, .anchor = anchors::topLeft});
-  auto& field = bench.add<NativeText>({.size = nativeFieldSize, .at = corner, .anchor = anchors::topLeft, .id = "field"});
+  auto& field = bench.add<NativeText>(
+      {.size = nativeFieldSize, .at = corner, .anchor = anchors::topLeft, .id = "field"});
   field.userInput.connect(field, [&bench, &field](const NativeTextEvent& event) {
     if (event.phase == InputPhase::Editing) bench.print("On Editing", field.text());
   });
@@ -91,7 +98,8 @@ void nativeTextField(Workbench& bench) {
 
 void testTextField(Workbench& bench) {
   bench.addBackground();
-  const FieldLook look{.fontStyle = FONT9, .fontSize = 36, .fontColor = smsText, .labelFontSize = 32, .lineHeight = 1};
+  const FieldLook look{
+      .fontStyle = FONT9, .fontSize = 36, .fontColor = smsText, .labelFontSize = 32, .lineHeight = 1};
   bench
       .add<TextField>(bench.frame, {.id = "field",
                                     .labelText = bench.frame.trans("To") + ":",
@@ -127,7 +135,8 @@ void pickerWheel(Workbench& bench) {
 
 void testKeyboard(Workbench& bench) {
   auto& grid = bench.add<IconSelector>(
-      bench.frame, {.height = glyphGridHeight, .background = {.tile = "assets/images/SplashScreenPanelTile.png"}});
+      bench.frame,
+      {.height = glyphGridHeight, .background = {.tile = "assets/images/SplashScreenPanelTile.png"}});
   grid.setY(bench.metrics.H - glyphGridHeight);
   grid.picked.connect(grid, [&bench](const IconData& icon) {
     bench.print(toJsonText(FieldValue(icon).json(), JsonCharset::PrintableAscii));
@@ -144,12 +153,13 @@ void testCellButtons(Workbench& bench) {
   toSocial.onRelease = {};
   toSocial.linkToButtonsGroup = "social";
   bench
-      .add<TableCellButtonsArea>(bench.frame,
-                                 {.width = cellButtonsSize.width,
-                                  .rowHeight = cellButtonsSize.height,
-                                  .bgColor = splashRGBColors,
-                                  .buttonGroups = {{"default", {button("facebook"), button("twitter"), toSocial}},
-                                                   {"social", {button("facebook"), button("twitter"), button("email")}}}})
+      .add<TableCellButtonsArea>(
+          bench.frame,
+          {.width = cellButtonsSize.width,
+           .rowHeight = cellButtonsSize.height,
+           .bgColor = splashRGBColors,
+           .buttonGroups = {{"default", {button("facebook"), button("twitter"), toSocial}},
+                            {"social", {button("facebook"), button("twitter"), button("email")}}}})
       .setPosition(Rect::centeredOn(bench.metrics.center(), cellButtonsSize).at(anchors::topLeft));
 }
 
@@ -175,21 +185,24 @@ void testSocialButton(Workbench& bench) {
   const auto pressed = [&bench] { bench.print("Button pressed"); };
   bench.add<SocialLoginButton>(bench.frame, {.label = "facebook_login", .onRelease = pressed})
       .setPosition(bench.metrics.center() - socialButtonOffset);
-  bench.add<SocialLoginButton>(bench.frame, {.label = "google_login", .color = googleRed, .onRelease = pressed})
+  bench
+      .add<SocialLoginButton>(bench.frame,
+                              {.label = "google_login", .color = googleRed, .onRelease = pressed})
       .setPosition(bench.metrics.center() + socialButtonOffset);
 }
 
 void linktoPicker(Workbench& bench) {
   auto& below = bench.add<Group>(Point{0, TOPNAVBAR});
   below.setClip(Rect{0, 0, contentWidth, bench.metrics.H - TOPNAVBAR});
-  linkCategoryPicker(bench.frame, below, bench.document.getTemplateOptions(), TemplateCategory::Images,
-                     [&bench](TemplateCategory chosen) { bench.print("Category:", std::string(nameOf(chosen))); });
+  linkCategoryPicker(
+      bench.frame, below, bench.document.getTemplateOptions(), TemplateCategory::Images,
+      [&bench](TemplateCategory chosen) { bench.print("Category:", std::string(nameOf(chosen))); });
 }
 
 void circularScroller(Workbench& bench) {
-  auto& carousel = bench.add<TemplateSelectionWidget>(
-      bench.frame,
-      {.category = TemplateCategory::Lists, .height = bench.metrics.H - TOPNAVBAR, .appColor = splashRGBColors});
+  auto& carousel = bench.add<TemplateSelectionWidget>(bench.frame, {.category = TemplateCategory::Lists,
+                                                                    .height = bench.metrics.H - TOPNAVBAR,
+                                                                    .appColor = splashRGBColors});
   carousel.setY(TOPNAVBAR);
   carousel.select(nullptr);
 }

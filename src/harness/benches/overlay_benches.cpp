@@ -20,13 +20,14 @@ namespace {
 constexpr Color browserBarColor = Color::rgb255(22, 185, 100);
 
 void overlayScene(Workbench& bench) {
-  Notifications::show(bench.account,
-                      {.title = bench.frame.trans("notifications"), .app = bench.apps.getApp()->getUserAppGuid()});
+  Notifications::show(bench.account, {.title = bench.frame.trans("notifications"),
+                                      .app = bench.apps.getApp()->getUserAppGuid()});
 }
 
 void hexColorOverlay(Workbench& bench) {
-  bench.frame.overlays.showOverlay<HexColorOverlay>(
-      {.onComplete = [&bench](const auto& digits) { bench.print("on complete called", digits.value_or("")); }});
+  bench.frame.overlays.showOverlay<HexColorOverlay>({.onComplete = [&bench](const auto& digits) {
+    bench.print("on complete called", digits.value_or(""));
+  }});
 }
 
 void miniBrowser(Workbench& bench) {
@@ -35,14 +36,15 @@ void miniBrowser(Workbench& bench) {
 }
 
 void testPopupAlert(Workbench& bench) {
-  bench.frame.overlays.showOverlay<PopupOverlay>(
-      {.url = "https://example.com/apps/harbour-choir", .onComplete = [&bench] { bench.print("Result: ok"); }});
+  bench.frame.overlays.showOverlay<PopupOverlay>({.url = "https://example.com/apps/harbour-choir",
+                                                  .onComplete = [&bench] { bench.print("Result: ok"); }});
 }
 
 void testPublishedAppPanel(Workbench& bench) {
-  PublishedAppPanel::show(bench.screens.services, {.app = *bench.apps.getApp(), .onComplete = [&bench](bool acted) {
-                                                     bench.print("Result:", acted ? "true" : "false");
-                                                   }});
+  PublishedAppPanel::show(bench.screens.services,
+                          {.app = *bench.apps.getApp(), .onComplete = [&bench](bool acted) {
+                             bench.print("Result:", acted ? "true" : "false");
+                           }});
 }
 
 void rateAppOverlay(Workbench& bench) {

@@ -1,8 +1,8 @@
 // The benches of what the device provides: fonts, web views, screenshots and outside services.
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/core.h>
 
 #include "account/account.h"
 #include "account/user_data.h"
@@ -40,13 +40,19 @@ void fonts(Workbench& bench) {
     // An icon font has no letters to write its name in, so some of its glyphs follow the name.
     const auto glyphs = glyphsOf(bench.stage().typesetter(), font);
     std::string sample;
-    for (std::size_t index = 0; index < std::min(glyphs.size(), glyphSampleLength); ++index) sample += glyphs[index];
+    for (std::size_t index = 0; index < std::min(glyphs.size(), glyphSampleLength); ++index)
+      sample += glyphs[index];
 
     auto& line = bench.add<Group>(Point{bench.metrics.w, y += fontPitch});
     line.setAnchor(anchors::center);
-    line.add<Text>({.text = font, .font = glyphs.empty() ? font : "", .size = fontSampleSize, .anchor = anchors::right});
+    line.add<Text>(
+        {.text = font, .font = glyphs.empty() ? font : "", .size = fontSampleSize, .anchor = anchors::right});
     if (!sample.empty()) {
-      line.add<Text>({.text = sample, .font = font, .size = fontSampleSize, .at = {fontSampleSize / 2, 0}, .anchor = anchors::left});
+      line.add<Text>({.text = sample,
+                      .font = font,
+                      .size = fontSampleSize,
+                      .at = {fontSampleSize / 2, 0},
+                      .anchor = anchors::left});
     }
   }
 }
@@ -66,7 +72,9 @@ void testIconChars(Workbench& bench) {
 }
 
 void output(Workbench& bench) {
-  const auto addLine = [&](Point at) -> Text& { return bench.add<Text>({.text = "empty", .size = largeTextSize, .at = at}); };
+  const auto addLine = [&](Point at) -> Text& {
+    return bench.add<Text>({.text = "empty", .size = largeTextSize, .at = at});
+  };
   Text& first = addLine(bench.metrics.center() - lineOffset);
   Text& second = addLine(bench.metrics.center() + lineOffset);
   // A memory report is four prints, of which the middle two carry its figures.
@@ -119,7 +127,8 @@ void webStorage(Workbench& bench) {
 }
 
 void testMap(Workbench& bench) {
-  showResourcePage(bench, {0, webInset, contentWidth, bench.metrics.H - webInset}, 1s, "assets/harness/map.html");
+  showResourcePage(bench, {0, webInset, contentWidth, bench.metrics.H - webInset}, 1s,
+                   "assets/harness/map.html");
 }
 
 void testImagesWebView(Workbench& bench) {

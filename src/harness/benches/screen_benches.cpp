@@ -1,7 +1,7 @@
 // The benches of whole screens, and of the ways from one to another.
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "account/apps_list.h"
 #include "app/screens.h"
@@ -63,8 +63,9 @@ void feedEditor(Workbench& bench) {
     });
   });
   const double barHeight = bench.metrics.TOTALBARWITHSAFEAREA;
-  auto& editor = stack.addScene(makeEditor({bench.screens.services, document, bench.screens.templateController,
-                                            *document.getTemplateParameters(), 0, barHeight}));
+  auto& editor =
+      stack.addScene(makeEditor({bench.screens.services, document, bench.screens.templateController,
+                                 *document.getTemplateParameters(), 0, barHeight}));
   editor.setPosition({bench.metrics.w, barHeight + editor.sceneHeight() / 2});
 
   const SceneTransition entry{.direction = SceneTransition::Direction::Forward, .finalScene = &editor};
@@ -98,17 +99,20 @@ void homeScreen(Workbench& bench) {
 void pickerWithImages(Workbench& bench) {
   bench.frame.scenes.goTo(sceneNames::builder);
   AppCategoryOverlay::showOverlay(
-      bench.frame, {.pickerListener = [&bench](const std::string& id) { bench.print("Category:", id); }, .id = "en"});
+      bench.frame,
+      {.pickerListener = [&bench](const std::string& id) { bench.print("Category:", id); }, .id = "en"});
 }
 
 void newSceneManager(Workbench& bench) {
   auto& stack = addStack(bench, [](Kestrum_SceneManager& stack) { stack.next(); });
   for (int number = 1; number <= demoSceneCount; ++number) {
-    auto& scene = stack.addScene(
-        std::make_unique<Kestrum_Scene>(bench.screens.services, SceneOptions{.id = fmt::format("step{}", number)}));
+    auto& scene = stack.addScene(std::make_unique<Kestrum_Scene>(
+        bench.screens.services, SceneOptions{.id = fmt::format("step{}", number)}));
     scene.setTitle(fmt::format("scene {}", number));
-    scene.UILayer().add<Text>(
-        {.text = std::to_string(number), .font = FONT1, .size = demoNumberSize, .at = bench.metrics.center()});
+    scene.UILayer().add<Text>({.text = std::to_string(number),
+                               .font = FONT1,
+                               .size = demoNumberSize,
+                               .at = bench.metrics.center()});
   }
   stack.start();
   bench.frame.navBarNext.emit(NavBarState::Ready);
@@ -122,7 +126,8 @@ void iconAndSplash(Workbench& bench) {
   auto& stack = addStack(bench, [&bench](Kestrum_SceneManager& stack) {
     stack.getScene()->isSceneReady([&bench] { bench.print("The step is ready"); });
   });
-  const auto row = std::ranges::find(wizardParameters, std::string_view(stepIds::iconAndBackground), &WizardStep::id);
+  const auto row =
+      std::ranges::find(wizardParameters, std::string_view(stepIds::iconAndBackground), &WizardStep::id);
   auto& step = stack.addScene(makeWizardStep(bench.screens.services, *row, {}));
   step.willEnter({.finalScene = &step});
   stack.start();

@@ -30,7 +30,7 @@ namespace zelvo {
 namespace {
 
 constexpr Color purple = Color::rgb255(53, 0, 124);
-constexpr Color red = Color::rgb255(255, 0, 0);
+constexpr Color red = Color::rgb255(255, 0, 0, 200);
 constexpr double sectionRowHeight = 100;
 constexpr double cornerMargin = 40;
 
@@ -54,10 +54,13 @@ class NextWord : public Group {
  public:
   NextWord(Frame& frame, Point at)
       : Group(frame.stage, at),
-        word_(add<Text>({.text = frame.trans("next"), .font = FONT2, .size = 56, .anchor = anchors::topLeft})) {}
+        word_(
+            add<Text>({.text = frame.trans("next"), .font = FONT2, .size = 56, .anchor = anchors::topLeft})) {
+  }
 
   void play() {
-    animate(word_, {{.x = 30, .time = 300ms}, {.x = 0, .time = 300ms}}, Easing::InOutQuad, [this] { play(); });
+    animate(word_, {{.x = 30, .time = 300ms}, {.x = 0, .time = 300ms}}, Easing::InOutQuad,
+            [this] { play(); });
   }
 
   void stop() {
@@ -83,9 +86,10 @@ void imageCircle(Workbench& bench) {
 
 void testNavBar(Workbench& bench) {
   addTouchBlocker(bench);
-  bench.add<NavBar>(bench.frame, {.height = bench.metrics.TOTALBARWITHSAFEAREA,
-                                  .color = purple,
-                                  .labelLength = homeMenuStyle(MenuType::List).textLimit})
+  bench
+      .add<NavBar>(bench.frame, {.height = bench.metrics.TOTALBARWITHSAFEAREA,
+                                 .color = purple,
+                                 .labelLength = homeMenuStyle(MenuType::List).textLimit})
       .refresh({}, "");
 }
 
@@ -99,7 +103,8 @@ void sectionRow(Workbench& bench) {
   // The table that a row usually stands in gives it its white.
   auto& cell = bench.add<Group>(Point{0, bench.metrics.h - sectionRowHeight / 2});
   cell.add<Rectangle>({.size = {contentWidth, sectionRowHeight}, .anchor = anchors::topLeft, .id = "row"});
-  auto& row = cell.add<SectionRow>(bench.frame, {.height = sectionRowHeight, .chevron = true, .isFirst = true, .isLast = true});
+  auto& row = cell.add<SectionRow>(
+      bench.frame, {.height = sectionRowHeight, .chevron = true, .isFirst = true, .isLast = true});
   cell.tapped.connect(row, [&row](const TapEvent&) {
     row.deleteMode() ? row.swipeRight() : row.swipeLeft();
     return true;
@@ -132,18 +137,27 @@ void testEmptyIcons(Workbench& bench) {
   addButton(tabButton, area.at(anchors::topRight), anchors::topRight, splashRGBColors);
   addButton(listButton, {0, area.bottom() - leftPanelButton.size.height - cornerMargin}, anchors::bottomLeft,
             colors::white);
-  addButton(leftPanelButton, area.at(anchors::bottomRight), anchors::bottomRight, leftPanelColor(splashRGBColors));
+  addButton(leftPanelButton, area.at(anchors::bottomRight), anchors::bottomRight,
+            leftPanelColor(splashRGBColors));
 }
 
 void testIcons(Workbench& bench) {
   std::map<TemplateCategory, std::vector<const TemplateEntry*>> categories;
   for (const TemplateEntry& entry : TemplateParameters::all()) categories[entry.category].push_back(&entry);
 
-  Group& page = bench.add<ScrollView>({.frame = bench.metrics.area(), .endPadding = iconRowPitch, .background = colors::white}).content();
+  Group& page =
+      bench
+          .add<ScrollView>(
+              {.frame = bench.metrics.area(), .endPadding = iconRowPitch, .background = colors::white})
+          .content();
   double y = bench.metrics.halfSafeAreaHeightFactor;
   const auto write = [&](std::string text, const char* font, double size, double x) -> Text& {
-    return page.add<Text>({.text = std::move(text), .font = font, .size = size, .at = {iconMargin + x, y},
-                           .anchor = anchors::left, .fill = colors::black});
+    return page.add<Text>({.text = std::move(text),
+                           .font = font,
+                           .size = size,
+                           .at = {iconMargin + x, y},
+                           .anchor = anchors::left,
+                           .fill = colors::black});
   };
   for (const auto& [category, entries] : categories) {
     y += 1.5 * iconRowPitch;
@@ -162,7 +176,8 @@ void puff(Workbench& bench) {
   const Point center = bench.metrics.center();
   bench.add<Circle>({.radius = 10, .at = center, .fill = splashRGBColors, .id = "circle"});
   // It is over in a moment, so it is played again and again.
-  bench.loop().every(bench, puffInterval, [&bench, center] { puffAnimation(bench.stage(), center, colors::white); });
+  bench.loop().every(bench, puffInterval,
+                     [&bench, center] { puffAnimation(bench.stage(), center, colors::white); });
 }
 
 void testContentImagePicker(Workbench& bench) {
@@ -171,7 +186,8 @@ void testContentImagePicker(Workbench& bench) {
     if (hasImage) return (*view)->removeImage();
     (*view)->addImage(Filetable{Directory::Resource, "assets/images/debugBackButton.png"});
   };
-  *view = bench.add<ContentImageView>({.onAddButtonRelease = toggle, .at = {0, bench.metrics.TOTALBARWITHSAFEAREA}});
+  *view = bench.add<ContentImageView>(
+      {.onAddButtonRelease = toggle, .at = {0, bench.metrics.TOTALBARWITHSAFEAREA}});
 }
 
 void testImageSwipe(Workbench& bench) {
@@ -181,8 +197,9 @@ void testImageSwipe(Workbench& bench) {
 void showCoachMarks(Workbench& bench, std::map<std::string, TutorialScreen>::const_iterator screen) {
   if (screen == tutorialScreens().end()) return;
   bench.print(screen->first);
-  auto& mark = bench.add<CoachMark>(
-      bench.frame, {.name = screen->first, .onDone = [&bench, screen] { showCoachMarks(bench, std::next(screen)); }});
+  auto& mark = bench.add<CoachMark>(bench.frame, {.name = screen->first, .onDone = [&bench, screen] {
+                                                    showCoachMarks(bench, std::next(screen));
+                                                  }});
   mark.setAlpha(0.1);
   animate(mark, {.alpha = 1, .time = coachMarkFadeTime});
 }

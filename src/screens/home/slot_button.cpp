@@ -44,7 +44,11 @@ constexpr Duration puffTime = 300ms;
 }  // namespace
 
 void puffAnimation(Stage& stage, Point at, Color color) {
-  auto& puff = stage.add<Sprite>({.sheet = "assets/sheets/puff.png", .frameSize = puffSize, .frameCount = puffFrames, .time = puffTime, .at = at});
+  auto& puff = stage.add<Sprite>({.sheet = "assets/sheets/puff.png",
+                                  .frameSize = puffSize,
+                                  .frameCount = puffFrames,
+                                  .time = puffTime,
+                                  .at = at});
   puff.setFill(color);
   puff.playOnce([&puff] { puff.remove(); });
 }

@@ -1,8 +1,8 @@
 #include "screens/login/social_login.h"
 
-#include <fmt/core.h>
-
 #include <memory>
+
+#include <fmt/core.h>
 
 #include "base/json.h"
 #include "base/text.h"
@@ -55,7 +55,8 @@ class GoogleFlow : public std::enable_shared_from_this<GoogleFlow> {
 
  private:
   std::string redirectUri() const {
-    return urlEscape(settings_.googleRedirectUrl.empty() ? settings_.webSiteUrl : settings_.googleRedirectUrl);
+    return urlEscape(settings_.googleRedirectUrl.empty() ? settings_.webSiteUrl
+                                                         : settings_.googleRedirectUrl);
   }
 
   void follow(const WebEvent& event) {
@@ -79,7 +80,8 @@ class GoogleFlow : public std::enable_shared_from_this<GoogleFlow> {
 
   void fetchToken(const std::string& code) {
     const std::string url = fmt::format(
-        "{}/oauth2/v4/token?code={}&client_id={}&client_secret={}&redirect_uri={}&grant_type=authorization_code",
+        "{}/oauth2/v4/"
+        "token?code={}&client_id={}&client_secret={}&redirect_uri={}&grant_type=authorization_code",
         settings_.googleApisUrl, urlEscape(code), urlEscape(settings_.googleClientId),
         urlEscape(settings_.googleClientSecret), redirectUri());
     fetch({.method = HttpRequest::Method::Post, .url = url},
@@ -108,7 +110,8 @@ class GoogleFlow : public std::enable_shared_from_this<GoogleFlow> {
 
 }  // namespace
 
-void FacebookLogin::login(Frame& frame, Facebook& facebook, const Lifetime& lifetime, SocialLoginHandler done) {
+void FacebookLogin::login(Frame& frame, Facebook& facebook, const Lifetime& lifetime,
+                          SocialLoginHandler done) {
   const auto token = std::make_shared<std::string>();
   const auto takeProfile = [&frame, token, done](Json profile) {
     profile["token"] = *token;
@@ -129,7 +132,8 @@ void FacebookLogin::login(Frame& frame, Facebook& facebook, const Lifetime& life
       done({});
     }
   };
-  facebook.login(lifetime, frame.settings.facebookAppId, {"public_profile", "email", "user_hometown"}, listener);
+  facebook.login(lifetime, frame.settings.facebookAppId, {"public_profile", "email", "user_hometown"},
+                 listener);
 }
 
 void GoogleLogin::login(Frame& frame, const Lifetime& lifetime, SocialLoginHandler done) {

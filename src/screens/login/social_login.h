@@ -25,7 +25,8 @@ using SocialLoginHandler = std::function<void(std::optional<SocialAccount>)>;
 
 namespace FacebookLogin {
 
-/// `done` gets nothing after a failure. It isn't called when the user cancels or the profile can't be fetched.
+/// `done` gets nothing after a failure. It isn't called when the user cancels or the profile can't be
+/// fetched.
 void login(Frame& frame, Facebook& facebook, const Lifetime& lifetime, SocialLoginHandler done);
 
 }  // namespace FacebookLogin

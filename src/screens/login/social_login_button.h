@@ -25,7 +25,9 @@ class SocialLoginButton : public SubmissionButton {
     setEnabled(true);
   }
 
-  void updateStatus(LoginMode mode) { setVisible(mode == LoginMode::Registration || mode == LoginMode::Login); }
+  void updateStatus(LoginMode mode) {
+    setVisible(mode == LoginMode::Registration || mode == LoginMode::Login);
+  }
 };
 
 }  // namespace zelvo

@@ -45,8 +45,9 @@ TEST_F(FacebookSignIn, HandsOverTheProfileAndSignsOut) {
   EXPECT_EQ(outcomes[0].value().email, "ada@example.com");
   EXPECT_EQ(outcomes[0]->token, "abc");
   EXPECT_EQ(outcomes[0]->profile.text(), R"({"email":"ada@example.com","name":"Ada","token":"abc"})");
-  EXPECT_THAT(facebook.calls, ElementsAre("login 42 public_profile email user_hometown",
-                                          "request me?fields=name,id,first_name,last_name,email,hometown", "logout"));
+  EXPECT_THAT(facebook.calls,
+              ElementsAre("login 42 public_profile email user_hometown",
+                          "request me?fields=name,id,first_name,last_name,email,hometown", "logout"));
 }
 
 TEST_F(FacebookSignIn, AProfileWithNoAddressAlerts) {
@@ -90,7 +91,8 @@ struct GoogleService {
       if (request.path() == "/oauth2/v4/token") return token;
       if (request.path() == "/plus/v1/people/me") return profile;
       const std::string& action = request.path() == "/o/oauth2/auth" ? firstStep : answer;
-      return {.body = "<form method=post action='" + action + "'></form><script>document.forms[0].submit()</script>",
+      return {.body = "<form method=post action='" + action +
+                      "'></form><script>document.forms[0].submit()</script>",
               .contentType = "text/html"};
     });
   }
@@ -172,7 +174,8 @@ class SocialButton : public FrameRig {};
 
 TEST_F(SocialButton, AnswersWhileEnabledAndShowsInTwoModes) {
   int releases = 0;
-  auto& button = stage.add<SocialLoginButton>(frame, {.label = "google_login", .onRelease = [&] { ++releases; }});
+  auto& button =
+      stage.add<SocialLoginButton>(frame, {.label = "google_login", .onRelease = [&] { ++releases; }});
   button.setPosition(frame.metrics.center());
   driver.tap("Log in with Google");
   button.setEnabled(false);

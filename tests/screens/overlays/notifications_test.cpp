@@ -1,5 +1,7 @@
 #include "screens/overlays/notifications/notifications.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "account/apps_list.h"
@@ -16,14 +18,16 @@ using testing::ElementsAre;
 
 std::vector<std::string> summaryOf(const NotificationListTemplate& list) {
   std::vector<std::string> rows;
-  for (const auto& row : list.rows()) rows.push_back(row.isCategory ? std::to_string(row.startDate) : row.message);
+  for (const auto& row : list.rows())
+    rows.push_back(row.isCategory ? std::to_string(row.startDate) : row.message);
   return rows;
 }
 
 TEST(NotificationList, KeepsOneHeaderBeforeTheMessagesOfEachDay) {
   NotificationListTemplate list;
   EXPECT_FALSE(list.ready());
-  for (const PushMessage& message : {PushMessage{20, 0, 40, "a"}, {20, 0, 30, "c"}, {10, 0, 50, "d"}, {20, 0, 30, "b"}})
+  for (const PushMessage& message :
+       {PushMessage{20, 0, 40, "a"}, {20, 0, 30, "c"}, {10, 0, 50, "d"}, {20, 0, 30, "b"}})
     list.putRow(message, list.getNumberOfRows() + 1);
   EXPECT_THAT(summaryOf(list), ElementsAre("10", "d", "20", "b", "c", "a"));
 
@@ -66,7 +70,8 @@ TEST_F(PushMessages, ASentMessageIsListedAndStored) {
   shot("push-form");
   driver.tap("#done");
 
-  for (const Target& shown : {Target(today()), Target("9:00 AM"), Target("Fresh bread at nine")}) driver.expect(shown);
+  for (const Target& shown : {Target(today()), Target("9:00 AM"), Target("Fresh bread at nine")})
+    driver.expect(shown);
   driver.expectNo("#done");
   const AppsList reloaded(account);
   const auto stored = reloaded.getApp(app.getUserAppGuid())->getNotificationsList();
@@ -81,13 +86,17 @@ TEST_F(PushMessages, ASentMessageIsListedAndStored) {
 
 TEST_F(PushMessages, AMessageThatFailedIsNotListedAndCanBeSentAgain) {
   fillForm("Closed today");
+  const int port = backend.port();
   backend.stop();
   driver.tap("#done");
   driver.tap("OK");
   EXPECT_THAT(errors, ElementsAre(errorCodes::general));
-  driver.expect("Closed today");
-  driver.expect("#done");
   EXPECT_TRUE(app.getNotificationsList().empty());
+
+  ASSERT_EQ(backend.start({.dataFolder = backendFolder.path(), .port = port}), std::nullopt);
+  driver.tap("#done");
+  driver.expect(today());
+  EXPECT_EQ(std::ranges::count(driver.items(), "Closed today", &ScreenItem::text), 1);
 }
 
 TEST_F(PushMessages, AMessageThatIsUnderWayWhenTheCardClosesIsStillStored) {
@@ -114,7 +123,8 @@ TEST_F(PushMessages, AnEndBeforeTheStartIsRefused) {
 TEST_F(PushMessages, StoredMessagesShowAndALongOneStaysInItsRow) {
   std::string longText;
   while (longText.size() < 240) longText += "Everything must go. ";
-  for (const std::string& text : {longText, std::string("Short")}) app.newNotification({loop.date(), 0, loop.date(), text});
+  for (const std::string& text : {longText, std::string("Short")})
+    app.newNotification({loop.date(), 0, loop.date(), text});
   open();
   driver.expect(today());
   driver.expect("Short");

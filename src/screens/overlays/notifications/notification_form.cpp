@@ -55,8 +55,8 @@ ColumnData timeWheel(const DocumentLocale& locale) {
 NotificationForm::NotificationForm(Account& account, Size size)
     : Group(account.frame.stage),
       account_(account),
-      view_(add<UserInputView>(account.frame,
-                               {.width = size.width, .height = size.height, .verticalScrollDisabled = true})) {
+      view_(add<UserInputView>(
+          account.frame, {.width = size.width, .height = size.height, .verticalScrollDisabled = true})) {
   addFields(size);
   view_.userInput.connect(*this, [this](const FieldEvent& event) { store(event); });
 }
