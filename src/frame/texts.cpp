@@ -79,7 +79,7 @@ InstructionText::InstructionText(Frame& frame)
             .font = FONT9,
             .size = instructionSize,
             .width = contentWidth - 2 * instructionMargin,
-            .align = Align::Right,
+            .align = Align::Center,
             .at = {contentWidth - instructionMargin, instructionMargin + frame.metrics.safeAreaHeightFactor},
             .anchor = anchors::topRight}) {
   setAlpha(0);

@@ -53,7 +53,7 @@ class UrlLinkButton : public Group {
   UrlLinkButton(Frame& frame, const TextOptions& label, std::string url);
 };
 
-/// The hint at the top right of the screen while a picture is being framed.
+/// The hint at the top of the screen while a picture is being framed.
 class InstructionText : public Text {
  public:
   explicit InstructionText(Frame& frame);

@@ -4,7 +4,9 @@
 #include "account/apps_list.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
+#include "engine/text.h"
 #include "engine/transition.h"
+#include "frame/fonts.h"
 #include "frame/frame.h"
 #include "frame/overlay_controller.h"
 #include "frame/tutorial.h"
@@ -25,12 +27,23 @@ constexpr Duration dropTime = 800ms;
 constexpr Duration dropDelay = 50ms;
 constexpr int yesButton = 1;
 
+constexpr double hintSize = 36;
+constexpr double hintWidth = 480;
+constexpr double hintY = 280;
+constexpr Color hintColor = Color::grey(0.4);
+
 }  // namespace
 
 AppsListScene::AppsListScene(Services& services, Node& bars)
     : Kestrum_Scene(services, {.id = stepIds::appsList, .dummyOptionsBar = false}),
       bars_(bars),
       table_(addTable()),
+      emptyHint_(table_.add<Text>({.font = FONT9,
+                                   .size = hintSize,
+                                   .width = hintWidth,
+                                   .align = Align::Center,
+                                   .at = {Metrics::w, hintY},
+                                   .fill = hintColor})),
       panel_(&addPanel()) {
   const Metrics& metrics = frame().metrics;
   const Rect sheet{0, -barHeight(), metrics.W, metrics.H};
@@ -143,6 +156,7 @@ void AppsListScene::fillRows() {
     rows_.push_back({.app = *app});
     table_.insertRow({.height = AppsTableViewCell::rowHeight, .id = "app_" + std::to_string(rows_.size())});
   }
+  emptyHint_.setText(rows_.empty() ? frame().trans("no_apps_yet") : "");
 }
 
 void AppsListScene::renderRow(TableRow& tableRow) {

@@ -15,6 +15,7 @@ class AppsTableViewCell;
 class KSOptionsPanel;
 class TableRow;
 class TableViewWithRefresh;
+class Text;
 struct RowEvent;
 
 class AppsListScene : public Kestrum_Scene {
@@ -60,6 +61,7 @@ class AppsListScene : public Kestrum_Scene {
 
   Node& bars_;
   TableViewWithRefresh& table_;
+  Text& emptyHint_;
   KSOptionsPanel* panel_;
   Weak<Group> coachMarks_;
   /// The apps as they stood when the rows were made. An upload may have sorted the list since.

@@ -6,6 +6,7 @@
 #include "engine/transition.h"
 #include "frame/frame.h"
 #include "frame/layout.h"
+#include "frame/translations.h"
 #include "screens/builder/apps_list_scene.h"
 #include "screens/stack/wizard_steps.h"
 #include "widgets/bars/status_bar.h"
@@ -34,7 +35,11 @@ BuilderBars::BuilderBars(Frame& frame, Options options)
   newBlueprintBG(backing);
   backing.toBack();
 
-  row_.add<KSAppsListNavBar>(frame, std::move(options.appsList)).setY(STATUSBARH + notch);
+  auto& listBar = row_.add<KSAppsListNavBar>(frame, std::move(options.appsList));
+  listBar.setY(STATUSBARH + notch);
+  const auto entitle = [&frame, &listBar] { listBar.setTitle(frame.trans("apps_list")); };
+  frame.translations.languageChanged.connect(listBar, entitle);
+  entitle();
   wizardBar_.setPosition({AppsListScene::slideDistance, STATUSBARH + notch});
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr double buttonsRight = contentWidth - 16;
 constexpr double nestedDoneLift = 2;
 constexpr Size closeTarget{88, 88};
-constexpr Color closePressed = Color::grey(0.8);
+constexpr double closePressedAlpha = 0.7;
 constexpr Duration closeFadeTime = 100ms;
 constexpr Duration closeReturnDelay = 200ms;
 
@@ -29,15 +29,20 @@ constexpr double iconSize = 68;
 constexpr Size badgeSize{78, 78};
 constexpr double labelSize = 32;
 constexpr double labelMargin = 4;
+constexpr double hintAlpha = 0.7;
 
 }  // namespace
 
-NavBar::NavBar(Frame& frame, const Options& options) : Group(frame.stage), frame_(frame), options_(options) {
+NavBar::NavBar(Frame& frame, const Options& options)
+    : Group(frame.stage), frame_(frame), options_(options), ink_(inkOn(options.color)) {
   addBackground();
   const auto clickDone = [this] { doneClicked.emit(done_->contentBounds().center()); };
-  done_ = &add<NavBarButton>(
-      frame,
-      {.onRelease = afterLabel(clickDone), .text = "done", .right = buttonsRight, .y = 0, .id = "done"});
+  done_ = &add<NavBarButton>(frame, {.onRelease = afterLabel(clickDone),
+                                     .defaultColor = ink_,
+                                     .text = "done",
+                                     .right = buttonsRight,
+                                     .y = 0,
+                                     .id = "done"});
   done_->setY(middle() - done_->height() / 2 - (options.isList ? nestedDoneLift : 0));
   if (!options.isList) {
     addClose();
@@ -66,7 +71,7 @@ void NavBar::addBackground() {
 void NavBar::addClose() {
   close_ = &newButtonWithImage(frame_, *this,
                                {.image = "assets/images/close.png",
-                                .colors = {.overColor = closePressed},
+                                .colors = {ink_, ink_.withAlpha(closePressedAlpha)},
                                 .size = closeTarget,
                                 .button = {.onRelease = afterLabel([this] { closeClicked.emit(); }),
                                            .at = {buttonsRight, middle()},
@@ -79,9 +84,9 @@ void NavBar::addIconField() {
       .field = {.id = "icon",
                 .cellWidth = iconSide,
                 .cellHeight = iconSide,
-                .look = FieldLook{.hintFontColor = colors::white, .placeholderAlign = Align::Center}},
-      .circle = {.size = {iconSide, iconSide}, .iconSize = iconSize, .noCircle = true},
-      .panel = {.overColor = options_.color}};
+                .look = FieldLook{.hintFontColor = ink_, .placeholderAlign = Align::Center}},
+      .circle = {.size = {iconSide, iconSide}, .iconColor = ink_, .iconSize = iconSize, .noCircle = true},
+      .panel = {.overColor = readableOnWhite(options_.color)}};
   if (options_.iconSelection == IconSelectionType::Scroll) {
     auto& strip = add<IconSelectionBar>(frame_, {.top = options_.height, .color = options_.color});
     strip.toBack();
@@ -100,6 +105,7 @@ void NavBar::addIconField() {
   badge_ = &add<Image>({.file = "assets/images/youtube_social_icon_white.png",
                         .size = badgeSize,
                         .at = {iconX, middle()},
+                        .fill = ink_,
                         .id = "badge"});
   badge_->setVisible(false);
 }
@@ -115,6 +121,8 @@ void NavBar::addLabelField() {
                                     .dismissKeyboardOnSubmission = true,
                                     .look = FieldLook{.fontStyle = FONT8,
                                                       .fontSize = labelSize,
+                                                      .fontColor = ink_,
+                                                      .hintFontColor = ink_.withAlpha(hintAlpha),
                                                       .marginLeft = labelMargin,
                                                       .marginRight = labelMargin,
                                                       .hideHintOnClick = true}});

@@ -70,6 +70,7 @@ class NavBar : public Group {
 
   Frame& frame_;
   Options options_;
+  Color ink_;
   NavBarButton* done_ = nullptr;
   Weak<NavBarBackButton> back_;
   // A nested bar has none of these.

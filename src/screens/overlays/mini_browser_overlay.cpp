@@ -16,10 +16,11 @@ constexpr double wellMarginRight = 5;
 constexpr double wellRadius = 12;
 constexpr Color wellColor = colors::black.withAlpha(0.1);
 
-FieldLook addressLook() {
+FieldLook addressLook(Color ink) {
   return {.fontStyle = FONT1,
-          .fontSize = 36,
-          .hintFontColor = Color::grey255(150),
+          .fontSize = 30,
+          .fontColor = ink,
+          .hintFontColor = ink.withAlpha(0.6),
           .marginLeft = 12,
           .marginRight = 10,
           .clearButtonImage = "assets/images/iconCancelBlack.png"};
@@ -32,14 +33,14 @@ MiniBrowserOverlay::MiniBrowserOverlay(Frame& frame, const Options& options)
           frame,
           {.bgColor = options.bgColor, .barColor = options.barColor, .onComplete = options.onComplete}),
       startUrl_(options.url.empty() ? frame.settings.portalUrl : options.url),
-      address_(addAddressField()) {
+      address_(addAddressField(inkOn(options.barColor))) {
   address_.userInput.connect(*this, [this](const FieldEvent& event) {
     const bool isEntered = event.phase == InputPhase::Submitted || event.phase == InputPhase::Ended;
     if (isEntered && webView_) webView_->request(event.value);
   });
 }
 
-TextField& MiniBrowserOverlay::addAddressField() {
+TextField& MiniBrowserOverlay::addAddressField(Color ink) {
   const Rect& room = barRoom();
   const double width = room.width - wellMarginRight;
   view().add<Rectangle>({.size = {width, wellHeight},
@@ -48,12 +49,12 @@ TextField& MiniBrowserOverlay::addAddressField() {
                          .anchor = anchors::left,
                          .fill = wellColor});
   auto& field = view().add<TextField>(frame(), {.id = "address",
-                                                .hintText = "Search or past link",
+                                                .hintText = frame().trans("paste_a_link"),
                                                 .cellWidth = width,
                                                 .cellHeight = room.height,
                                                 .inputType = InputType::Url,
                                                 .dismissKeyboardOnSubmission = true,
-                                                .look = addressLook()});
+                                                .look = addressLook(ink)});
   field.setPosition(room.at(anchors::topLeft));
   return field;
 }

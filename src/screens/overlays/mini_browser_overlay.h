@@ -25,7 +25,7 @@ class MiniBrowserOverlay final : public Overlay_MiniBrowser {
   MiniBrowserOverlay(Frame& frame, const Options& options);
 
  private:
-  TextField& addAddressField();
+  TextField& addAddressField(Color ink);
   void didShow() override;
   void willHide() override;
 

@@ -39,7 +39,7 @@ ColorStep::ColorStep(Services& services, const WizardStep& row)
       phone_(addPhoneFrame()),
       preview_(addPhoneGroup(UIBottomStaticLayer()).add<Group>(previewCenter)),
       bar_(preview_.add<Rectangle>({.size = barSize, .id = "bar_preview"})),
-      title_(preview_.add<Text>({.text = "App Name", .font = FONT5, .size = titleSize})),
+      title_(preview_.add<Text>({.text = frame().trans("app_name"), .font = FONT5, .size = titleSize})),
       glyph_(preview_.add<Text>({.text = "\uE839", .font = FONT6, .size = glyphSize, .at = glyphCenter})),
       zoomer_(addPhoneGroup(UILayer()).add<Group>(zoomCenter)),
       wheel_(addWheel()),
@@ -115,7 +115,7 @@ void ColorStep::showOnPreview(const std::string& hex) {
   const Color color = hex2rgb(hex).value_or(Manifest::defaultColor);
   const bool fillsBar = option_ == ColorSchemaOption::Bar;
   bar_.setFill(fillsBar ? color : plainBarColor);
-  for (Text* text : {&title_, &glyph_}) text->setFill(fillsBar ? colors::white : color);
+  for (Text* text : {&title_, &glyph_}) text->setFill(fillsBar ? inkOn(color) : readableOnWhite(color));
 }
 
 void ColorStep::selectPalette(int palette) {

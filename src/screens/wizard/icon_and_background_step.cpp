@@ -20,7 +20,9 @@ namespace {
 
 // From the phone's centre.
 constexpr Point arrowCenter{0, -25};
-constexpr Point iconCenter{0, 325};
+constexpr Point iconCenter{0, 310};
+/// So that the icon fits between the phone's screen and its outline.
+constexpr double iconScale = 0.8;
 
 constexpr Size backgroundPreviewSize{326, 491};
 constexpr Size iconPreviewSize{158, 158};
@@ -69,13 +71,13 @@ Group& IconAndBackgroundStep::addBackgroundWindow() {
 }
 
 Group& IconAndBackgroundStep::addIconWindow() {
-  Group& group = addPhoneGroup(UILayer());
-  group.add<Image>({.file = "assets/images/emptyIcon.png", .at = iconCenter});
-  Group& window = addWindow(group, iconCenter, iconPreviewSize);
+  auto& group = addPhoneGroup(UILayer()).add<Group>(iconCenter);
+  group.setScale(iconScale);
+  group.add<Image>({.file = "assets/images/emptyIcon.png"});
+  Group& window = addWindow(group, {}, iconPreviewSize);
   window.setMask(Mask{.picture = "assets/masks/mask-icon.png", .size = iconPreviewSize});
-  group.add<Image>({.file = "assets/images/selectIcon.png", .at = iconCenter});
-  addTouchArea(group, PictureTarget::Icon, Rect::centeredOn(iconCenter, iconTouchSize), iconRadius,
-               "select_icon");
+  group.add<Image>({.file = "assets/images/selectIcon.png"});
+  addTouchArea(group, PictureTarget::Icon, Rect::centeredOn({}, iconTouchSize), iconRadius, "select_icon");
   return window;
 }
 

@@ -29,17 +29,16 @@ NavBarBackButton::NavBarBackButton(Frame& frame, const Options& options)
                         .anchor = anchors::left})),
       endPiece_(add<Image>({.file = "assets/images/Back2.png",
                             .size = Size{endPieceWidth, options.height},
-                            .anchor = anchors::right})) {
+                            .anchor = anchors::right})),
+      chevron_(add<Image>(
+          {.file = "assets/images/Back1.png", .size = endPiece_.size(), .anchor = anchors::right})) {
   setId(options.id);
   const double padding = 2 * labelMargin + chevronRoom;
   stringFontSize(label_, options.maxWidth - padding);
   const double width = label_.width() + padding;
   for (Rectangle* band : {&band_, &pressedBand_}) band->setSize({width - tuck, options.height});
   endPiece_.setX(width);
-  add<Image>({.file = "assets/images/Back1.png",
-              .size = endPiece_.size(),
-              .at = endPiece_.position(),
-              .anchor = anchors::right});
+  chevron_.setX(width);
 
   pressedBand_.setVisible(false);
   setFillColor(splashRGBColors);
@@ -52,6 +51,8 @@ void NavBarBackButton::setFillColor(Color color) {
   band_.setFill(lightenColor(color));
   pressedBand_.setFill(darkenColor(color));
   endPiece_.setFill(color);
+  label_.setFill(inkOn(color));
+  chevron_.setFill(inkOn(color));
 }
 
 const std::string& NavBarBackButton::getText() const {

@@ -40,6 +40,7 @@ class NavBarBackButton : public Group {
   Rectangle& pressedBand_;
   Text& label_;
   Image& endPiece_;
+  Image& chevron_;
 };
 
 }  // namespace zelvo

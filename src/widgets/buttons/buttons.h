@@ -51,7 +51,7 @@ struct RoundedButtonOptions {
 Button& newFlatRoundedCornersButton(Frame& frame, Group& parent, const RoundedButtonOptions& options);
 
 struct SquareButtonOptions {
-  static constexpr Color green = Color::rgb255(122, 208, 95);
+  static constexpr Color green = Color::rgb255(58, 150, 62);
 
   std::string text;
   std::string font = FONT9;

@@ -21,7 +21,8 @@ CategoryRow::CategoryRow(Stage& stage, const Options& options) : Group(stage) {
                            .font = FONT1,
                            .size = options.fontHeight,
                            .at = {titleLeft, options.height / 2},
-                           .anchor = anchors::left});
+                           .anchor = anchors::left,
+                           .fill = options.textColor});
   stringFontSize(title, options.width - 2 * titleLeft);
 
   const bool isSection = options.style == TemplateStyle::Sections;

@@ -20,7 +20,7 @@ Overlay_MiniBrowser::Overlay_MiniBrowser(Frame& frame, const Options& options)
   const double top = frame.metrics.safeAreaHeightFactor;
   view().add<Rectangle>(
       {.size = {contentWidth, top + barHeight}, .anchor = anchors::topLeft, .fill = options.barColor});
-  auto& back = view().add<NavBarBackButton>(frame, {.text = "Back",
+  auto& back = view().add<NavBarBackButton>(frame, {.text = frame.trans("back"),
                                                     .height = barHeight,
                                                     .onRelease = [this] { closeOverlay(); },
                                                     .at = {0, top + barHeight / 2},

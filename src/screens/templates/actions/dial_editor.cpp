@@ -31,8 +31,6 @@ constexpr double narrowKeyGap = 4;
 
 constexpr double promptHeight = 120;
 constexpr double promptSize = 44;
-constexpr Color promptBand = Color::rgb255(138, 214, 114);
-constexpr Color promptColor = Color::grey255(241);
 
 struct Key {
   const char* name;
@@ -88,12 +86,10 @@ void DialEditor::addKeypad() {
 
 void DialEditor::addPrompt() {
   const Point middle{Metrics::w, sceneHeight() - promptHeight / 2};
-  UILayer().add<Rectangle>({.size = {Metrics::W, promptHeight}, .at = middle, .fill = promptBand});
-  UILayer().add<Text>({.text = frame().trans("enter_a_number"),
-                       .font = FONT1,
-                       .size = promptSize,
-                       .at = middle,
-                       .fill = promptColor});
+  UILayer().add<Rectangle>(
+      {.size = {Metrics::W, promptHeight}, .at = middle, .fill = SquareButtonOptions::green});
+  UILayer().add<Text>(
+      {.text = frame().trans("enter_a_number"), .font = FONT1, .size = promptSize, .at = middle});
 }
 
 void DialEditor::willEnterScene(const SceneTransition&) {

@@ -74,7 +74,7 @@ double ContentBlockEditor::buttonsTop() const {
 }
 
 InputField& ContentBlockEditor::addTitle(double top) {
-  const Color color = darkenColor(appColor(), titleDarkening);
+  const Color color = darkenColor(readableOnWhite(appColor()), titleDarkening);
   auto& field =
       UILayer().add<TextField>(frame(), {.id = "title",
                                          .hintText = frame().trans("title"),
@@ -136,7 +136,7 @@ void ContentBlockEditor::addButtons() {
         &newFlatRoundedCornersButton(frame(), band,
                                      {.font = FONT5,
                                       .fontSize = buttonLabelSize,
-                                      .fontColor = colors::white,
+                                      .fontColor = inkOn(appColor()),
                                       .width = buttonWidth,
                                       .height = buttonHeight,
                                       .colors = {appColor(), darkenColor(appColor(), buttonPressDarkening)},

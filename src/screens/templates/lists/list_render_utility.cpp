@@ -22,7 +22,10 @@ void addHeader(const RowContext& context, TableRow& row, const ListRecord& recor
   const TemplateEntry& entry = context.entry;
   const FieldValue group =
       record.getAttributeOrSample(entry.categoryKey.value_or(FieldKey::Category), context.locale);
-  CategoryRowOptions header{.text = group.text(), .height = row.size().height, .style = entry.style};
+  CategoryRowOptions header{.text = group.text(),
+                            .height = row.size().height,
+                            .style = entry.style,
+                            .textColor = inkOn(context.appColor)};
   if (const auto date = group.asNumber(); date && entry.onRowRender == RowRenderer::Events) {
     header.text = context.frame.translations.formatCategoryDate(*date);
     header.fontHeight = dateSize;

@@ -76,7 +76,8 @@ InputField& RecordForm::makeField(const FieldRule& rule, double width) {
     case TextBox: return style.newTextBox(std::move(options));
     case ImageField: return style.newImageField(std::move(options), account_.images, rule.imageStyle);
     case IconField:
-      return style.newIconField(std::move(options), account_.manifestController.getManifest().appColor());
+      return style.newIconField(std::move(options),
+                                readableOnWhite(account_.manifestController.getManifest().appColor()));
     case PickerCell: break;
   }
   return rule.picker ? makePickerCell(*rule.picker, std::move(options)) : makeLinkToCell(std::move(options));

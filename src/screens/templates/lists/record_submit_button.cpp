@@ -4,12 +4,13 @@
 #include "frame/frame.h"
 #include "frame/texts.h"
 #include "frame/touch_handlers.h"
+#include "widgets/buttons/buttons.h"
 
 namespace zelvo {
 namespace {
 
 constexpr Size barSize{contentWidth, 160};
-constexpr Color activeColor = Color::rgb255(138, 214, 114);
+constexpr Color activeColor = SquareButtonOptions::green;
 constexpr Color inactiveColor = Color::grey255(200);
 constexpr double inactiveAlpha = 0.6;
 constexpr double labelSize = 40;

@@ -137,7 +137,7 @@ void RowContent::addIcon() {
              .font = icon.iconFont,
              .size = iconSize,
              .at = {iconX + indent, height_ / 2},
-             .fill = context_.appColor})
+             .fill = readableOnWhite(context_.appColor)})
       .setAlpha(icon.isEmpty ? emptyIconAlpha : 1);
   moveTextsTo(textAfterIcon + indent);
 }
@@ -146,7 +146,7 @@ void RowContent::addCheckbox() {
   add<Image>({.file = "assets/images/checkbox.png",
               .size = checkboxSize,
               .at = {iconX, height_ / 2},
-              .fill = context_.appColor});
+              .fill = readableOnWhite(context_.appColor)});
   moveTextsTo(textAfterIcon);
 }
 
@@ -174,7 +174,8 @@ void RowContent::addPriceTag(Group& parent) {
                                   .font = FONT5,
                                   .size = priceSize,
                                   .at = {priceRight, height_ / 2},
-                                  .anchor = anchors::right});
+                                  .anchor = anchors::right,
+                                  .fill = inkOn(context_.appColor)});
   auto& tag = parent.add<Rectangle>({.size = {price.width() + 2 * pricePadding, priceTagHeight},
                                      .at = price.bounds().center(),
                                      .fill = context_.appColor});

@@ -23,6 +23,7 @@ constexpr double glyphGap = 4;
 SearchToggleButton::SearchToggleButton(Frame& frame, Color appColor)
     : Group(frame.stage),
       frame_(frame),
+      ink_(inkOn(appColor)),
       box_(add<Rectangle>({.size = box.size(), .radius = boxRadius, .at = box.center()})),
       label_(add<Text>({.font = FONT1, .size = labelSize, .at = box.center()})),
       glyph_(add<Text>({.text = searchGlyph,
@@ -44,7 +45,7 @@ void SearchToggleButton::setState(bool enabled) {
   box_.setFill(enabled ? colors::white : shade);
   label_.setText(frame_.trans(enabled ? "enable_search_bar" : "disable_search_bar"));
   glyph_.setX(label_.bounds().left() - glyphGap);
-  for (Text* text : {&label_, &glyph_}) text->setFill(enabled ? enabledTextColor : colors::white);
+  for (Text* text : {&label_, &glyph_}) text->setFill(enabled ? enabledTextColor : ink_);
 }
 
 }  // namespace zelvo

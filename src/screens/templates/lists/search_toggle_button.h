@@ -25,6 +25,7 @@ class SearchToggleButton : public Group {
 
  private:
   Frame& frame_;
+  Color ink_;
   Rectangle& box_;
   Text& label_;
   Text& glyph_;
