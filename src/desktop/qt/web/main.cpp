@@ -3,6 +3,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "desktop/qt/web_pane.h"
@@ -69,6 +70,7 @@ extern "C" Q_DECL_EXPORT MakeWebPane zelvoMakeWebPane;
 void zelvoMakeWebPane(QWidget& parent, const WebPaneListener& listener, WebPane& result) {
   auto* view = new QWebEngineView(&parent);
   view->setPage(new Page(*view, listener));
+  view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
   view->setContextMenuPolicy(Qt::NoContextMenu);
   result = {view, [view](const QUrl& url) { view->load(url); },
             [view](double factor) { view->setZoomFactor(factor); }};
