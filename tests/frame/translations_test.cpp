@@ -71,7 +71,10 @@ TEST_F(Translations, EveryLanguageHasEveryText) {
     const Path file = folders.resource / "assets/translations" / (codeOf(language) + std::string(".json"));
     const Json texts = parseJson(readFile(file).value()).value().flatten();
     std::set<std::string> keys;
-    for (const auto& [key, text] : texts.items()) keys.insert(key);
+    for (const auto& [key, text] : texts.items()) {
+      EXPECT_THAT(text.get<std::string>(), testing::ContainsRegex("[^ ]")) << codeOf(language) << key;
+      keys.insert(key);
+    }
     return keys;
   };
   for (const Language language : allLanguages) {
