@@ -36,7 +36,8 @@ Names inSources(const std::string& start, const std::string& pattern) {
     for (auto at = source.find(start); at != std::string::npos; at = source.find(start, at + 1)) {
       const std::string rest = source.substr(at + start.size(), longestMatch);
       std::smatch match;
-      if (std::regex_search(rest, match, expression, std::regex_constants::match_continuous)) found.insert(match[1]);
+      if (std::regex_search(rest, match, expression, std::regex_constants::match_continuous))
+        found.insert(match[1]);
     }
   }
   return found;
@@ -76,7 +77,8 @@ TEST_F(Assets, EveryGlyphThatIsNamedExists) {
   std::ranges::copy(glyphsOf(stage.typesetter(), FONT10), std::back_inserter(own));
   const Names codes = inSources("\"\\u", R"re((E[0-9A-F]{3})")re");
   ASSERT_THAT(codes, Contains("E839"));
-  for (const std::string& code : codes) EXPECT_THAT(own, Contains(toUtf8(std::stoi(code, nullptr, 16)))) << code;
+  for (const std::string& code : codes)
+    EXPECT_THAT(own, Contains(toUtf8(std::stoi(code, nullptr, 16)))) << code;
 
   for (const TemplateEntry& entry : TemplateParameters::all()) {
     const IconData icon = entry.icon();

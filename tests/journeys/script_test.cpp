@@ -39,6 +39,14 @@ TEST_F(Script, AFailureNamesTheLineAndWhatWasOnTheScreen) {
   }
 }
 
+TEST_F(Script, AnInspectionFindsTextsThatCollideOrAreCutOff) {
+  const ScratchFolder pictures;
+  for (const Point place : {Point{320, 900}, {350, 910}, {630, 1000}})
+    frame().stage.add<Text>({.text = "Here", .at = place});
+  EXPECT_THAT([&] { run("inspect \"" + (pictures / "screen.png").string() + '"'); },
+              ThrowsMessage<DriverError>(AllOf(HasSubstr("runs into"), HasSubstr("runs off"))));
+}
+
 TEST_F(Script, ASecondInstanceOnTheSameDataFolderIsRefused) {
   EXPECT_THAT([&] { ScriptRunner({.dataFolder = runner.installation().dataFolder()}); },
               ThrowsMessage<DriverError>(HasSubstr("already running")));

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "drive/layout_faults.h"
 #include "engine/art_library.h"
 #include "engine/typesetter.h"
 #include "frame/frame.h"
@@ -121,6 +122,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          if (!line.accept("now")) self.driver().settle();
          self.driver().shot(file);
        }},
+      {"inspect", "FILE.png", "a screenshot; fails if a text runs into another or off the screen",
+       [](Self& self, Line& line) { self.inspect(line.text()); }},
       {"dump", "", "prints the visible texts and ids with their bounds",
        [](Self& self, Line&) {
          self.driver().settle();
@@ -262,6 +265,12 @@ void ScriptRunner::answerPhoto(const Path& file) {
   }
   if (!filePathExists(photo)) throw DriverError("can't read " + file.string());
   phone().platform().surroundings().photos.emplace_back(photo);
+}
+
+void ScriptRunner::inspect(const Path& picture) {
+  driver().settle();
+  driver().shot(picture);
+  std::ranges::move(layoutFaults(frame().stage), std::back_inserter(faults_));
 }
 
 void ScriptRunner::expectUrl(const Target& address) {

@@ -48,6 +48,7 @@ class ScriptRunner {
   Target target(ScriptLine& line);
   Target translated(const std::string& key);
   void reinstall();
+  void inspect(const Path& picture);
   void expectUrl(const Target& address);
 
   ScratchFolder scratch_;
