@@ -15,8 +15,10 @@ constexpr double engravingDepth = 2;
 constexpr Color engravingShade = Color::grey(0, 0.35);
 constexpr Color engravingLight = Color::grey(1, 0.6);
 constexpr double underlineThickness = 2;
-constexpr double instructionSize = 36;
-constexpr double instructionMargin = 10;
+constexpr double instructionSize = 32;
+constexpr double instructionHeight = 52;
+constexpr double instructionMargin = 24;
+constexpr Color instructionBacking = Color::rgb255(24, 26, 32);
 
 }  // namespace
 
@@ -74,14 +76,16 @@ UrlLinkButton::UrlLinkButton(Frame& frame, const TextOptions& label, std::string
 }
 
 InstructionText::InstructionText(Frame& frame)
-    : Text(frame.stage,
-           {.text = frame.trans("save_image_instruction"),
-            .font = FONT9,
-            .size = instructionSize,
-            .width = contentWidth - 2 * instructionMargin,
-            .align = Align::Center,
-            .at = {contentWidth - instructionMargin, instructionMargin + frame.metrics.safeAreaHeightFactor},
-            .anchor = anchors::topRight}) {
+    : Group(frame.stage, {Metrics::w, instructionHeight + frame.metrics.safeAreaHeightFactor}) {
+  constexpr Point middle{0, -instructionHeight / 2};
+  auto& text = add<Text>(
+      {.text = frame.trans("save_image_instruction"), .font = FONT9, .size = instructionSize, .at = middle});
+  stringFontSize(text, contentWidth - 4 * instructionMargin);
+  add<Rectangle>({.size = {text.width() + 2 * instructionMargin, instructionHeight},
+                  .radius = instructionHeight / 2,
+                  .at = middle,
+                  .fill = instructionBacking})
+      .toBack();
   setAlpha(0);
 }
 

@@ -53,8 +53,9 @@ class UrlLinkButton : public Group {
   UrlLinkButton(Frame& frame, const TextOptions& label, std::string url);
 };
 
-/// The hint at the top of the screen while a picture is being framed.
-class InstructionText : public Text {
+/// The hint while a picture is being framed, on a backing that hides what lies behind. Its origin is the
+/// middle of its lower edge.
+class InstructionText : public Group {
  public:
   explicit InstructionText(Frame& frame);
 

@@ -64,6 +64,8 @@ TEST_F(Translations, DatesFollowTheLanguage) {
   translations.useLanguage(Language::German);
   EXPECT_EQ(translations.formatCategoryDate(time), "Sonntag  05 Januar, 2020");
   EXPECT_EQ(translations.formatPlaceholderDate(time), "Sonntag, 05 Januar 2020");
+  translations.useLanguage(Language::Chinese);
+  EXPECT_EQ(translations.formatCategoryDate(time), "2020年1月5日 星期日");
 }
 
 TEST_F(Translations, EveryLanguageHasEveryText) {

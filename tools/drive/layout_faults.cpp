@@ -17,11 +17,11 @@ constexpr double sharedWidth = 1;
 std::vector<std::string> layoutFaults(const Stage& stage) {
   std::vector<ScreenItem> texts = visibleItems(stage);
   std::erase_if(texts, [](const ScreenItem& item) { return item.text.empty(); });
-  const Rect screen = stage.screenArea();
+  const Rect screen = stage.contentArea();
 
   std::vector<std::string> faults;
   for (auto text = texts.begin(); text != texts.end(); ++text) {
-    // The boxes come cut to the screen.
+    // A box may come cut to the screen, so one that touches the edge counts.
     if (text->bounds.left() <= screen.left() || text->bounds.right() >= screen.right())
       faults.push_back(fmt::format("\"{}\" runs off the screen", text->text));
     for (auto other = texts.begin(); other != text; ++other) {

@@ -43,10 +43,10 @@ HexColorOverlay::HexColorOverlay(Frame& frame, const Options& options)
   addLine("enter_hex", "HelveticaNeue-Medium", 26, 130, hintY);
 
   const auto addButton = [&](const char* key, int rowsFromBottom, Callback onRelease) {
-    overlayButton::addRow(frame, view(),
-                          {.label = frame.trans(key), .onRelease = std::move(onRelease), .id = key},
-                          {0, sceneHeight() - rowsFromBottom * rowHeight, sceneWidth(), rowHeight},
-                          {.colors = {Color::grey255(100), Color::grey255(140)}, .lineColor = colors::black});
+    overlayButton::addRow(
+        frame, view(), {.label = frame.trans(key), .onRelease = std::move(onRelease), .id = key},
+        {0, sceneHeight() - rowsFromBottom * rowHeight, sceneWidth(), rowHeight},
+        {.colors = {Color::grey255(100), Color::grey255(140)}, .lineColor = Color::grey255(200)});
   };
   addButton("set", 2, [this] {
     if (field_.getText().size() == digitCount) finish(field_.getText());
@@ -57,7 +57,7 @@ HexColorOverlay::HexColorOverlay(Frame& frame, const Options& options)
 TextField& HexColorOverlay::addField() {
   const Rect box = Rect::centeredOn({sceneWidth() / 2, fieldY}, fieldSize);
   view().add<Rectangle>(
-      {.size = fieldSize, .radius = fieldRadius, .at = box.center(), .fill = Color::grey255(200)});
+      {.size = fieldSize, .radius = fieldRadius, .at = box.center(), .fill = Color::grey255(236)});
   auto& field = view().add<TextField>(frame(), {.id = "hexColor",
                                                 .hintText = frame().trans("hex_color"),
                                                 .cellWidth = fieldSize.width,

@@ -53,7 +53,6 @@ PicturePanel::PicturePanel(Frame& frame)
       backgroundWindow_(addBackgroundWindow()),
       instruction_(panel_.view().add<InstructionText>(frame)) {
   // It rides on the panel, since at the top of the screen it would lie over the step's title.
-  instruction_.setAnchor(anchors::bottomRight);
   instruction_.setY(instructionBottom);
   panel_.disable();
   panel_.released.connect(*this, [this](const std::string& id) { onButton(id); });

@@ -25,7 +25,6 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
                                                         .background = {.tile = panelTile},
                                                         .mask = Size{contentWidth, options.iconFrameH}})),
       instruction_(add<InstructionText>(frame)) {
-  instruction_.setAnchor(anchors::bottomRight);
   instruction_.setY(frame.metrics.H - options.iconFrameH - instructionGap);
   disable();
   restore();

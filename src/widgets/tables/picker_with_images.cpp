@@ -12,7 +12,8 @@ namespace {
 
 constexpr Color dimmerColor = Color::grey(0, 0.5);
 constexpr double labelSize = 36;
-constexpr double labelMargin = 24;
+/// The pictures have their motifs at either side.
+constexpr double labelMargin = 140;
 
 }  // namespace
 

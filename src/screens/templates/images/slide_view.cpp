@@ -11,13 +11,12 @@
 namespace zelvo {
 namespace {
 
-constexpr double top = 80;
 constexpr double plusSide = 200;
 constexpr double swipeDistance = 40;
 constexpr Duration swipeTime = 400ms;
 
-/// Of the screen's height, from the top of the slides.
-constexpr double dotsShare = 0.76;
+/// Of the screen's height.
+constexpr double dotsShare = 0.82;
 constexpr double dotsLeastMargin = 40;
 constexpr double dotPitch = 30;
 constexpr double dotRadius = 8;
@@ -31,11 +30,11 @@ SlideView::SlideView(Frame& frame, Options options)
     : ImagesView(frame, options),
       slideSize_(frame.metrics.size()),
       // The slides are higher than the view, which shows their middle.
-      strip_(add<Group>(Point{Metrics::w, (top + options.height) / 2})),
+      strip_(add<Group>(Point{Metrics::w, options.height / 2})),
       dots_(add<Group>(
-          Point{Metrics::w, std::min(top + dotsShare * frame.metrics.H, options.height - dotsLeastMargin)})) {
+          Point{Metrics::w, std::min(dotsShare * frame.metrics.H, options.height - dotsLeastMargin)})) {
   setId("slides");
-  setClip(Rect{0, top, Metrics::W, options.height - top});
+  setClip(Rect{0, 0, Metrics::W, options.height});
   add<Rectangle>({.size = {Metrics::W, options.height}, .anchor = anchors::topLeft}).toBack();
 
   auto& addSlide = imagesUtilities::createButton(strip_, {.size = slideSize_, .button = plusSide});
