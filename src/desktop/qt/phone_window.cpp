@@ -43,13 +43,13 @@ PhoneWindow::PhoneWindow(Loop& loop, const SystemInfo& device, std::optional<int
 void PhoneWindow::connectTo(Stage& stage, DesktopPlatform& platform) {
   platform_ = &platform;
   screen_.showStage(&stage);
-  const auto bind = [this](QKeyCombination keys, void (DesktopPlatform::*action)()) {
-    auto* shortcut =
-        new QShortcut(keys, this, this, connected_.lifetime().guard([=, this] { (platform_->*action)(); }));
+  const auto bind = [this](QKeyCombination keys, Callback action) {
+    auto* shortcut = new QShortcut(keys, this);
     shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, guarded(connected_, std::move(action)));
   };
-  bind(Qt::Key_Escape, &DesktopPlatform::pressBack);
-  bind(Qt::CTRL | Qt::Key_K, &DesktopPlatform::shake);
+  bind(Qt::Key_Escape, [&platform] { platform.pressBack(); });
+  bind(Qt::CTRL | Qt::Key_K, [&platform] { platform.shake(); });
 }
 
 void PhoneWindow::disconnectFromStage() {
