@@ -113,7 +113,7 @@ std::string TranslationsController::formatCategoryDate(std::time_t time) {
 
 std::string TranslationsController::formatPlaceholderDate(std::time_t time) {
   if (lg_ == Language::Chinese) {
-    const std::tm local = localTime(time);
+    const std::tm local = localParts(time);
     return fmt::format("{}年{}月{}日 {}", getYear(time), local.tm_mon + 1, local.tm_mday, getDayName(time));
   }
   if (lg_ == Language::English) {
