@@ -56,6 +56,7 @@ int run(int argc, char** argv) {
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+  removeDrafts(options.dataFolder);
   LocalBackend backend;
   if (const auto failure = backend.start(options)) {
     fmt::print(stderr, "{}\n", *failure);

@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view draftMark = ".draft-";
+constexpr std::string_view draftPattern = ".draft-XXXXXX";
+
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}
@@ -91,7 +94,7 @@ bool writeFile(const Path& file, std::string_view bytes, FileAccess access) {
   const Path folder = file.has_parent_path() ? file.parent_path() : ".";
   if (!makeFolder(folder)) return false;
 
-  std::string draft = file.string() + ".draft-XXXXXX";
+  std::string draft = file.string().append(draftPattern);
   const Descriptor descriptor(::mkostemp(draft.data(), O_CLOEXEC));
   if (!descriptor.isOpen()) return false;
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
@@ -102,6 +105,16 @@ bool writeFile(const Path& file, std::string_view bytes, FileAccess access) {
   }
   syncFolder(folder);
   return true;
+}
+
+void removeDrafts(const Path& folder) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    const std::string ending = entry->path().extension();
+    if (ending.starts_with(draftMark) && ending.size() == draftPattern.size())
+      ::unlink(entry->path().c_str());
+  }
 }
 
 CopyResult copyFile(const Path& source, const Path& target, Overwrite overwrite) {

@@ -25,6 +25,8 @@ enum class FileAccess { Shared, OwnerOnly };
 /// the new one, never a part.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view bytes,
                              FileAccess access = FileAccess::Shared);
+/// Removes what writes that were killed have left anywhere under `folder`. Nothing may be writing there.
+void removeDrafts(const Path& folder);
 
 enum class Overwrite { No, Yes };
 enum class CopyResult { NoSource, TargetExists, Failed, Copied };

@@ -32,6 +32,7 @@ std::optional<std::string> Installation::open() {
         "Zelvo is already running with the data folder {}. Close it, or give this one another with --data.",
         folder);
   }
+  removeDrafts(dataFolder());
 
   auto loaded = loadSettings(dataFolder());
   if (const auto* fault = std::get_if<std::string>(&loaded)) return *fault;
