@@ -32,6 +32,14 @@ std::optional<Bitmap> Bitmap::load(const Path& file) {
   return toBitmap(std::move(image));
 }
 
+bool Bitmap::isPicture(std::string_view bytes) {
+  QBuffer buffer;
+  buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
+  // Markup passes for a drawing, and for a while so does a web page.
+  const QByteArray format = QImageReader(&buffer).format();
+  return !format.isEmpty() && !format.startsWith("svg");
+}
+
 int Bitmap::width() const {
   return pixels_->image().width();
 }

@@ -19,6 +19,8 @@ class Bitmap {
   /// The picture in a file, turned upright by its EXIF tag. Nothing when the file isn't a picture or is
   /// too large to decode.
   static std::optional<Bitmap> load(const Path& file);
+  /// Whether these bytes begin as a picture's do.
+  static bool isPicture(std::string_view bytes);
 
   int width() const;
   int height() const;

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "engine/bitmap.h"
 #include "engine/qt/conversions.h"
 
 namespace zelvo {
@@ -161,7 +162,7 @@ void Http::download(Lifetime lifetime, const std::string& url, Path file,
                     std::function<void(bool saved)> done) {
   send(std::move(lifetime), {.url = url},
        [file = std::move(file), done = std::move(done)](const HttpReply& reply) {
-         const bool saved = reply.isSuccess() && writeFile(file, reply.body);
+         const bool saved = reply.isSuccess() && Bitmap::isPicture(reply.body) && writeFile(file, reply.body);
          callIfSet(done, saved);
        });
 }

@@ -53,7 +53,8 @@ class Http {
   ~Http();
 
   void send(Lifetime lifetime, const HttpRequest& request, std::function<void(const HttpReply&)> done);
-  /// Anything but a 2xx reply is a failure, and leaves `file` as it was.
+  /// Anything but a 2xx reply with a picture in it is a failure, and leaves `file` as it was. A hotspot's
+  /// page would otherwise stand in for the picture for good.
   void download(Lifetime lifetime, const std::string& url, Path file, std::function<void(bool saved)> done);
   /// Opens a plain connection and closes it again.
   void probe(Lifetime lifetime, const std::string& host, int port, Duration limit,

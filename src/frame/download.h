@@ -1,4 +1,4 @@
-// Fetches a picture or a document into one of the app's directories, by default under the loading gear.
+// Fetches a picture into one of the app's directories, by default under the loading gear.
 #pragma once
 
 #include <functional>

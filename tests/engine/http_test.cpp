@@ -57,16 +57,17 @@ TEST_F(Network, AFailedDownloadKeepsTheFileThatWasThere) {
     driver.settle();
     return saved.value();
   };
-  server.answerWith({.body = "old"});
+  server.answerWith({.body = test::onePixel});
   EXPECT_TRUE(download(server.url()));
-  for (const test::ScriptedReply& reply : {test::ScriptedReply{.body = "new", .status = 404},
-                                           {.body = "new", .fault = Fault::CutShort},
+  for (const test::ScriptedReply& reply : {test::ScriptedReply{.body = "P1 1 1 1", .status = 404},
+                                           {.body = "<html>Sign in to this hotspot</html>"},
+                                           {.body = "P1 1 1 1", .fault = Fault::CutShort},
                                            {.fault = Fault::Drop}}) {
     server.answerWith(reply);
     EXPECT_FALSE(download(server.url()));
   }
   EXPECT_FALSE(download("file:///etc/passwd"));
-  EXPECT_EQ(readFile(file), "old");
+  EXPECT_EQ(readFile(file), test::onePixel);
 }
 
 TEST_F(Network, AStalledTransferFailsAfterThirtySeconds) {

@@ -168,13 +168,13 @@ TEST_F(Downloads, OnlyAGoodReplyReplacesTheFileAndNoNameLeavesTheDirectory) {
     EXPECT_TRUE(touchesGetThrough());
     return saved.value_or(false);
   };
-  server.answerWith({.body = "picture"});
+  server.answerWith({.body = test::onePixel});
   EXPECT_TRUE(fetch("a.png", "/a.png"));
   EXPECT_FALSE(fetch("../a.png", "/a.png"));
   server.answerWith({.body = "not found", .status = 404});
   EXPECT_FALSE(fetch("a.png", "/a.png?size=2"));
 
-  EXPECT_EQ(readFile(frame.folders.documents / "a.png"), "picture");
+  EXPECT_EQ(readFile(frame.folders.documents / "a.png"), test::onePixel);
   ASSERT_EQ(server.requests().size(), 2);
   EXPECT_THAT(server.requests()[0].target, testing::MatchesRegex(R"(/a\.png\?v=[0-9]+)"));
   EXPECT_THAT(server.requests()[1].target, testing::MatchesRegex(R"(/a\.png\?size=2&v=[0-9]+)"));

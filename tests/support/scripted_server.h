@@ -21,6 +21,9 @@ struct ReceivedRequest {
   std::string path() const { return target.substr(0, target.find('?')); }
 };
 
+/// The smallest body that a download takes for a picture.
+inline constexpr const char* onePixel = "P1 1 1 0";
+
 struct ScriptedReply {
   enum class Fault { None, Drop, CutShort, Stall };
 
