@@ -129,12 +129,12 @@ RequestParams BackendCommunicationController::ownPairs(AppendedPairs appended) c
 
 BackendReply BackendCommunicationController::sort(const HttpReply& reply, ReplyMode mode) const {
   const bool firesRefusal = mode == ReplyMode::Strict || mode == ReplyMode::ResultOnly;
-  if (isTransportFailure(reply)) {
-    if (firesRefusal || mode == ReplyMode::Decoded) account_.errorFired.emit(errorCodes::noConnection);
-    return {};
-  }
-  Json body = parseJson(reply.body).value_or(Json());
+  Json body = isTransportFailure(reply) ? Json() : parseJson(reply.body).value_or(Json());
   const Outcome outcome = outcomeOf(body, mode);
+  // What makes no sense didn't come from the backend, and the user mustn't think that all went well.
+  if (outcome == Outcome::Failure && (firesRefusal || mode == ReplyMode::Decoded)) {
+    account_.errorFired.emit(errorCodes::noConnection);
+  }
   const BackendReply sorted(outcome, FieldValue::fromJson(std::move(body)));
   if (sorted.refused() && firesRefusal) account_.errorFired.emit(sorted.errorCode());
   return mode == ReplyMode::ResultOnly ? BackendReply(outcome, {}) : sorted;

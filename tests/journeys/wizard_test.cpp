@@ -303,7 +303,7 @@ TEST_F(Wizard, WithNoBackendTheColourAndTheStyleAreKeptOnThePhone) {
   EXPECT_EQ(savedDocument().menuType(), MenuType::Tabs);
 }
 
-TEST_F(Wizard, AFailedBackgroundHoldsTheStepButAFailedIconDoesNot) {
+TEST_F(Wizard, AFailedBackgroundOrIconHoldsTheStep) {
   goToPictureStep();
   run(cropIcon);
   run(cropBackground);
@@ -320,7 +320,7 @@ TEST_F(Wizard, AFailedBackgroundHoldsTheStepButAFailedIconDoesNot) {
   run(cropIcon);
   run("backend off\ntap #next");
   run(dismissNoConnection);
-  run("expect #style_grid");
+  run("expect #icon_preview\nbackend on\ntap #next\nexpect #style_grid");
   EXPECT_EQ(app().getIconUrl(), iconUrl);
 }
 

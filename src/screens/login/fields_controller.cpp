@@ -103,8 +103,8 @@ void FieldsController::announceFields() {
 void FieldsController::resetStatuses() {
   FieldStatuses statuses;
   for (const LoginField field : reportedIn(mode_)) statuses[field] = FieldStatus::Neutral;
+  // The button stays live: after a lost connection there is nothing to correct before trying again.
   fieldsStatusUpdate.emit(statuses);
-  completenessUpdate.emit(false);
 }
 
 LoginMode FieldsController::updateStatus() {

@@ -189,19 +189,21 @@ void IconAndBackgroundStep::sendBackground(Callback next) {
       [this, next = std::move(next)](std::optional<UploadedImage> uploaded) {
         if (!uploaded) return sending_.end();
         manifest().setBackgroundImage(uploaded->image);
+        // It isn't sent again when the icon fails.
+        background_.state = State::UserDefined;
         apps().touchApp(uploaded->result.lastUpdatedUtc);
         next();
       });
 }
 
-/// A failure, which the user is told of, doesn't hold the wizard up.
+/// The crop would be lost if the wizard went on without it. A failed reset costs no work.
 void IconAndBackgroundStep::sendIcon(Callback next) {
-  const auto answered = [next](bool) { next(); };
   if (icon_.state == State::Modified) {
     showGear();
-    apps().setIcon(PicturePanel::cropFile(PictureTarget::Icon), visit_, answered);
+    apps().setIcon(PicturePanel::cropFile(PictureTarget::Icon), visit_,
+                   [this, next](bool sent) { sent ? next() : sending_.end(); });
   } else if (icon_.state == State::Deleted) {
-    apps().resetIcon(visit_, answered);
+    apps().resetIcon(visit_, [next](bool) { next(); });
   } else {
     next();
   }

@@ -23,7 +23,7 @@ void TableViewWithRefresh::setState(SyncState state) {
 
 void TableViewWithRefresh::followPull() {
   if (state_ == SyncState::Syncing) return;
-  setState(contentPosition() > pullThreshold && !isEmpty() ? SyncState::Armed : SyncState::Idle);
+  setState(contentPosition() > pullThreshold ? SyncState::Armed : SyncState::Idle);
 }
 
 void TableViewWithRefresh::followTouch(const TouchEvent& touch) {

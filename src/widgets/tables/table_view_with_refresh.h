@@ -11,11 +11,10 @@ class TableViewWithRefresh : public TableView {
   TableViewWithRefresh(Frame& frame, Options options);
 
   SyncState state() const { return state_; }
-  bool isEmpty() const { return rowCount() == 0; }
   /// Ends the synchronisation. `then` runs once the table has closed, or at once if it wasn't synchronising.
   void done(Callback then = {});
 
-  /// The user has let go of a table that was pulled far enough. An empty table never synchronises.
+  /// The user has let go of a table that was pulled far enough. An empty one can be pulled too.
   Signal<> synchronizing;
   /// A touch that began on this row is over, however it ended, so the row should look unpressed again.
   Signal<TableRow&> rowLetGo;

@@ -77,10 +77,10 @@ TEST_F(PullToSync, APullThatIsTakenBackDoesNothing) {
   EXPECT_EQ(table.contentPosition(), 0);
 }
 
-TEST_F(PullToSync, AnEmptyTableNeverSynchronises) {
+TEST_F(PullToSync, AnEmptyTableCanBePulledToo) {
   table.deleteAllRows();
   pullAndRelease(200);
-  EXPECT_EQ(syncs, 0);
+  EXPECT_EQ(syncs, 1);
 }
 
 using TableWidgets = FrameRig;
