@@ -232,8 +232,13 @@ void App::deleteIconFiles() const {
   for (const char* name : {thumbnailName, fullSizeIconName}) removePath(getFolder() / name);
 }
 
+Json App::loadManifest() const {
+  Json document = DataTable(getFolder() / Manifest::fileName).load().value_or(Json());
+  return document.is_object() ? std::move(document) : Json();
+}
+
 bool App::hasManifest() const {
-  return DataTable(getFolder() / Manifest::fileName).load().value_or(Json()).is_object();
+  return !loadManifest().is_null();
 }
 
 bool App::storeManifest(const Json& document) const {
@@ -248,7 +253,9 @@ void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> do
   downloadDocument(account_, {*url, showsGear}, [app = Weak(*this), done](const Json* document) {
     // One that has appeared meanwhile may have been edited already.
     if (app && app->hasManifest()) return done(ManifestCheck::Present);
-    done(app && document && app->storeManifest(*document) ? ManifestCheck::Fetched : ManifestCheck::Failed);
+    if (!app || !document || !app->storeManifest(*document)) return done(ManifestCheck::Failed);
+    app->ledger().noteOnBackend(*document);
+    done(ManifestCheck::Fetched);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/completion.h"
+#include "account/document_ledger.h"
 #include "account/request_params.h"
 #include "base/folders.h"
 #include "document/stored_object.h"
@@ -120,7 +121,10 @@ class App : public StoredObject {
 
   /// Makes sure that a readable document is in the folder. When one is there already, it answers at once.
   void checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> done, bool showsGear = true) const;
+  /// The saved document; null when there is none to read.
+  Json loadManifest() const;
   [[nodiscard]] bool storeManifest(const Json& document) const;
+  DocumentLedger ledger() const { return DocumentLedger(getFolder()); }
 
   /// Inside the documents directory.
   std::string getFolderName() const { return "App-" + id_; }

@@ -200,10 +200,15 @@ void AppsList::synchronise(Lifetime lifetime, Callback done) {
 }
 
 void AppsList::softSynchronise() {
+  std::map<AppId, std::time_t> dates;
+  for (const auto& app : apps_) dates[app->getUserAppGuid()] = app->lastUpdatedUtc();
   account_.API.send(Operation::GetAppsForUser, account_.userData.getCredentials(), account_,
-                    [this](const BackendReply& reply) {
+                    [this, dates](const BackendReply& reply) {
                       for (const Json& entry : listedApps(reply).value_or(Json())) {
-                        if (App* app = getApp(*App::idOf(entry))) app->setAppInfo(entry);
+                        const auto asked = dates.find(*App::idOf(entry));
+                        App* app = asked == dates.end() ? nullptr : getApp(asked->first);
+                        // A late answer mustn't undo what has happened since, such as a publication.
+                        if (app && app->lastUpdatedUtc() == asked->second) app->setAppInfo(entry);
                       }
                     },
                     {.quiet = true});

@@ -18,6 +18,10 @@ namespace {
 
 constexpr int foreignAppType = 7;
 
+bool isNewer(const Json& entry, const App& app) {
+  return integerAt(entry, "LastUpdatedUTC") > app.lastUpdatedUtc();
+}
+
 }  // namespace
 
 std::optional<Json> listedApps(const BackendReply& reply) {
@@ -78,7 +82,7 @@ void AppsSynchronisation::removeUnlisted(const Json& entries) {
 }
 
 void AppsSynchronisation::update(App& app, const Json& entry, Callback done) {
-  if (integerAt(entry, "LastUpdatedUTC") <= app.lastUpdatedUtc()) return done();
+  if (!isNewer(entry, app)) return done();
   const std::string url = stringAt(entry, "AppManifestURL").value_or("");
   if (url.empty()) {
     // The backend has no document, so the one here is the only one.
@@ -94,10 +98,24 @@ void AppsSynchronisation::update(App& app, const Json& entry, Callback done) {
 }
 
 void AppsSynchronisation::replace(App& app, const Json& entry, const Json& document) {
-  if (!app.storeManifest(document)) return;
-  clearFolder(app.getFolder(), {Manifest::fileName});
+  // An upload has ended during the download, which is then the older of the two.
+  if (!isNewer(entry, app)) return;
+  const DocumentLedger ledger = app.ledger();
+  const Json own = app.loadManifest();
+  // An upload that was given up on has reached the backend after all, perhaps over a later one.
+  const bool isOwnEcho = ledger.wasUnanswered(document);
+  // Work that the backend has never seen exists nowhere else. It stays, and goes with the next upload.
+  const bool keepsOwn = !own.is_null() && (isOwnEcho || !ledger.isOnBackend(own));
+  if (keepsOwn) {
+    app.deleteIconFiles();
+  } else {
+    if (!app.storeManifest(document)) return;
+    clearFolder(app.getFolder(), {Manifest::fileName});
+    if (&app == list_.getApp()) list_.openDocument();
+  }
+  ledger.noteOnBackend(document);
   app.replaceWith(entry);
-  if (&app == list_.getApp()) list_.openDocument();
+  if (keepsOwn && isOwnEcho && !ledger.isOnBackend(own)) list_.upload(app.getUserAppGuid(), [](bool) {});
 }
 
 void AppsSynchronisation::fetchIcons() {

@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "account/apps_list.h"
 #include "account/backend_communication_controller.h"
+#include "base/json.h"
 #include "document/manifest.h"
 
 namespace zelvo {
@@ -20,17 +21,23 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
     return;
   }
   waiting_.try_emplace(id);
-  account_.API.SetAppManifestZip(app->getFolder() / Manifest::fileName, app->requestParams(), account_,
-                                 [this, id, callers = std::move(callers)](const BackendReply& reply) {
-                                   App* uploaded = account_.APPSLIST.getApp(id);
-                                   const bool succeeded =
-                                       uploaded && reply.succeeded() && uploaded->setUploadInfo(reply.json());
-                                   if (succeeded) account_.APPSLIST.touchApp(id, reply.lastUpdatedUtc());
+  const auto answered = [this, id, document = app->loadManifest(),
+                         callers = std::move(callers)](const BackendReply& reply) {
+    App* uploaded = account_.APPSLIST.getApp(id);
+    const bool succeeded = uploaded && reply.succeeded() && uploaded->setUploadInfo(reply.json());
+    if (succeeded) {
+      uploaded->ledger().noteOnBackend(document);
+      account_.APPSLIST.touchApp(id, reply.lastUpdatedUtc());
+    } else if (uploaded && !reply.refused()) {
+      uploaded->ledger().noteUnanswered(document);
+    }
 
-                                   auto next = std::move(waiting_.extract(id).mapped());
-                                   if (!next.empty()) send(id, std::move(next));
-                                   for (const auto& done : callers) done(succeeded);
-                                 });
+    auto next = std::move(waiting_.extract(id).mapped());
+    if (!next.empty()) send(id, std::move(next));
+    for (const auto& done : callers) done(succeeded);
+  };
+  account_.API.SetAppManifestZip(app->getFolder() / Manifest::fileName, app->requestParams(), account_,
+                                 answered);
 }
 
 }  // namespace zelvo
