@@ -7,33 +7,14 @@
 #include "base/text.h"
 #include "editor_rig.h"
 #include "support/browser.h"
-#include "support/scripted_server.h"
+#include "support/relayed_backend.h"
 #include "support/wire_client.h"
 
 namespace zelvo {
 
 /// A base of the rig, because its address must be known before the app starts.
-class Relay {
+class Relay : protected test::RelayedBackend {
  protected:
-  Relay() {
-    const auto fault = backend_.start(
-        {.dataFolder = folder_.path(), .tileUrl = "", .passwordCost = server::PasswordCost::Cheap});
-    if (fault) throw std::runtime_error(*fault);
-    passAll();
-  }
-
-  test::ScriptedReply pass(const test::ReceivedRequest& request) const {
-    const std::string url = backend_.url() + request.target;
-    const test::WebReply reply = request.method == "GET"
-                                     ? test::fetch(url)
-                                     : test::post(url, request.body, request.headers.at("content-type"));
-    return {reply.body, reply.status, reply.contentType};
-  }
-
-  void passAll() {
-    relay.setScript([this](const test::ReceivedRequest& request) { return pass(request); });
-  }
-
   /// `script` answers the requests for that path from now on.
   void intercept(const std::string& path, test::ScriptedServer::Script script) {
     relay.setScript([=, this](const test::ReceivedRequest& request) {
@@ -46,13 +27,6 @@ class Relay {
     std::erase_if(requests, [&](const auto& request) { return toLower(request.path()) != toLower(path); });
     return requests;
   }
-
- private:
-  ScratchFolder folder_;
-  server::LocalBackend backend_;
-
- protected:
-  test::ScriptedServer relay;
 };
 
 class RelayRig : protected Relay, public EditorRig {

@@ -118,9 +118,13 @@ void Driver::resume() {
   phone_.platform().signal(SystemEvent::Resume);
 }
 
+bool Driver::isOutsideBusy() {
+  return phone_.engine().http.pendingCount() + (remote_.isLoadingPage() ? 1 : 0) > heldRequests_();
+}
+
 void Driver::awaitOutside(Duration& patience) {
   remote_.processEvents();
-  while ((phone_.engine().http.pendingCount() > 0 || remote_.isLoadingPage()) && patience > 0ms) {
+  while (isOutsideBusy() && patience > 0ms) {
     const Duration start = realTime();
     remote_.processEvents(2ms);
     phone_.loop().advance(0ms);
@@ -149,8 +153,7 @@ void Driver::settle() {
   const Duration end = loop.now() + longestSettle;
   do {
     step(frame, patience);
-  } while (loop.now() < end && (loop.isMoving() || loop.hasTimerWithin(shortTimer) ||
-                                phone_.engine().http.pendingCount() > 0 || remote_.isLoadingPage()));
+  } while (loop.now() < end && (loop.isMoving() || loop.hasTimerWithin(shortTimer) || isOutsideBusy()));
   remote_.processEvents();
 }
 

@@ -55,6 +55,8 @@ class Driver {
   [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
   /// How much real time one call may spend awaiting requests and pages before the clock moves on regardless.
   void setPatience(Duration patience) { patience_ = patience; }
+  /// Tells how many requests a test's server is holding back. The clock doesn't wait for those.
+  void setHeldRequests(std::function<int()> count) { heldRequests_ = std::move(count); }
 
   /// Waits until the target is on screen and at rest, and answers the box of its topmost match.
   Rect expect(const Target& target);
@@ -70,6 +72,7 @@ class Driver {
   std::optional<Rect> find(const Target& target);
   /// Takes the real time that it spends from `patience`.
   void step(Duration time, Duration& patience);
+  bool isOutsideBusy();
   void awaitOutside(Duration& patience);
   void useKeyboard(const std::function<bool()>& keys);
   [[noreturn]] void fail(const std::string& what);
@@ -77,6 +80,7 @@ class Driver {
   Phone& phone_;
   RemoteControl remote_;
   Duration patience_ = 60s;
+  std::function<int()> heldRequests_ = [] { return 0; };
 };
 
 }  // namespace zelvo
