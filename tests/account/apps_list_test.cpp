@@ -312,9 +312,9 @@ TEST_F(Apps, ANewIconLeavesNoCopyOfTheOldOne) {
     ASSERT_TRUE(writeFile(app.getFolder() / name, "old"));
   }
   accept("/ImageUpload", {{"ImageURL", server.url() + "/icon"}});
-  answer("/icon", {"new"});
+  answer("/icon", {test::onePixel});
   EXPECT_TRUE(await([&](auto done) { apps.setIcon(app.fileInFolder("new.jpg"), scope, done); }));
-  EXPECT_EQ(readFile(app.getFolder() / App::thumbnailName), "new");
+  EXPECT_EQ(readFile(app.getFolder() / App::thumbnailName), test::onePixel);
   EXPECT_FALSE(filePathExists(app.getFolder() / App::fullSizeIconName));
 }
 

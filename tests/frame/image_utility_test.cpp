@@ -104,7 +104,7 @@ TEST_F(Images, ACropKeepsItsShapeAndIsAtMost2048Long) {
 
 TEST_F(Images, OnlyAMissingPictureIsDownloaded) {
   test::ScriptedServer server;
-  server.answerWith({.body = "pixels", .contentType = "image/jpeg"});
+  server.answerWith({.body = test::onePixel});
   for (int time = 0; time < 2; ++time) {
     images.getImage(scope, {.url = server.url() + "/a.jpg", .filename = "a.jpg"}, record());
     driver.settle();

@@ -71,14 +71,13 @@ TEST_F(LoginModel, ValuesOutlastTheModesButOnlyNewOnesTurnGreen) {
   EXPECT_TRUE(model.isReady());
 }
 
-TEST_F(LoginModel, AFailedRequestDisablesTheFormAndSubmitsNothing) {
+TEST_F(LoginModel, AFailedRequestSubmitsNothingAndLeavesTheFormReady) {
   fillRegistration();
   backend.stop();
   model.submission.connect(scope, [](LoginMode) { ADD_FAILURE() << "submitted"; });
-  EXPECT_FALSE(await([&](auto done) {
-    model.completenessUpdate.connect(scope, done);
-    model.submit();
-  }));
+  model.completenessUpdate.connect(scope, [](bool isReady) { EXPECT_TRUE(isReady); });
+  model.submit();
+  driver.expect("#alert_1");
   EXPECT_EQ(model.getValue(Password), password);
 }
 
