@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "bench/timing.h"
 #include "desktop/device_profile.h"
 #include "desktop/phone.h"
 #include "engine/image.h"
@@ -86,8 +85,10 @@ class EngineScene {
   std::vector<Node*> buttons_;
 };
 
+}  // namespace
+
 /// Built in pixels, so that Qt has no photo to scale.
-class QtScene {
+class Yardstick::QtScene {
  public:
   explicit QtScene(const Path& photo) : frame_(framePixels.width, framePixels.height, QImage::Format_RGB32) {
     scene_.setSceneRect(frame_.rect());
@@ -126,22 +127,25 @@ class QtScene {
   std::vector<QGraphicsItem*> buttons_;
 };
 
-}  // namespace
+Yardstick::Yardstick() : photo_(writePhoto(folder_.path())), scene_(std::make_unique<QtScene>(photo_)) {}
 
-ReferenceFrames measureReferenceScene(int frames) {
-  const ScratchFolder folder;
-  const Path photo = writePhoto(folder.path());
-  EngineScene ours(folder.path(), photo);
-  QtScene theirs(photo);
+Yardstick::~Yardstick() = default;
+
+double Yardstick::timeFrame() {
+  return timeOf([this] { scene_->paint(frame_++); });
+}
+
+Measurement Yardstick::referenceFrame(const Effort& effort) {
+  EngineScene ours(folder_.path(), photo_);
 
   // In turns, so that whatever else the machine is doing weighs on both alike.
   std::vector<double> ourTimes;
   std::vector<double> theirTimes;
-  for (int frame = 0; frame < frames; ++frame) {
+  for (int frame = 0; frame < effort.referenceFrames; ++frame) {
     ourTimes.push_back(timeOf([&] { ours.paint(frame); }));
-    theirTimes.push_back(timeOf([&] { theirs.paint(frame); }));
+    theirTimes.push_back(timeFrame());
   }
-  return {percentile(ourTimes, 0.5), percentile(theirTimes, 0.5)};
+  return {median(ourTimes), median(theirTimes)};
 }
 
 }  // namespace zelvo::bench

@@ -16,4 +16,8 @@ double percentile(std::vector<double> samples, double share) {
   return samples.at(std::min(static_cast<std::size_t>(share * samples.size()), samples.size() - 1));
 }
 
+double median(std::vector<double> samples) {
+  return percentile(std::move(samples), 0.5);
+}
+
 }  // namespace zelvo::bench

@@ -1,19 +1,49 @@
-// Times frames one by one, since what matters about them is how they are spread.
+// What every measurement shares. Frames are timed one by one, since what matters about them is how they are
+// spread.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/loop.h"
 
 namespace zelvo::bench {
 
 /// Every frame is measured at this size.
 inline constexpr Size framePixels{1170, 2532};
 
+/// How much is measured.
+struct Effort {
+  /// How often each gesture and each start is repeated.
+  int rounds = 10;
+  /// How far the app's clock moves from one painted frame to the next.
+  Duration frameInterval = Loop::frameInterval;
+  int referenceFrames = 200;
+  int yardstickFramesPerGesture = 3;
+  int fewVisits = 20;
+  int manyVisits = 200;
+  Duration idleTime = 10s;
+
+  /// Enough to show that everything can still be measured, and too little for the values to mean much.
+  static constexpr Effort brief() { return {1, 320ms, 3, 1, 1, 2, 200ms}; }
+};
+
+/// A value and the yardstick that it is divided by.
+struct Measurement {
+  double value = 0;
+  double yardstick = 1;
+  std::string unit = "ms";
+  /// Which of several cases it is.
+  std::string subject;
+
+  double ratio() const { return value / yardstick; }
+};
+
 /// The real time that `work` takes, in milliseconds.
 double timeOf(const std::function<void()>& work);
-/// `share` is 0.5 for the median.
 double percentile(std::vector<double> samples, double share);
+double median(std::vector<double> samples);
 
 }  // namespace zelvo::bench

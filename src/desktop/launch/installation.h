@@ -44,6 +44,7 @@ class Installation {
 
   const Path& dataFolder() const { return options_.dataFolder; }
   const Settings& settings() const { return settings_; }
+  int backendPort() const { return backend_.port(); }
   Phone& phone() { return *phone_; }
   Application& application() { return *application_; }
 

@@ -1,0 +1,29 @@
+// The figures that need a process of their own, with a real clock: the app is started on a list of 20 apps
+// with icons, and so is a program that links only Qt Widgets and shows an empty window of the same size.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/files.h"
+#include "bench/timing.h"
+
+namespace zelvo::bench {
+
+struct LaunchFigures {
+  /// The median time from spawning the process until its window holds the first frame with a row of the list.
+  /// The app starts its local backend on the way.
+  Measurement start;
+  /// Peak resident memory up to the end of the idle time, with the backend in this process.
+  Measurement memory;
+  /// How often any part of the window is painted in the idle time, which begins when the list is at rest.
+  Measurement idlePaints;
+};
+
+LaunchFigures measureLaunches(const Effort& effort);
+
+/// The app's side: starts as `zelvo` does, and prints a line at the list's first frame and then the number of
+/// idle paints. It never ends by itself, unless the list doesn't come.
+int runWatchedApp(const Path& dataFolder, const std::optional<std::string>& backend, Duration idleTime);
+
+}  // namespace zelvo::bench
