@@ -37,6 +37,7 @@ std::vector<std::string> numbers(int first, int last, int digits = 1) {
 
 std::vector<std::string> translatedMonths(const DocumentLocale& locale) {
   std::vector<std::string> labels;
+  labels.reserve(monthKeys.size());
   for (const char* key : monthKeys) labels.push_back(locale.translate(key));
   return labels;
 }

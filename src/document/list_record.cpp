@@ -80,7 +80,7 @@ bool ListRecord::sort(const ListRecord& a, const ListRecord& b, const FieldRules
       const FieldValue value = row.getAttribute(rule->key);
       return std::pair(value ? value : rule->lowestValue, !row.isCategory());
     };
-    if (const auto order = keyOfRow(a) <=> keyOfRow(b); order != 0) return order < 0;
+    if (const auto order = keyOfRow(a) <=> keyOfRow(b); std::is_neq(order)) return std::is_lt(order);
   }
 }
 

@@ -52,7 +52,7 @@ Device::Device(const SystemInfo& info, const Metrics& metrics)
 std::string udid(const Folders& folders) {
   const DataTable store(folders.documents / "udid.txt", DataTable::Form::Scrambled);
   if (const auto stored = stringAt(store.load().value_or(Json()), "id")) return *stored;
-  const std::string id = makeId();
+  std::string id = makeId();
   store.save({{"id", id}});
   return id;
 }

@@ -36,9 +36,7 @@ OptionsPanelButtons& addPhotoPanel(Group& parent, Workbench& bench) {
 }
 
 ImageCapture::ImageCapture(Workbench& bench)
-    : Group(bench.stage()),
-      bench_(bench),
-      slot_(add<Group>(Point{bench.metrics.w, pictureHeightShare * bench.metrics.H})) {
+    : Group(bench.stage()), slot_(add<Group>(Point{bench.metrics.w, pictureHeightShare * bench.metrics.H})) {
   add<Text>({.text = "Image cropping test. \nUpdate the image from options of panel",
              .font = FONT1,
              .size = titleSize,

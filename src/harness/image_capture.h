@@ -22,7 +22,6 @@ class ImageCapture : public Group {
   void pick(PhotoSource source);
   void show(ImageOptions picture);
 
-  Workbench& bench_;
   Group& slot_;
 };
 

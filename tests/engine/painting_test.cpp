@@ -30,6 +30,20 @@ TEST_F(Painting, TintsMasksAndClips) {
   }
 }
 
+TEST_F(Painting, ALargeMaskShowsTheSameInsideOnItsEdgeAndOutside) {
+  stage.setBackground(blue);
+  auto& masked = stage.add<Rectangle>({.size = {640, 1280}, .at = {320, 640}, .fill = red});
+  masked.setMask(Mask{.picture = disc, .at = {-320, -640}, .scale = 20});
+  const Bitmap screen = stage.capture(stage.screenArea());
+  for (int i = 0; i < screen.width() * screen.height(); i += 211) {
+    const int x = i % screen.width();
+    const int y = i / screen.width();
+    const double distance = Point(x, y).length() * 640 / screen.width();
+    if (std::abs(distance - 1000) < 4) continue;
+    ASSERT_EQ(screen.pixel(x, y), distance < 1000 ? red : blue) << x << ", " << y;
+  }
+}
+
 TEST_F(Painting, TurnsAndFadesAPicture) {
   stage.setBackground(blue);
   auto& bar = stage.add<Image>({.file = disc, .size = Size{400, 40}, .at = {300, 300}, .fill = red});

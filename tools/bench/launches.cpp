@@ -9,7 +9,6 @@
 #include "bench/child_process.h"
 #include "bench/sample_app.h"
 #include "desktop/toolkit.h"
-#include "drive/visible_items.h"
 #include "engine/renderer.h"
 
 namespace zelvo::bench {
@@ -21,6 +20,11 @@ constexpr Duration longestStart = 60s;
 constexpr Duration restPoll = 50ms;
 /// The list is at rest when nothing moves and no timer is due within this.
 constexpr Duration shortTimer = 600ms;
+
+bool holds(const Node& node, const std::string& id) {
+  const auto childHolds = [&](const auto& child) { return holds(*child, id); };
+  return node.id() == id || (node.asGroup() && std::ranges::any_of(node.asGroup()->children(), childHolds));
+}
 
 void report(long number) {
   fmt::print("{}\n", number);
@@ -45,9 +49,9 @@ class ListWatcher final : public QObject {
     return false;
   }
 
+  /// The list's first frame is the one that begins its entrance: its rows are made, and then drop into view.
   bool showsList() const {
-    return phone_.renderer().paintCount() > 0 &&
-           std::ranges::count(visibleItems(phone_.engine().stage), "app_1", &ScreenItem::id) > 0;
+    return phone_.renderer().paintCount() > 0 && holds(phone_.engine().stage, "app_1");
   }
 
   void listShown() {

@@ -33,6 +33,21 @@ bool Artwork::covers(Anchor point) const {
   return outline().constScanLine(pixel(point.y))[pixel(point.x)] >= 128;
 }
 
+Artwork::Coverage Artwork::coverage(const Rect& box) const {
+  // A pixel more on each side allows for what the small rendering can't show.
+  const QRect area =
+      toQt(Transform::scaling(outlineSide, outlineSide).map(box).grown(1)).toAlignedRect() & outline().rect();
+  bool anyCovered = false;
+  bool anyOpen = false;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (const uchar alpha : std::span(outline().constScanLine(y) + area.left(), area.width())) {
+      anyCovered |= alpha > 0;
+      anyOpen |= alpha < 255;
+    }
+  }
+  return !anyCovered ? Coverage::None : anyOpen ? Coverage::Partial : Coverage::Full;
+}
+
 PixelArtwork::PixelArtwork(QImage image) : image_(std::move(image)) {
   // These two are the formats that Qt paints quickly.
   image_.convertTo(image_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

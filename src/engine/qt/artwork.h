@@ -24,6 +24,10 @@ class Artwork {
   /// Whether the picture is at least half opaque at this point, given as fractions of its size.
   bool covers(Anchor point) const;
 
+  enum class Coverage { None, Partial, Full };
+  /// Of a box, also in fractions. Partial when in doubt.
+  Coverage coverage(const Rect& box) const;
+
  private:
   /// A small rendering, for questions that need no detail.
   const QImage& outline() const;

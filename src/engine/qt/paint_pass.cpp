@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/figure.h"
+#include "engine/qt/artwork.h"
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/stage.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// How far rounding to whole pixels can move an edge.
 constexpr double pixelSlack = 2;
+/// A mask larger than two such cells each way is looked at cell by cell.
+constexpr int maskCell = 128;
 
 }  // namespace
 
@@ -79,13 +82,39 @@ void PaintPass::paintContent(const Node& node, const Target& target) {
     for (const auto& child : group->children()) paint(*child, target);
     return;
   }
+  const auto& figure = static_cast<const Figure&>(node);
+  if (!snapToPixels(target.toPixels.map(figure.inkBounds()).grown(pixelSlack)).intersects(target.clip))
+    return;
   target.painter->resetTransform();
   target.painter->setClipRect(target.clip);
   Canvas canvas(*target.painter, rasters_, density_, target.toPixels, target.opacity);
-  static_cast<const Figure&>(node).paint(canvas);
+  figure.paint(canvas);
 }
 
+/// Only the cells on a large mask's edge need a layer. The others are painted directly, or not at all.
 void PaintPass::paintMasked(const Node& node, const Target& target) {
+  const Rect mask = target.toPixels.map(node.maskBounds());
+  const bool isUpright = target.toPixels.isAxisAligned() && target.toPixels.xx > 0 && target.toPixels.yy > 0;
+  if (!isUpright || std::min(mask.width, mask.height) <= 2 * maskCell) return paintThroughLayer(node, target);
+
+  const Transform toFractions =
+      Transform::scaling(1 / mask.width, 1 / mask.height) * Transform::translation({-mask.x, -mask.y});
+  const auto coverageAt = [&](int x, int y) {
+    return node.maskArtwork_->coverage(toFractions.map(Rect(x, y, maskCell, maskCell)));
+  };
+  for (int y = target.clip.top(); y <= target.clip.bottom(); y += maskCell) {
+    for (int left = target.clip.left(), right = left; left <= target.clip.right(); left = right) {
+      const Artwork::Coverage coverage = coverageAt(left, y);
+      while (right <= target.clip.right() && coverageAt(right, y) == coverage) right += maskCell;
+      Target run = target;
+      run.clip &= QRect(left, y, right - left, maskCell);
+      if (coverage == Artwork::Coverage::Full) paintContent(node, run);
+      if (coverage == Artwork::Coverage::Partial) paintThroughLayer(node, run);
+    }
+  }
+}
+
+void PaintPass::paintThroughLayer(const Node& node, const Target& target) {
   QImage layer = transparentImage(target.clip.size());
   {
     const Point corner(target.clip.x(), target.clip.y());

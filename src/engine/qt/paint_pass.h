@@ -38,6 +38,7 @@ class PaintPass {
   void paint(const Node& node, Target target);
   void paintContent(const Node& node, const Target& target);
   void paintMasked(const Node& node, const Target& target);
+  void paintThroughLayer(const Node& node, const Target& target);
 
   RasterCache& rasters_;
   double density_;
