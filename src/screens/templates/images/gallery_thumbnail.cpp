@@ -29,7 +29,8 @@ void GalleryThumbnail::setShaking(bool shaking) {
 }
 
 void GalleryThumbnail::swingTo(double degrees) {
-  swing_ = animate(*this, {.rotation = degrees, .time = Duration(randomInt(quickestSwing, slowestSwing))}, {},
+  const Duration time(scatteredInt(loop().now().count() + x() + y(), quickestSwing, slowestSwing));
+  swing_ = animate(*this, {.rotation = degrees, .time = time}, {},
                    [this, degrees] { swingTo(degrees > 0 ? -fullSwing : fullSwing); });
 }
 
