@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform.h"
+#include "engine/stage.h"
+#include "engine/touch_router.h"
 #include "frame/frame.h"
 
 namespace zelvo {
@@ -48,6 +50,8 @@ void KeyController::handle(const KeyEvent& event) {
 }
 
 void KeyController::goBack() {
+  // A finger that is still down would go on working a screen that is being left.
+  frame_.stage.touches().cancelAll();
   dropEnded();
   // A copy, because the handler may push another.
   const Handler top = stack_.empty() ? defaultBack_ : stack_.back();

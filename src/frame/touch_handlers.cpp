@@ -1,7 +1,10 @@
 #include "frame/touch_handlers.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/stage.h"
+#include "engine/touch_router.h"
 #include "frame/frame.h"
 
 namespace zelvo {
@@ -31,6 +34,7 @@ class ButtonTouch {
  protected:
   virtual void press(const TouchEvent& touch) {
     finger_ = touch.finger;
+    listenersAbove_ = countListenersAbove(touch.start);
     node_.captureTouch(touch);
     showPressed(true);
     audio_.play(options_.onPressSound);
@@ -60,10 +64,26 @@ class ButtonTouch {
 
   Node& node() const { return node_; }
   bool isInside(const TouchEvent& touch) const { return node_.contentBounds().contains(touch.position); }
-  bool isCompleted(const TouchEvent& touch) const { return touch.phase == TouchPhase::Ended && isEnabled(); }
+  bool isCompleted(const TouchEvent& touch) const {
+    return touch.phase == TouchPhase::Ended && isEnabled() && !isOvertaken(touch);
+  }
 
  private:
   bool isEnabled() const { return !options_.isEnabled || options_.isEnabled(); }
+
+  /// Another finger, or a reply, may have hidden or blocked the button's screen while this finger was down.
+  bool isOvertaken(const TouchEvent& touch) const {
+    const Group* group = node_.parent();
+    if (group && !group->isShown() && !group->isTouchable()) return true;
+    return countListenersAbove(touch.start) > listenersAbove_;
+  }
+
+  std::ptrdiff_t countListenersAbove(Point position) const {
+    const auto nodes = node_.stage().touches().nodesAt(position);
+    const auto self = std::ranges::find(nodes, &node_, &Weak<Node>::get);
+    if (self == nodes.end()) return 0;
+    return std::count_if(nodes.begin(), self, [](const auto& node) { return node->touched.hasListeners(); });
+  }
 
   void showPressed(bool pressed) {
     if (std::exchange(pressed_, pressed) == pressed) return;
@@ -80,6 +100,7 @@ class ButtonTouch {
   Node& node_;
   ButtonTouchOptions options_;
   std::optional<int> finger_;
+  std::ptrdiff_t listenersAbove_ = 0;
   bool pressed_ = false;
 };
 

@@ -192,7 +192,10 @@ QPushButton* DialogLayer::buildAnswer(const std::string& label, int position) {
   auto* button = new QPushButton(buttonText(label));
   button->setObjectName(QString("alert_%1").arg(position));
   button->setCursor(Qt::PointingHandCursor);
-  connect(button, &QPushButton::clicked, this, [this, position] { answer(position); });
+  connect(button, &QPushButton::clicked, this, [this, button, position] {
+    // The dialog may have been closed while the button was held down.
+    if (button->isVisible()) answer(position);
+  });
   return button;
 }
 

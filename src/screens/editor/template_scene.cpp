@@ -73,8 +73,9 @@ void TemplateScene::makeRoomForIcons(bool open) {
 }
 
 void TemplateScene::refreshBar(const std::optional<IconData>& icon) {
-  if (level_ > 0) return;
+  // The icon panel may close after the editor has been left, when there is no link any more.
   const auto link = controller_.shownLink();
+  if (level_ > 0 || !link) return;
   bar_.refresh(icon ? icon : link->icon(), link->label().value_or(""));
 }
 
@@ -129,12 +130,14 @@ void TemplateScene::didShow() {
 }
 
 void TemplateScene::willHide() {
+  picker_.stopChoosing();
   view_.exitScene();
   backKey_.end();
   if (capture_) capture_->setVisible(true);
 }
 
 void TemplateScene::leave() {
+  picker_.stopChoosing();
   view_.didExitScene();
   backKey_.end();
 }

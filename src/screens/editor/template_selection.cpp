@@ -24,6 +24,7 @@ TemplateSelection::TemplateSelection(Frame& frame, MainTemplateController& contr
 }
 
 void TemplateSelection::deleteWidgets() {
+  choosing_.restart();
   if (cards_) cards_->remove();
   if (carousel_) carousel_->remove();
 }
@@ -44,11 +45,11 @@ void TemplateSelection::setCategory(const TemplateEntry& entry) {
 
 void TemplateSelection::createCategoryPicker() {
   cards_ = linkCategoryPicker(frame_, *this, manifestController_.getTemplateOptions(), category_,
-                              [this](TemplateCategory chosen) {
+                              choosing_.lifetime().guard([this](TemplateCategory chosen) {
                                 category_ = chosen;
                                 createTemplateSelectionWidget(nullptr);
                                 carousel_->animateIn();
-                              });
+                              }));
 }
 
 void TemplateSelection::createTemplateSelectionWidget(const TemplateEntry* selected) {
@@ -56,10 +57,11 @@ void TemplateSelection::createTemplateSelectionWidget(const TemplateEntry* selec
   carousel_ = add<TemplateSelectionWidget>(
       frame_,
       {.category = category_, .height = height_, .appColor = manifestController_.getManifest().appColor()});
-  carousel_->preSelected.connect(*this,
+  carousel_->preSelected.connect(choosing_,
                                  [this](const auto& entry) { controller_.templatePreSelected(entry); });
-  carousel_->chosen.connect(*this, [this](const auto& entry) { controller_.mainTemplateSelected(entry); });
-  carousel_->cancelled.connect(*this, [this] { cancelTemplate(); });
+  carousel_->chosen.connect(choosing_,
+                            [this](const auto& entry) { controller_.mainTemplateSelected(entry); });
+  carousel_->cancelled.connect(choosing_, [this] { cancelTemplate(); });
   carousel_->select(selected);
 }
 

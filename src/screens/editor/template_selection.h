@@ -25,6 +25,9 @@ class TemplateSelection : public Group {
   void setCategory(const TemplateEntry& entry);
   /// Takes the carousel away, and offers the categories again.
   void cancelTemplate();
+  /// For a level that is being left: a card that is still opening, or a strip that still turns, chooses
+  /// nothing.
+  void stopChoosing() { choosing_.end(); }
   /// Slides down from behind the bar.
   void dropIn();
 
@@ -43,6 +46,7 @@ class TemplateSelection : public Group {
   TemplateCategory category_ = TemplateCategory::Images;
   Weak<ExpansibleScroller> cards_;
   Weak<TemplateSelectionWidget> carousel_;
+  Scope choosing_{lifetime()};
 };
 
 }  // namespace zelvo

@@ -172,7 +172,8 @@ void SlotButton::shakeIcon(bool shaking) {
 // Not a transition, because it never comes to rest. Each swing takes its own time, so that no two buttons
 // stay in step.
 void SlotButton::swingTo(double degrees) {
-  const double time = scatteredInt(loop().now().count() + x() * y(), shortestSwing.count(), longestSwing.count());
+  const double time =
+      scatteredInt(loop().now().count() + x() * y(), shortestSwing.count(), longestSwing.count());
   loop().eachFrame(swing_.restart(), [this, from = rotation(), degrees, start = loop().now(), time] {
     const double fraction = std::min((loop().now() - start).count() / time, 1.0);
     setRotation(std::lerp(from, degrees, Curve(Easing::InOutSine)(fraction)));

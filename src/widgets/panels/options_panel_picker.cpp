@@ -4,6 +4,7 @@
 #include "engine/transition.h"
 #include "frame/fonts.h"
 #include "frame/frame.h"
+#include "frame/key_controller.h"
 #include "frame/layout.h"
 #include "frame/touch_overlay.h"
 #include "widgets/panels/picker_wheel.h"
@@ -52,6 +53,11 @@ KWOOptionsPanelPicker::KWOOptionsPanelPicker(Frame& frame, const Options& option
     matchClock();
   }
   stage().dismissKeyboard();
+  // Or the key would take away the screen that is waiting for the answer.
+  if (!usedForLanguage_) {
+    frame.keyController.setBack(
+        *this, [this, &keys = frame.keyController] { busy_ ? keys.resetKeyAction() : requestClose(); });
+  }
   animate(sheet_, {.y = frame.metrics.H - wheelSize.height, .time = slideTime},
           usedForLanguage_ ? Easing::OutQuad : Easing::OutExpo, [this] { busy_ = false; });
 }
