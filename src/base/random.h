@@ -5,7 +5,8 @@ namespace zelvo {
 
 /// A whole number from `low` to `high`, both included.
 int randomInt(int low, int high);
-/// The same for what only has to look irregular: a key always gives the same number, so a run can be repeated.
+/// The same for what only has to look irregular: a key always gives the same number, so a run can be
+/// repeated.
 int scatteredInt(double key, int low, int high);
 
 }  // namespace zelvo

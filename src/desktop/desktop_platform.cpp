@@ -90,6 +90,7 @@ std::unique_ptr<TextControl> DesktopPlatform::makeTextControl(const TextControlS
 }
 
 std::unique_ptr<WebControl> DesktopPlatform::makeWebControl(WebControl::Listener listener) {
+  if (surroundings_.makeWebControl) return surroundings_.makeWebControl(std::move(listener));
   return makeQtWebControl(screen_, std::move(listener),
                           scope_.lifetime().guard([this](const std::string& url) { openUrl(url); }));
 }

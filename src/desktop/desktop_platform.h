@@ -25,6 +25,8 @@ struct Surroundings {
   bool grantsAccess = true;
   bool canShare = true;
   std::optional<Notification> launchNotification;
+  /// In place of the web engine.
+  std::function<std::unique_ptr<WebControl>(WebControl::Listener)> makeWebControl;
 
   /// What the app has asked for. A scripted phone opens no address.
   std::vector<std::string> openedUrls;

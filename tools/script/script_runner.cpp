@@ -10,6 +10,7 @@
 #include "engine/typesetter.h"
 #include "frame/frame.h"
 #include "frame/translations.h"
+#include "script/monkey/monkey.h"
 #include "script/pick_template.h"
 #include "script/script_line.h"
 
@@ -109,6 +110,13 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
            notification.inForeground = false;
          }
          self.phone().platform().deliver(notification);
+       }},
+      {"monkey", "SEED COUNT [reaching N]", "random input, which must get to N screens and break nothing",
+       [](Self& self, Line& line) {
+         Monkey monkey(self, static_cast<unsigned>(line.number()));
+         monkey.run(static_cast<int>(line.number()));
+         if (line.accept("reaching") && monkey.reached().size() < line.number())
+           throw DriverError("too few screens were reached");
        }},
       {"expect", "T", "waits until T is on screen and at rest",
        [](Self& self, Line& line) { self.driver().expect(self.target(line)); }},
@@ -239,6 +247,10 @@ Target ScriptRunner::translated(const std::string& key) {
 
 void ScriptRunner::restart() {
   driver().settle();
+  restartAtOnce();
+}
+
+void ScriptRunner::restartAtOnce() {
   driver_.reset();
   installation_.stopApp();
   installation_.startApp();
@@ -247,8 +259,7 @@ void ScriptRunner::restart() {
 
 void ScriptRunner::reinstall() {
   driver().settle();
-  if (installation_.dataFolder() != scratch_ / "data")
-    throw DriverError("only a fresh data folder may be wiped");
+  if (!hasFreshDataFolder()) throw DriverError("only a fresh data folder may be wiped");
   driver_.reset();
   installation_.stopApp();
   clearFolder(installation_.dataFolder(), {"server", "lock"});

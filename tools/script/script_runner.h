@@ -35,6 +35,11 @@ class ScriptRunner {
 
   Installation& installation() { return installation_; }
   void restart();
+  /// Without waiting for the screen to come to rest.
+  void restartAtOnce();
+  /// Starts the app as on a new phone, which only a fresh data folder allows.
+  void reinstall();
+  bool hasFreshDataFolder() const { return installation_.dataFolder() == scratch_ / "data"; }
   /// Queues the photo picker's next answer. A drawing is handed over as a JPEG, as a camera would.
   void answerPhoto(const Path& file);
 
@@ -47,7 +52,6 @@ class ScriptRunner {
   void runLine(ScriptLine& line);
   Target target(ScriptLine& line);
   Target translated(const std::string& key);
-  void reinstall();
   void inspect(const Path& picture);
   void expectUrl(const Target& address);
 
