@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "document/template_parameters.h"
 #include "engine/scene_manager.h"
+#include "engine/stage.h"
+#include "engine/touch_router.h"
 #include "frame/effects.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
@@ -105,6 +107,8 @@ bool MainTemplateController::navBarDoneClick(Point at) {
 }
 
 void MainTemplateController::submit(Point at) {
+  // A second finger that rests on a row would open it in a level that has been left.
+  frame_.stage.touches().cancelAll();
   frame_.audioController.play(Sound::Next);
   manifestController_.submitLink();
   if (manifestController_.getLevel() > 0) return listBack();
@@ -121,6 +125,7 @@ void MainTemplateController::navBarCloseClick() {
 }
 
 void MainTemplateController::close() {
+  frame_.stage.touches().cancelAll();
   const int level = manifestController_.getLevel();
   if (manifestController_.getPhase() == EditingPhase::TemplateDetails) {
     const TemplateEntry* entry = manifestController_.getTemplateParameters();
