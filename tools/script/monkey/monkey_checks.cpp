@@ -21,7 +21,7 @@ constexpr double wanderingShare = 0.4;
 /// The screens from which the back key leaves the app.
 constexpr std::string_view outermostScreens[] = {"LoginScene", "AppsListScene"};
 /// What has to be tapped even where there is a back key: the wizard is left through its drawer.
-constexpr std::string_view gates[] = {"tutorialSpot", "drawer_apps_list"};
+constexpr std::string_view gates[] = {"tutorial_spot", "drawer_apps_list"};
 /// Parts of the names of the controls that do the back key's work on a phone without one.
 constexpr std::string_view waysOut[] = {"back", "close", "quit", "cancel", "outside", "done"};
 
