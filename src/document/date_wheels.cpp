@@ -1,5 +1,7 @@
 #include "document/date_wheels.h"
 
+#include <regex>
+
 #include <fmt/core.h>
 
 #include "base/calendar.h"
@@ -18,7 +20,7 @@ constexpr double meridiemWidth = 200;
 
 constexpr int yearsBack = 59;
 constexpr int yearsAhead = 60;
-constexpr int fallbackHourRow = 9;
+constexpr int row24H = 3;
 constexpr int epochYear = 1970;
 
 int twelveHour(const std::tm& parts) {
@@ -73,18 +75,25 @@ ColumnData dateColumns(const DocumentLocale& locale, StartTime start) {
   }};
 }
 
-ColumnData timeColumns(const DocumentLocale& locale, StartTime start) {
+ColumnData timeColumns(const DocumentLocale& locale, StartTimeOfDay start) {
+  const auto opening = [&locale, start] {
+    return (start ? start() : std::nullopt).value_or(TimeOfDay{locale.now()});
+  };
   const auto column = [&](double width, std::vector<std::string> labels, int (*rowOf)(const std::tm&)) {
-    return WheelColumn{Align::Center, width, std::move(labels), 1, startingAt(locale, start, rowOf)};
+    return WheelColumn{Align::Center, width, std::move(labels), 1,
+                       [=] { return rowOf(localParts(opening().time)); }};
   };
   const auto hours = column(clockWidth, numbers(1, 12), twelveHour);
-  const auto hours24 = column(clockWidth, numbers(1, 24), [](const std::tm& parts) {
-    return parts.tm_hour > 0 ? parts.tm_hour : fallbackHourRow;
-  });
+  const auto hours24 = column(clockWidth, numbers(1, 24),
+                              [](const std::tm& parts) { return parts.tm_hour > 0 ? parts.tm_hour : 24; });
   const auto minutes =
       column(clockWidth, numbers(0, 59, 2), [](const std::tm& parts) { return parts.tm_min + 1; });
-  const auto meridiem = column(meridiemWidth, {"AM", "PM", "24H"},
-                               [](const std::tm& parts) { return isAfternoon(parts) ? 2 : 1; });
+  const auto clockRow = [opening] {
+    const auto [time, is24Hour] = opening();
+    if (is24Hour) return row24H;
+    return isAfternoon(localParts(time)) ? 2 : 1;
+  };
+  const WheelColumn meridiem{Align::Center, meridiemWidth, {"AM", "PM", "24H"}, 1, clockRow};
   return {{hours, minutes, meridiem}, {hours24, minutes, meridiem}};
 }
 
@@ -103,6 +112,15 @@ std::string timeLabel(TimeOfDay time) {
   const std::tm parts = localParts(time.time);
   if (time.is24Hour) return fmt::format("{:02}:{:02}", parts.tm_hour, parts.tm_min);
   return fmt::format("{:02}:{:02} {}", twelveHour(parts), parts.tm_min, isAfternoon(parts) ? "PM" : "AM");
+}
+
+std::optional<TimeOfDay> parseTimeLabel(const std::string& label) {
+  static const std::regex form(R"((\d\d?):(\d\d)(?: (AM|PM))?)");
+  std::smatch parts;
+  if (!std::regex_match(label, parts, form)) return std::nullopt;
+  WheelValues values{{.value = parts[1]}, {.value = parts[2]}};
+  if (parts[3].matched) values.push_back({.value = parts[3]});
+  return saveTime(values);
 }
 
 std::string shortTimeLabel(std::time_t time) {

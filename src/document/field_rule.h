@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/validators.h"
-#include "document/date_wheels.h"
 #include "document/document_locale.h"
 #include "document/field_key.h"
 #include "document/field_value.h"
 #include "document/image_style.h"
+#include "document/wheel_columns.h"
 
 namespace zelvo {
 
@@ -23,9 +23,11 @@ struct PickerRule {
     std::string label;
   };
 
-  /// The field of the row whose time the wheel opens on.
-  FieldKey startField;
-  ColumnData (*columnData)(const DocumentLocale& locale, dateWheels::StartTime start);
+  /// Reads a field of the row as it is at that moment.
+  using Row = std::function<FieldValue(FieldKey)>;
+
+  /// A wheel can't be left without a choice, so it opens on what the row holds.
+  ColumnData (*columnData)(const DocumentLocale& locale, Row row);
   /// What to store in the row, and what to show in the cell.
   Choice (*saveData)(const WheelValues& values, const DocumentLocale& locale);
   /// What the cell shows for a stored value.

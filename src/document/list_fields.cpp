@@ -1,6 +1,7 @@
 #include "document/list_fields.h"
 
 #include "base/text.h"
+#include "document/date_wheels.h"
 
 namespace zelvo::listFields {
 namespace {
@@ -74,6 +75,10 @@ std::string dateLabel(const FieldValue& value, const DocumentLocale& locale) {
   return time ? locale.formatPlaceholderDate(*time) : value.text();
 }
 
+ColumnData dateWheel(const DocumentLocale& locale, PickerRule::Row row) {
+  return dateWheels::dateColumns(locale, [row] { return row(Date).asNumber(); });
+}
+
 PickerRule::Choice chosenDate(const WheelValues& values, const DocumentLocale& locale) {
   const FieldValue date = dateWheels::saveDate(values);
   return {date, dateLabel(date, locale)};
@@ -82,6 +87,13 @@ PickerRule::Choice chosenDate(const WheelValues& values, const DocumentLocale& l
 std::string timeLabel(const FieldValue& value, const DocumentLocale&) {
   const auto time = value.asNumber();
   return time ? dateWheels::shortTimeLabel(*time) : value.text();
+}
+
+ColumnData timeWheel(const DocumentLocale& locale, PickerRule::Row row) {
+  return dateWheels::timeColumns(locale, [row, &locale] {
+    // A document from elsewhere may hold a time value, under either key.
+    return dateWheels::parseTimeLabel(timeLabel(row(TimeText) ? row(TimeText) : row(Time), locale));
+  });
 }
 
 /// The row stores the label itself, so that it keeps the clock that the user chose.
@@ -151,10 +163,8 @@ FieldRules product() {
 FieldRules events() {
   return {
       sortedBy(2, requiredText(Title, 1, 30, titleInput, {"event_name"})),
-      sortedBy(1,
-               wheel(Date, 2, "date", "choose_date", {Date, dateWheels::dateColumns, chosenDate, dateLabel})),
-      sortedBy(3, wheel(TimeText, 3, "time", "choose_time",
-                        {Time, dateWheels::timeColumns, chosenTime, timeLabel})),
+      sortedBy(1, wheel(Date, 2, "date", "choose_date", {dateWheel, chosenDate, dateLabel})),
+      sortedBy(3, wheel(TimeText, 3, "time", "choose_time", {timeWheel, chosenTime, timeLabel})),
   };
 }
 

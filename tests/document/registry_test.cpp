@@ -1,3 +1,4 @@
+#include "document/date_wheels.h"
 #include "document/document_fixture.h"
 
 namespace zelvo {
@@ -65,7 +66,7 @@ TEST(DateWheels, OpenOnTheGivenTimeOrThePresent) {
   const FakeLocale locale;
   std::optional<std::time_t> shown;
   const ColumnData date = dateWheels::dateColumns(locale, [&] { return shown; });
-  const ColumnData time = dateWheels::timeColumns(locale, [&] { return shown; });
+  const ColumnData time = dateWheels::timeColumns(locale);
   EXPECT_THAT(startRows(date.columns), ElementsAre(3, 9, 60));
   EXPECT_EQ(date.columns[0].labels[2], "émarch");
   EXPECT_EQ(date.columns[2].labels[59], "2021");
@@ -74,7 +75,25 @@ TEST(DateWheels, OpenOnTheGivenTimeOrThePresent) {
 
   shown = FakeLocale::at(2200, 12, 31, 0, 59);
   EXPECT_THAT(startRows(date.columns), ElementsAre(12, 31, 2021 - 1969));
-  EXPECT_THAT(startRows(time.columns), ElementsAre(12, 60, 1));
+}
+
+TEST(DateWheels, AnEventsTimeWheelOpensOnWhatItsRowHolds) {
+  const FakeLocale locale;
+  const PickerRule& time = *entryOf("List_Events").field(FieldKey::TimeText)->picker;
+  const std::tuple<FieldKey, FieldValue, std::vector<int>> cases[] = {
+      {FieldKey::TimeText, "09:30 AM", {9, 31, 1}},
+      {FieldKey::TimeText, "12:59 AM", {12, 60, 1}},
+      {FieldKey::TimeText, "12:00 PM", {12, 1, 2}},
+      {FieldKey::TimeText, "13:45", {13, 46, 3}},
+      {FieldKey::TimeText, "00:08", {24, 9, 3}},
+      {FieldKey::Time, FakeLocale::at(2020, 5, 1, 20, 15), {8, 16, 2}},
+      {FieldKey::TimeText, "after tea", {5, 6, 2}},
+  };
+  for (const auto& [key, value, rows] : cases) {
+    const ColumnData wheel =
+        time.columnData(locale, [&](FieldKey field) { return field == key ? value : FieldValue(); });
+    EXPECT_EQ(startRows(rows.back() == 3 ? wheel.columns24H : wheel.columns), rows) << value.text();
+  }
 }
 
 TEST(DateWheels, AnEventStoresItsDateAsATimeAndItsTimeAsAText) {

@@ -147,6 +147,15 @@ TEST_F(ListEditing, AnEventKeepsTheDayAndTheTimeOfItsWheels) {
   EXPECT_EQ(browser.evaluate("document.querySelector('.row .time').innerText"), time);
 }
 
+TEST_F(ListEditing, ALookAtTheTimeWheelChangesNothing) {
+  for (const std::string time : {"03:07 AM", "00:41"}) {
+    openStored(*TemplateParameters::entry("List_Events"),
+               Json::array({{{"title", "Baking"}, {"date", 1600000000}, {"time_text", time}}}));
+    run("tap \"Baking\"\ntap #time_text\ntap #picker_outside\ntap #save\ntap #done\nexpect #home_screen");
+    EXPECT_EQ(storedLink(1)["value"]["rows"][1]["time_text"], time);
+  }
+}
+
 TEST_F(ListEditing, ListsNestSixLevelsDeepAndBack) {
   constexpr int depth = 6;
   const std::size_t handlers = frame().keyController.depth();

@@ -84,12 +84,9 @@ InputField& RecordForm::makeField(const FieldRule& rule, double width) {
 }
 
 PickerCell& RecordForm::makePickerCell(const PickerRule& picker, FieldOptions options) {
-  const auto startTime = [record = record_, field = picker.startField]() -> std::optional<std::time_t> {
-    return record->getAttribute(field).asNumber();
-  };
+  const auto row = [record = record_](FieldKey field) { return record->getAttribute(field); };
   return ListStyleInput(account_.frame, content())
-      .newPickerCell(
-          {.field = std::move(options), .columnData = picker.columnData(account_.locale, startTime)});
+      .newPickerCell({.field = std::move(options), .columnData = picker.columnData(account_.locale, row)});
 }
 
 PickerCell& RecordForm::makeLinkToCell(FieldOptions options) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "document/date_wheels.h"
 #include "document/list_record.h"
 #include "document/template_entry.h"
 #include "engine/image.h"
