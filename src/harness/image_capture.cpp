@@ -8,6 +8,7 @@
 #include "frame/frame.h"
 #include "harness/workbench.h"
 #include "widgets/panels/options_panel_buttons.h"
+#include "widgets/panels/photo_buttons.h"
 
 namespace zelvo {
 namespace {
@@ -23,9 +24,7 @@ constexpr Duration showDelay = 200ms;
 }  // namespace
 
 OptionsPanelButtons& addPhotoPanel(Group& parent, Workbench& bench) {
-  auto& panel = parent.add<OptionsPanelButtons>(
-      bench.frame,
-      {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}}});
+  auto& panel = parent.add<OptionsPanelButtons>(bench.frame, {.buttons = photoButtons::all()});
   panel.released.connect(panel, [&bench](const std::string& id) {
     bench.print(fmt::format(R"({{"name":"optionsPanel","state":"release","id":"{}"}})", id));
   });
@@ -48,9 +47,9 @@ ImageCapture::ImageCapture(Workbench& bench)
 }
 
 void ImageCapture::answerButton(const std::string& id) {
-  if (id == "take") loop().after(*this, cameraDelay, [this] { pick(PhotoSource::Camera); });
-  if (id == "choose") loop().after(*this, libraryDelay, [this] { pick(PhotoSource::Library); });
-  if (id == "remove") slot_.removeChildren();
+  if (id == photoButtons::takeId) loop().after(*this, cameraDelay, [this] { pick(PhotoSource::Camera); });
+  if (id == photoButtons::chooseId) loop().after(*this, libraryDelay, [this] { pick(PhotoSource::Library); });
+  if (id == photoButtons::removeId) slot_.removeChildren();
 }
 
 void ImageCapture::pick(PhotoSource source) {

@@ -32,9 +32,7 @@ KSOptionsPanel::KSOptionsPanel(Frame& frame)
 }
 
 void KSOptionsPanel::showTutorialState() {
-  const bool on = frame_.tutorial.isOn();
-  button(1).changebgColor(on ? panelButtonBlue : colors::white);
-  button(1).changeTextColor(on ? colors::white : panelButtonBlue);
+  button(1).setHighlighted(frame_.tutorial.isOn());
 }
 
 void KSOptionsPanel::showPage(const std::string& url) {

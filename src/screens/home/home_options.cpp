@@ -22,8 +22,7 @@ HomeOptions::HomeOptions(Services& services)
                                            .type = PanelButtonType::Separate,
                                            .id = "home_options"}),
       services_(services) {
-  button(publishPosition).changebgColor(panelButtonBlue);
-  button(publishPosition).changeTextColor(colors::white);
+  button(publishPosition).setHighlighted(true);
   labelPublishButton();
   released.connect(*this, [this](const std::string& id) {
     services_.frame.audioController.play(Sound::Touch);

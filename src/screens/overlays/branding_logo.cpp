@@ -13,6 +13,7 @@
 #include "frame/touch_overlay.h"
 #include "frame/translations.h"
 #include "widgets/panels/options_panel_buttons.h"
+#include "widgets/panels/photo_buttons.h"
 
 namespace zelvo {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* fileName = "branding_logo.png";
 constexpr int storedWidth = 512;
 constexpr Size largestSize{540, 120};
-constexpr int removeButton = 3;
 constexpr double promptSize = 43;
 constexpr Color promptColor = Color::rgb255(15, 121, 254);
 /// From the middle of the prompt to each of its two words.
@@ -33,16 +33,14 @@ BrandingLogo::BrandingLogo(Account& account, Group& screen)
       account_(account),
       frame_(account.frame),
       panel_(screen.add<OptionsPanelButtons>(
-          frame_,
-          {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
-           .style = PanelStyle::Hidden,
-           .id = "logo_panel"})) {
+          frame_, {.buttons = photoButtons::all(), .style = PanelStyle::Hidden, .id = "logo_panel"})) {
   setId("branding_logo");
   panel_.disable();
   panel_.clicked.connect(*this, [this](bool) { panel_.close(); });
   panel_.released.connect(*this, [this](const std::string& id) { onPanelButton(id); });
   buttonTouchHandle(frame_, *this, {.onRelease = [this] {
-                      panel_.setEnable(removeButton, account_.userData.getBrandingLogo().has_value());
+                      panel_.setEnable(photoButtons::removePosition,
+                                       account_.userData.getBrandingLogo().has_value());
                       panel_.open();
                     }});
 
@@ -86,15 +84,13 @@ void BrandingLogo::showPicture(const Filetable& file) {
 void BrandingLogo::onPanelButton(const std::string& id) {
   frame_.audioController.play(Sound::Touch);
   panel_.close([this, id] {
-    if (id == "remove") {
+    if (id == photoButtons::removeId) {
       account_.userData.setBrandingLogo(std::nullopt);
       return showPrompt();
     }
     const PhotoRequest request{.file = Filetable{.filename = fileName}, .screenKey = "setting"};
     const auto picked = [this](const std::optional<Filetable>& photo) { adoptPhoto(photo); };
-    ImageUtility& images = frame_.imageUtility;
-    id == "take" ? images.takePhoto(*this, request, picked)
-                 : images.chooseFromLibrary(*this, request, picked);
+    photoButtons::pickPhoto(frame_.imageUtility, id, *this, request, picked);
   });
 }
 

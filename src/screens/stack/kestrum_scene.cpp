@@ -8,6 +8,7 @@
 #include "widgets/bars/wizard_nav_bar.h"
 #include "widgets/fields/user_input_view.h"
 #include "widgets/panels/options_panel_buttons.h"
+#include "widgets/panels/photo_buttons.h"
 
 namespace zelvo {
 namespace {
@@ -95,11 +96,7 @@ void Kestrum_Scene::addForm(const SceneOptions& options) {
 }
 
 void Kestrum_Scene::addDummyOptionsBar() {
-  optionsBarLayer_
-      .add<OptionsPanelButtons>(
-          frame(),
-          {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
-           .id = "closed_panel"})
+  optionsBarLayer_.add<OptionsPanelButtons>(frame(), {.buttons = photoButtons::all(), .id = "closed_panel"})
       .disable();
 }
 

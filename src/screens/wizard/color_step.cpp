@@ -121,9 +121,7 @@ void ColorStep::showOnPreview(const std::string& hex) {
 void ColorStep::selectPalette(int palette) {
   panel_.disable();
   for (int position = 1; position <= offeredPalettes; ++position) {
-    const bool selected = position == palette;
-    panel_.button(position).changebgColor(selected ? panelButtonBlue : colors::white);
-    panel_.button(position).changeTextColor(selected ? colors::white : panelButtonBlue);
+    panel_.button(position).setHighlighted(position == palette);
   }
   wheel_.setSelectedIndex(palette);
   wheel_.showColors([this] { panel_.enable(); });

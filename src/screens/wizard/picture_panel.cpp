@@ -7,6 +7,7 @@
 #include "screens/wizard/ratio_tab_bar.h"
 #include "widgets/panels/image_tile.h"
 #include "widgets/panels/options_panel_buttons.h"
+#include "widgets/panels/photo_buttons.h"
 #include "widgets/photo/photo_editing_frame.h"
 
 namespace zelvo {
@@ -20,7 +21,6 @@ constexpr double tallDiagonal = 860;
 /// The photo must cover a frame that is this much larger than the first one shown.
 constexpr double metaFrameScale = 1.025;
 constexpr double instructionBottom = -52;
-constexpr int removeButton = 3;
 
 std::vector<CropRatio> backgroundRatios() {
   constexpr Size usual = PicturePanel::backgroundSize;
@@ -45,10 +45,7 @@ Filetable PicturePanel::cropFile(PictureTarget target) {
 PicturePanel::PicturePanel(Frame& frame)
     : Group(frame.stage),
       frame_(frame),
-      panel_(add<OptionsPanelButtons>(
-          frame,
-          {.buttons = {{"take", "take_a_photo"}, {"choose", "choose_existing"}, {"remove", "remove_image"}},
-           .id = "picture_panel"})),
+      panel_(add<OptionsPanelButtons>(frame, {.buttons = photoButtons::all(), .id = "picture_panel"})),
       iconWindow_(addWindow(iconFrameSize, windowHeight)),
       backgroundWindow_(addBackgroundWindow()),
       instruction_(panel_.view().add<InstructionText>(frame)) {
@@ -94,26 +91,25 @@ void PicturePanel::open(PictureTarget target, bool hasPicture) {
   if (panel_.isBusy() || panel_.isOpened()) return;
   target_ = target;
   panel_.setButtonsHidden(false);
-  panel_.setEnable(removeButton, hasPicture);
+  panel_.setEnable(photoButtons::removePosition, hasPicture);
   panel_.open();
 }
 
 void PicturePanel::onButton(const std::string& id) {
   if (panel_.isBusy()) return;
   frame_.audioController.play(Sound::Touch);
-  if (id == "remove") {
+  if (id == photoButtons::removeId) {
     panel_.close();
     removed.emit(target_);
   } else {
-    panel_.close([this, fromCamera = id == "take"] { pickPhoto(fromCamera); });
+    panel_.close([this, id] { pickPhoto(id); });
   }
 }
 
-void PicturePanel::pickPhoto(bool fromCamera) {
+void PicturePanel::pickPhoto(const std::string& buttonId) {
   const PhotoRequest request{.file = photoFile(target_), .screenKey = "background_image"};
   const auto picked = [this](std::optional<Filetable> photo) { photo ? edit(*photo) : finished.emit(); };
-  ImageUtility& images = frame_.imageUtility;
-  fromCamera ? images.takePhoto(*this, request, picked) : images.chooseFromLibrary(*this, request, picked);
+  photoButtons::pickPhoto(frame_.imageUtility, buttonId, *this, request, picked);
 }
 
 void PicturePanel::edit(const Filetable& photo) {

@@ -39,7 +39,7 @@ class PicturePanel : public Group {
   PhotoEditingFrame& addBackgroundWindow();
   PhotoEditingFrame& window() const;
   void onButton(const std::string& id);
-  void pickPhoto(bool fromCamera);
+  void pickPhoto(const std::string& buttonId);
   void edit(const Filetable& photo);
   void commit();
   void endEditing();

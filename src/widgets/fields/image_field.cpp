@@ -4,6 +4,7 @@
 #include "frame/frame.h"
 #include "frame/image_utility.h"
 #include "widgets/fields/image_field_panel.h"
+#include "widgets/panels/photo_buttons.h"
 
 namespace zelvo {
 
@@ -55,21 +56,19 @@ void ImageField::openPanel() {
 void ImageField::answerButton(const std::string& id) {
   if (panel_->isBusy()) return;
   frame().audioController.play(Sound::Touch);
-  if (id == ImageFieldPanel::removeButton) {
+  if (id == photoButtons::removeId) {
     clear();
     panel_->close();
     return finish();
   }
-  const bool fromCamera = id == ImageFieldPanel::takeButton;
-  isMakingWay_ = panel_->close([this, fromCamera] { pickPhoto(fromCamera); });
+  isMakingWay_ = panel_->close([this, id] { pickPhoto(id); });
 }
 
-void ImageField::pickPhoto(bool fromCamera) {
+void ImageField::pickPhoto(const std::string& buttonId) {
   const auto edit = [this](const std::optional<Filetable>& photo) {
     if (photo) panel().editImage(*photo);
   };
-  ImageUtility& images = frame().imageUtility;
-  fromCamera ? images.takePhoto(*this, {}, edit) : images.chooseFromLibrary(*this, {}, edit);
+  photoButtons::pickPhoto(frame().imageUtility, buttonId, *this, {}, edit);
 }
 
 void ImageField::commit() {

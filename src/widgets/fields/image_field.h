@@ -36,7 +36,7 @@ class ImageField : public CircleField {
   ImageFieldPanel& panel();
   void loadImage();
   void answerButton(const std::string& id);
-  void pickPhoto(bool fromCamera);
+  void pickPhoto(const std::string& buttonId);
   void commit();
 
   ImageBackend& backend_;

@@ -3,22 +3,19 @@
 #include "frame/frame.h"
 #include "frame/texts.h"
 #include "widgets/panels/image_tile.h"
+#include "widgets/panels/photo_buttons.h"
 #include "widgets/photo/photo_editing_frame.h"
 
 namespace zelvo {
 namespace {
 
-constexpr int removePosition = 3;
 constexpr double instructionGap = 16;
 
 }  // namespace
 
 ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
-    : OptionsPanelButtons(frame, {.buttons = {{takeButton, "take_a_photo"},
-                                              {chooseButton, "choose_existing"},
-                                              {removeButton, "remove_image"}},
-                                  .style = PanelStyle::Hidden,
-                                  .id = "image_panel"}),
+    : OptionsPanelButtons(frame,
+                          {.buttons = photoButtons::all(), .style = PanelStyle::Hidden, .id = "image_panel"}),
       options_(options),
       photoFrame_(view().add<PhotoEditingFrame>(frame, {.frameSize = options.editingFrame,
                                                         .height = options.iconFrameH,
@@ -41,7 +38,7 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
 bool ImageFieldPanel::offerButtons(bool hasPicture) {
   if (isBusy() || isOpened()) return false;
   restore();
-  setEnable(removePosition, hasPicture);
+  setEnable(photoButtons::removePosition, hasPicture);
   return open();
 }
 

@@ -25,11 +25,6 @@ class ImageFieldPanel : public OptionsPanelButtons {
  public:
   using Options = ImageFieldPanelOptions;
 
-  /// The ids of the buttons.
-  static constexpr const char* takeButton = "take";
-  static constexpr const char* chooseButton = "choose";
-  static constexpr const char* removeButton = "remove";
-
   explicit ImageFieldPanel(Frame& frame, const Options& options = {});
 
   /// Opens with the buttons, the third only when there is a picture to remove.

@@ -10,12 +10,13 @@ constexpr double buttonWidth = 600;
 constexpr double cornerRadius = 10;
 constexpr double fontSize = 40;
 constexpr double labelWidth = 560;
+constexpr Color blue = Color::hex(0x0094FF);
 
 }  // namespace
 
 OptionsPanelRoundedButton::OptionsPanelRoundedButton(Stage& stage, Shape shape, double height,
                                                      const std::string& text)
-    : Group(stage), label_(add<Text>({.font = FONT8, .fill = panelButtonBlue})) {
+    : Group(stage), label_(add<Text>({.font = FONT8, .fill = blue})) {
   if (shape != Shape::None) {
     boxes_.push_back(&add<Rectangle>(
         {.size = {buttonWidth, height}, .radius = shape == Shape::Square ? 0 : cornerRadius}));
@@ -33,6 +34,11 @@ OptionsPanelRoundedButton::OptionsPanelRoundedButton(Stage& stage, Shape shape, 
 void OptionsPanelRoundedButton::setText(const std::string& text) {
   label_.setText(text);
   fitText(label_, fontSize, labelWidth);
+}
+
+void OptionsPanelRoundedButton::setHighlighted(bool highlighted) {
+  changebgColor(highlighted ? blue : colors::white);
+  changeTextColor(highlighted ? colors::white : blue);
 }
 
 void OptionsPanelRoundedButton::changebgColor(Color color) {

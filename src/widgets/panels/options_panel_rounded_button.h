@@ -12,8 +12,6 @@ namespace zelvo {
 class Rectangle;
 class Text;
 
-inline constexpr Color panelButtonBlue = Color::hex(0x0094FF);
-
 class OptionsPanelRoundedButton : public Group {
  public:
   /// Which corners are rounded. Buttons that stand together share straight edges.
@@ -24,6 +22,8 @@ class OptionsPanelRoundedButton : public Group {
   void setText(const std::string& text);
   void changebgColor(Color color);
   void changeTextColor(Color color);
+  /// White on blue, in place of blue on white.
+  void setHighlighted(bool highlighted);
 
  private:
   std::vector<Rectangle*> boxes_;

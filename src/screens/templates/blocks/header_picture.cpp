@@ -6,6 +6,7 @@
 #include "frame/image_utility.h"
 #include "screens/templates/images/content_image_view.h"
 #include "widgets/fields/image_field_panel.h"
+#include "widgets/panels/photo_buttons.h"
 
 namespace zelvo {
 namespace {
@@ -59,8 +60,8 @@ ImageFieldPanel& HeaderPicture::panel() {
 void HeaderPicture::answerButton(const std::string& id) {
   if (panel_->isBusy()) return;
   frame_.audioController.play(Sound::Touch);
-  if (id != ImageFieldPanel::removeButton) {
-    panel_->close([this, fromCamera = id == ImageFieldPanel::takeButton] { pickPhoto(fromCamera); });
+  if (id != photoButtons::removeId) {
+    panel_->close([this, id] { pickPhoto(id); });
     return;
   }
   block_->setImage(backend_, {});
@@ -68,11 +69,11 @@ void HeaderPicture::answerButton(const std::string& id) {
   panel_->close();
 }
 
-void HeaderPicture::pickPhoto(bool fromCamera) {
-  const auto pick = fromCamera ? &ImageUtility::takePhoto : &ImageUtility::chooseFromLibrary;
-  (frame_.imageUtility.*pick)(*this, {}, [this](const std::optional<Filetable>& photo) {
-    if (photo) panel().editImage(*photo);
-  });
+void HeaderPicture::pickPhoto(const std::string& buttonId) {
+  photoButtons::pickPhoto(frame_.imageUtility, buttonId, *this, {},
+                          [this](const std::optional<Filetable>& photo) {
+                            if (photo) panel().editImage(*photo);
+                          });
 }
 
 void HeaderPicture::capture() {

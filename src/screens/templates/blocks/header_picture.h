@@ -26,7 +26,7 @@ class HeaderPicture : public Group {
   void refresh();
   ImageFieldPanel& panel();
   void answerButton(const std::string& id);
-  void pickPhoto(bool fromCamera);
+  void pickPhoto(const std::string& buttonId);
   void capture();
   bool storeCrop();
 

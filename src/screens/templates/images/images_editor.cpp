@@ -6,6 +6,7 @@
 #include "document/image_template.h"
 #include "document/positions.h"
 #include "document/template_entry.h"
+#include "frame/audio_controller.h"
 #include "frame/frame.h"
 #include "frame/image_utility.h"
 #include "frame/key_controller.h"
@@ -13,22 +14,20 @@
 #include "screens/stack/services.h"
 #include "screens/templates/images/image_kinds.h"
 #include "widgets/panels/options_panel_buttons.h"
+#include "widgets/panels/photo_buttons.h"
 
 namespace zelvo {
 namespace {
 
 constexpr int sourceWidth = 1200;
 constexpr double panelBarRoom = 44;
-constexpr int removeButton = 3;
 
 }  // namespace
 
 ImagesEditor::ImagesEditor(const EditorContext& context)
     : TemplateEditor(context),
       kind_(imageKindOf(context.entry.id)),
-      panel_(optionsBarLayer().add<OptionsPanelButtons>(frame(), {.buttons = {{"take", "take_a_photo"},
-                                                                              {"choose", "choose_existing"},
-                                                                              {"remove", "remove_image"}}})) {
+      panel_(optionsBarLayer().add<OptionsPanelButtons>(frame(), {.buttons = photoButtons::all()})) {
   panel_.setY(-barHeight());
   panel_.disable();
   panel_.released.connect(*this, [this](const std::string& button) { answer(button); });
@@ -106,22 +105,23 @@ void ImagesEditor::select(int position, bool hasImage) {
     return frame().showTranslatedAlert("no_more_than_10_images");
   }
   selected_ = hasImage ? std::optional(position) : std::nullopt;
-  panel_.setEnable(removeButton, hasImage);
+  panel_.setEnable(photoButtons::removePosition, hasImage);
   panel_.open();
 }
 
 void ImagesEditor::answer(const std::string& button) {
-  if (button == "remove") {
+  frame().audioController.play(Sound::Touch);
+  if (button == photoButtons::removeId) {
     if (!panel_.close() || !selected_) return;
     content<ImageTemplate>()->removeImage(backend(), *selected_);
     forget(*selected_);
     return reportCompleteness();
   }
-  const auto pick = button == "take" ? &ImageUtility::takePhoto : &ImageUtility::chooseFromLibrary;
-  panel_.close([this, pick] {
-    (frame().imageUtility.*pick)(visit_, {}, [this](const std::optional<Filetable>& photo) {
-      if (photo) store(*photo);
-    });
+  panel_.close([this, button] {
+    photoButtons::pickPhoto(frame().imageUtility, button, visit_, {},
+                            [this](const std::optional<Filetable>& photo) {
+                              if (photo) store(*photo);
+                            });
   });
 }
 
