@@ -18,7 +18,6 @@ constexpr double overscrollFriction = 0.55;
 constexpr Duration speedWindow = 100ms;
 // In units a millisecond.
 constexpr double slowestSpeed = 0.05;
-constexpr double fastestSpeed = 8;
 constexpr Duration settleTime = 280ms;
 constexpr Duration wheelPause = 120ms;
 
@@ -136,7 +135,8 @@ double ScrollView::releaseSpeed(Duration now) const {
   const Sample& first = drag_->trail.front();
   const Sample& last = drag_->trail.back();
   if (now - last.time > speedWindow || now == first.time) return 0;
-  return std::clamp((last.place - first.place) / (now - first.time).count(), -fastestSpeed, fastestSpeed);
+  return std::clamp((last.place - first.place) / (now - first.time).count(), -options_.maxVelocity,
+                    options_.maxVelocity);
 }
 
 bool ScrollView::handleWheel(const WheelEvent& wheel) {

@@ -31,6 +31,8 @@ struct ScrollViewOptions {
   double endPadding = 0;
   /// The share of its speed that a flick keeps from one frame to the next.
   double friction = 0.972;
+  /// Of a flick, in units a millisecond.
+  double maxVelocity = 8;
   bool bounces = true;
   /// The user can't scroll it; the code still can.
   bool locked = false;

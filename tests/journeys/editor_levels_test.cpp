@@ -8,8 +8,8 @@
 #include "editor_rig.h"
 #include "engine/stage.h"
 #include "engine/text.h"
-#include "screens/editor/nav_bar.h"
 #include "screens/editor/record_editor_scene.h"
+#include "screens/editor/template_scene.h"
 
 namespace zelvo {
 namespace {
@@ -53,7 +53,8 @@ class EditorLevels : public EditorRig {
       document().indexSelected(1);
       controller.emplace(
           application().screens().services, application().screens().homeScreenController,
-          [this](const auto& context) { return std::make_unique<NotingEditor>(context, log); });
+          [this](const auto& context) { return std::make_unique<NotingEditor>(context, log); },
+          iconSelection);
       controller->showTemplate();
     });
   }
@@ -76,6 +77,7 @@ class EditorLevels : public EditorRig {
     act([&] { controller->openNestedScreen(); });
   }
 
+  IconSelectionType iconSelection = IconSelectionType::Keyboard;
   Log log;
   std::optional<MainTemplateController> controller;
 };
@@ -147,20 +149,34 @@ TEST_F(EditorLevels, ScreensNestToAnyDepthAndLeaveNoSceneBehind) {
   }
 }
 
-TEST_F(EditorLevels, TheBarCanOfferItsIconsAsAStrip) {
-  auto& bar = frame().stage.add<NavBar>(frame(), {.height = 121,
-                                                  .color = splashRGBColors,
-                                                  .labelLength = 12,
-                                                  .iconSelection = IconSelectionType::Scroll});
-  std::vector<bool> moves;
-  std::optional<IconData> icon;
-  bar.iconPanelMoved.connect(bar, [&](bool open) { moves.push_back(open); });
-  bar.iconChanged.connect(bar, [&](const IconData& chosen) { icon = chosen; });
+TEST_F(EditorLevels, ALevelThatFadesInShowsItsBarFirst) {
+  const Point onCards{320, 600};
+  const auto seen = [&] { return frame().stage.capture(Rect::centeredOn(onCards, {2, 2})).pixel(0, 0); };
+  const Color card = seen();
+  frame().loop.dispatch(
+      [&] { frame().scenes.goTo(sceneNames::level(0), LevelSceneParams{EditorAnimation::FadeIn}); });
+  driver().wait(levelFadeTime - 50ms);
+  EXPECT_TRUE(driver().sees("#close"));
+  EXPECT_EQ(toHex(seen()), toHex(Manifest::defaultColor));
+  driver().settle();
+  EXPECT_EQ(seen(), card);
+}
+
+class EditorLevelsWithIconStrip : public EditorLevels {
+ protected:
+  EditorLevelsWithIconStrip() { iconSelection = IconSelectionType::Scroll; }
+};
+
+TEST_F(EditorLevelsWithIconStrip, TheEditorMakesWayForTheStripWhoseIconReachesTheLink) {
+  run("pick Action_Dial");
+  const double top = driver().expect("#editor").top();
+  const auto templatesIcon = document().getLink()->icon();
   run("tap #icon\ndrag 500 180 200 180");
   shot("editor_icon_strip");
+  EXPECT_GT(driver().expect("#editor").top(), top + 100);
   run("tap 320 800");
-  EXPECT_THAT(moves, ElementsAre(true, false));
-  EXPECT_TRUE(icon);
+  EXPECT_EQ(driver().expect("#editor").top(), top);
+  EXPECT_NE(document().getLink()->icon(), templatesIcon);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 
 constexpr double optionsBarRoom = 36;
 constexpr double friction = 0.9;
+constexpr double maxVelocity = 2;
 constexpr double panelHop = 20;
 constexpr Duration slideTime = 500ms;
 constexpr Duration dropTime = 800ms;
@@ -64,7 +65,10 @@ TableViewWithRefresh& AppsListScene::addTable() {
   const double height =
       metrics.H - metrics.TOTALBARWITHSAFEAREA - optionsBarRoom - metrics.androidBottomSoftNavBarHeight;
   return UIStaticLayer().add<TableViewWithRefresh>(
-      frame(), {.scroll = {.frame = {0, -metrics.H, metrics.W, height}, .friction = friction, .id = "apps"},
+      frame(), {.scroll = {.frame = {0, -metrics.H, metrics.W, height},
+                           .friction = friction,
+                           .maxVelocity = maxVelocity,
+                           .id = "apps"},
                 .onRowRender = [this](TableRow& row) { renderRow(row); }});
 }
 
@@ -74,8 +78,11 @@ KSOptionsPanel& AppsListScene::addPanel() {
   return panel;
 }
 
-void AppsListScene::synchronise() {
-  services().account.APPSLIST.synchronise(*this, [this] { table_.done([this] { fillRows(); }); });
+void AppsListScene::synchronise(Callback done) {
+  services().account.APPSLIST.synchronise(*this, [this, done = std::move(done)] {
+    table_.done([this] { fillRows(); });
+    callIfSet(done);
+  });
 }
 
 void AppsListScene::updateRows() {

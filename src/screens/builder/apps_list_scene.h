@@ -28,7 +28,8 @@ class AppsListScene : public Kestrum_Scene {
   AppsListScene(Services& services, Node& bars);
 
   /// Brings the list into step with the backend, and then draws the rows again.
-  void synchronise();
+  /// `done` doesn't wait for the rows.
+  void synchronise(Callback done = {});
   /// Builds everything again that has a text.
   void updateRows();
   void openServices(const std::string& url);

@@ -152,6 +152,13 @@ void AppsTableViewCell::swipeRight() {
   }
 }
 
+void AppsTableViewCell::toRight() {
+  if (inTransition_ || mode_ == Mode::Sharing) return;
+  addSharingArea();
+  foreground_.setX(sharingWidth);
+  mode_ = Mode::Sharing;
+}
+
 void AppsTableViewCell::setDefault() {
   if (inTransition_) return;
   if (mode_ == Mode::Delete) return swipeRight();

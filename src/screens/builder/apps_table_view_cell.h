@@ -23,6 +23,8 @@ class AppsTableViewCell : public Group {
   /// ignored while the cell slides.
   void swipeLeft();
   void swipeRight();
+  /// Uncovers the sharing area at once.
+  void toRight();
   /// Slides back from either side.
   void setDefault();
   void setPressed(bool pressed);

@@ -58,11 +58,11 @@ void WizardFlow::moveForward() {
   if (step == stepIds::menuStyle) return completed.emit();
   if (step == stepIds::color) services_.account.APPSLIST.touchApp();
   if (step != stepIds::appsList) services_.account.manifestController.saveManifest();
-  stack_.next();
+  stack_.next(stack_.getScene()->moveParams());
 }
 
 void WizardFlow::back() {
-  navigation_.back([this] { stack_.previous(); });
+  navigation_.back([this] { stack_.previous(stack_.getScene()->moveParams()); });
 }
 
 bool WizardFlow::jumpTo(std::string_view stepId) {

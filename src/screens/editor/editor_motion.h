@@ -9,7 +9,7 @@ namespace zelvo {
 class Node;
 struct Frame;
 
-enum class EditorAnimation { None, FadeInAndFromTop, FromRight, ZoomTemplateIn, ZoomTemplateOut };
+enum class EditorAnimation { None, FadeIn, FadeInAndFromTop, FromRight, ZoomTemplateIn, ZoomTemplateOut };
 
 inline constexpr Duration levelFadeTime = 500ms;
 

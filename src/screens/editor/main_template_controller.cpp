@@ -30,12 +30,13 @@ constexpr double revealEndScale = 20;
 }  // namespace
 
 MainTemplateController::MainTemplateController(Services& services, HomeScreenController& homeScreen,
-                                               EditorFactory makeEditor)
+                                               EditorFactory makeEditor, IconSelectionType iconSelection)
     : services_(services),
       frame_(services.frame),
       manifestController_(services.account.manifestController),
       homeScreen_(homeScreen),
-      makeEditor_(std::move(makeEditor)) {}
+      makeEditor_(std::move(makeEditor)),
+      iconSelection_(iconSelection) {}
 
 TemplateScene& MainTemplateController::currentScene() const {
   auto* scene = dynamic_cast<TemplateScene*>(frame_.scenes.current());
@@ -48,7 +49,8 @@ void MainTemplateController::loadTemplate() {
   levels_ = std::max(levels_, level + 1);
   frame_.scenes.define(sceneNames::level(level), [this, level] {
     return std::make_unique<TemplateScene>(
-        services_, *this, TemplateSceneOptions{level, homeScreen_.getLabelLength(), makeEditor_});
+        services_, *this,
+        TemplateSceneOptions{level, homeScreen_.getLabelLength(), makeEditor_, iconSelection_});
   });
   frame_.scenes.preload(sceneNames::level(level));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "screens/editor/nav_bar.h"
 #include "screens/editor/screen_editing.h"
 #include "screens/editor/template_editor.h"
 
@@ -17,7 +18,8 @@ struct LevelSceneParams;
 
 class MainTemplateController final : public ScreenEditing {
  public:
-  MainTemplateController(Services& services, HomeScreenController& homeScreen, EditorFactory makeEditor);
+  MainTemplateController(Services& services, HomeScreenController& homeScreen, EditorFactory makeEditor,
+                         IconSelectionType iconSelection = IconSelectionType::Keyboard);
 
   // For the builder, once it has selected a slot.
 
@@ -69,6 +71,7 @@ class MainTemplateController final : public ScreenEditing {
   ManifestController& manifestController_;
   HomeScreenController& homeScreen_;
   EditorFactory makeEditor_;
+  IconSelectionType iconSelection_;
   /// How many levels have a scene.
   int levels_ = 0;
   /// Of the latest Done or Close that waits for an editor's consent.

@@ -10,7 +10,6 @@
 #include "frame/key_controller.h"
 #include "screens/editor/icon_selection_bar.h"
 #include "screens/editor/main_template_controller.h"
-#include "screens/editor/nav_bar.h"
 #include "screens/editor/template_selection.h"
 #include "screens/stack/services.h"
 
@@ -20,7 +19,6 @@ namespace {
 constexpr double topBarHeight = 120;
 constexpr double nestedBarHeight = 90;
 constexpr std::size_t backTextLength = 25;
-constexpr IconSelectionType iconSelection = IconSelectionType::Keyboard;
 
 }  // namespace
 
@@ -32,6 +30,7 @@ TemplateScene::TemplateScene(Services& services, MainTemplateController& control
       manifestController_(services.account.manifestController),
       controller_(controller),
       level_(options.level),
+      iconSelection_(options.iconSelection),
       barHeight_((level_ > 0 ? nestedBarHeight : topBarHeight) + frame_.metrics.halfSafeAreaHeightFactor),
       background_(add<Rectangle>({.size = frame_.metrics.size(),
                                   .anchor = anchors::topLeft,
@@ -43,7 +42,7 @@ TemplateScene::TemplateScene(Services& services, MainTemplateController& control
                                 .isList = level_ > 0,
                                 .color = background_.fill(),
                                 .labelLength = options.labelLength,
-                                .iconSelection = iconSelection})),
+                                .iconSelection = iconSelection_})),
       view_(frame_, content_, options.makeEditor) {
   background_.makeModal();
   content_.setClip(Rect{0, 0, Metrics::W, frame_.metrics.H - barHeight_});
@@ -65,7 +64,7 @@ void TemplateScene::connectBar() {
 }
 
 void TemplateScene::makeRoomForIcons(bool open) {
-  if (iconSelection == IconSelectionType::Keyboard) {
+  if (iconSelection_ == IconSelectionType::Keyboard) {
     return open ? view_.decreaseWebViewHeight() : view_.resetWebView();
   }
   content_.cancelTransitions();
@@ -101,7 +100,11 @@ void TemplateScene::willShow() {
   refreshBar();
   bar_.withdrawDone();
 
-  if (animation == EditorAnimation::FadeInAndFromTop) {
+  if (animation == EditorAnimation::FadeIn) {
+    content_.setAlpha(0);
+    animate(content_, {.alpha = 1, .time = levelFadeTime, .delay = levelFadeTime});
+  }
+  if (animation == EditorAnimation::FadeIn || animation == EditorAnimation::FadeInAndFromTop) {
     bar_.setAlpha(0);
     content_.setVisible(false);
     animate(bar_, {.alpha = 1, .time = levelFadeTime}, {}, [this] { content_.setVisible(true); });

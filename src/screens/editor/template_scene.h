@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "screens/editor/nav_bar.h"
 #include "screens/editor/template_view_controller.h"
 
 namespace zelvo {
 
 class MainTemplateController;
-class NavBar;
 class Rectangle;
 class TemplateSelection;
 
@@ -25,6 +25,7 @@ struct TemplateSceneOptions {
   /// Of the link's label, in bytes.
   std::size_t labelLength = 0;
   EditorFactory makeEditor;
+  IconSelectionType iconSelection = IconSelectionType::Keyboard;
 };
 
 class TemplateScene : public SceneWith<LevelSceneParams> {
@@ -61,6 +62,7 @@ class TemplateScene : public SceneWith<LevelSceneParams> {
   ManifestController& manifestController_;
   MainTemplateController& controller_;
   int level_;
+  IconSelectionType iconSelection_;
   double barHeight_;
   Rectangle& background_;
   Group& content_;

@@ -88,6 +88,8 @@ class Kestrum_Scene : public Group {
   /// put the keyboard away first, so an override with a form ends by calling them.
   virtual void isSceneReady(Callback proceed) { hideKeyboard(std::move(proceed)); }
   virtual void canGoBack(Callback proceed) { hideKeyboard(std::move(proceed)); }
+  /// How the stack makes a move that a gate has let happen.
+  virtual SceneMove moveParams() const { return {}; }
   /// Calls back at once when the keyboard isn't up, and never when the scene has gone meanwhile.
   void hideKeyboard(Callback done);
 

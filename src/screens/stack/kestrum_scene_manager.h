@@ -13,14 +13,6 @@
 
 namespace zelvo {
 
-struct SceneMove {
-  Curve curve = Easing::InOutQuad;
-  Duration layerTime = 1000ms;
-  Duration titleTime = 500ms;
-  /// After a move back, the last scene is destroyed.
-  bool removeOnComplete = false;
-};
-
 struct SceneJump {
   /// Every hook has run when the call returns.
   bool immediate = false;

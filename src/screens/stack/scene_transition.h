@@ -1,9 +1,20 @@
 // A move from one Kestrum_Scene to another, as the scenes' hooks and the stack's listeners hear of it.
 #pragma once
 
+#include "engine/easing.h"
+#include "engine/loop.h"
+
 namespace zelvo {
 
 class Kestrum_Scene;
+
+struct SceneMove {
+  Curve curve = Easing::InOutQuad;
+  Duration layerTime = 1000ms;
+  Duration titleTime = 500ms;
+  /// After a move back, the last scene is destroyed.
+  bool removeOnComplete = false;
+};
 
 struct SceneTransition {
   /// Static is the start of a stack, when nothing moves.

@@ -27,7 +27,9 @@ class RatioTabBar : public Group {
   /// The button that is selected at the start, counted from 1.
   static constexpr int firstSelected = 3;
 
-  RatioTabBar(Stage& stage, const std::vector<CropRatio>& ratios);
+  explicit RatioTabBar(
+      Stage& stage, const std::vector<CropRatio>& ratios = {
+                        {"2:3", 2.0 / 3}, {"3:4", 0.75}, {"4:5", 0.8}, {"10:16", 0.625}, {"9:16", 0.5625}});
 
   Signal<int /*position*/> selected;
 

@@ -35,6 +35,7 @@ constexpr Duration saveMoveTime = 350ms;
 constexpr Duration saveReturnDelay = 200ms;
 /// An iPhone's keyboard is lower than the height that is allowed for it.
 constexpr double iPhoneKeyboardShare = 0.8;
+constexpr int okButton = 1;
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void ListOverlay::addBackButton() {
                      {.image = "assets/images/chevronWhite.png",
                       .colors = backButtonColors,
                       .size = backButtonSize,
-                      .button = {.onRelease = [this] { form_->hideKeyboard(*this, [this] { close(); }); },
+                      .button = {.onRelease = [this] { isSceneReady([this] { close(); }); },
                                  .completionSound = Sound::Back,
                                  .at = center,
                                  .id = "record_back"}})
@@ -140,6 +141,10 @@ void ListOverlay::didShow() {
           });
 }
 
+void ListOverlay::isSceneReady(Callback proceed) {
+  form_->hideKeyboard(*this, std::move(proceed));
+}
+
 void ListOverlay::hideOverlay(Callback done) {
   form_->dismissKeyboard();
   panel_.cancelTransitions();
@@ -179,7 +184,7 @@ void ListOverlay::close() {
   if (!changed_ || !record_->ready()) return controller_.discardRowChanges();
   frame_.showTranslatedAlert(*this, "alert_302", {.buttons = {"ok", "cancel"}}, [this](int button) {
     frame_.keyController.resetKeyAction();
-    if (button == 1) controller_.discardRowChanges();
+    if (button == okButton) controller_.discardRowChanges();
   });
 }
 

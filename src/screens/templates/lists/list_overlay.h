@@ -21,6 +21,8 @@ class ListOverlay : public RecordEditorScene {
  public:
   ListOverlay(Account& account, ScreenEditing& controller);
 
+  /// Puts the keyboard away first.
+  void isSceneReady(Callback proceed);
   void hideOverlay(Callback done) override;
 
  private:
