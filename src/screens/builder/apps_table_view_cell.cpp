@@ -20,8 +20,12 @@ constexpr double iconSide = 120;
 constexpr Point iconCenter{75, 125};
 constexpr double textsRight = rowSize.width - margin;
 constexpr double textsWidth = textsRight - iconCenter.x - iconSide / 2 - margin;
+constexpr double nameSize = 50;
 constexpr double nameY = 121;
+constexpr double dateSize = 24;
 constexpr double dateY = 169;
+constexpr double viewsSize = 32;
+constexpr double viewsGlyphSize = 34;
 constexpr double viewsY = 45;
 constexpr double viewsGap = 10;
 constexpr double deleteWidth = 150;
@@ -73,13 +77,15 @@ AppsTableViewCell::AppsTableViewCell(Services& services, App& app)
 
 void AppsTableViewCell::addTexts(const App& app) {
   const Frame& frame = services_.frame;
-  addRightAligned(
-      foreground_,
-      {.text = app.getAppName(), .font = FONT9, .size = 50, .at = {textsRight, nameY}, .fill = nameColor});
+  addRightAligned(foreground_, {.text = app.getAppName(),
+                                .font = FONT9,
+                                .size = nameSize,
+                                .at = {textsRight, nameY},
+                                .fill = nameColor});
   addRightAligned(foreground_,
                   {.text = frame.trans("last_update") + " " + app.getDate(frame.trans("date_pattern")),
                    .font = FONT9,
-                   .size = 24,
+                   .size = dateSize,
                    .at = {textsRight, dateY},
                    .fill = secondaryColor});
 }
@@ -87,13 +93,13 @@ void AppsTableViewCell::addTexts(const App& app) {
 void AppsTableViewCell::addViewCount(long long views) {
   const Text& count = addRightAligned(foreground_, {.text = std::to_string(views),
                                                     .font = FONT9,
-                                                    .size = 32,
+                                                    .size = viewsSize,
                                                     .at = {textsRight, viewsY},
                                                     .fill = secondaryColor,
                                                     .id = "views"});
   addRightAligned(foreground_, {.text = viewsGlyph,
                                 .font = FONT10,
-                                .size = 34,
+                                .size = viewsGlyphSize,
                                 .at = {count.bounds().left() - viewsGap, viewsY},
                                 .fill = secondaryColor});
 }

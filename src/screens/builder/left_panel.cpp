@@ -23,12 +23,15 @@ constexpr Color labelColor = Color::grey255(255, 200);
 
 constexpr double iconSide = 116;
 constexpr Point iconCenter{20 + iconSide / 2, 10 + iconSide / 2};
+constexpr double nameSize = 44;
 constexpr Point nameAt{155, 50};
+constexpr double statusSize = 28;
 constexpr Point statusAt{155, 93};
 constexpr double headerHeight = 133;
 constexpr double rowHeight = 83;
 constexpr Size rowImageSize{48, 48};
 constexpr double rowImageLeft = 20;
+constexpr double labelSize = 34;
 constexpr double labelLeft = 100;
 /// From a little further right, the builder covers the drawer.
 constexpr double textsRight = 520;
@@ -85,10 +88,10 @@ Kestrum_LeftPanel::Kestrum_LeftPanel(Frame& frame, const App& app) : Group(frame
 
 void Kestrum_LeftPanel::addHeader(Group& content, const App& app) {
   content.add<AppIcon>(app.getIconThumbnail(), iconSide, iconCenter);
-  addLine(content, {.text = app.getAppName(), .font = FONT9, .size = 44, .at = nameAt});
+  addLine(content, {.text = app.getAppName(), .font = FONT9, .size = nameSize, .at = nameAt});
   addLine(content, {.text = frame_.trans(app.isPublished() ? "published" : "offline"),
                     .font = FONT1,
-                    .size = 28,
+                    .size = statusSize,
                     .at = statusAt,
                     .fill = app.isPublished() ? publishedColor : offlineColor});
 }
@@ -101,7 +104,7 @@ void Kestrum_LeftPanel::addRow(Group& content, const DrawerEntry& entry, const R
       {.file = entry.image, .size = rowImageSize, .at = {rowImageLeft, 0}, .anchor = anchors::left});
   Text& label = addLine(row, {.text = frame_.trans(entry.label),
                               .font = FONT9,
-                              .size = 34,
+                              .size = labelSize,
                               .at = {labelLeft, 0},
                               .fill = labelColor});
   buttonTouchHandle(

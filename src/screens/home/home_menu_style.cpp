@@ -20,6 +20,8 @@ constexpr double tabBarHeight = 160;
 constexpr double tabsBelowBarTop = 60;
 constexpr double edgeLine = 2;
 constexpr double panelTabWidth = 30;
+constexpr Color listGapColor = Color::grey(1, 0.2);
+constexpr Color tabBarLineColor = Color::grey255(180);
 
 double barBottom(const Metrics& metrics) {
   return TOPNAVBAR + metrics.halfSafeAreaHeightFactor;
@@ -52,15 +54,14 @@ Point leftPanelCenter(const Metrics& metrics, int slot) {
 void addListGaps(Group& parent, const Metrics& metrics, Color) {
   const Size gap{metrics.W, listPitch - listButton.size.height};
   for (int slot = 1; slot <= listRows; ++slot) {
-    addBand(parent, Rect::centeredOn(listCenter(metrics, slot) - Point{0, listPitch / 2}, gap),
-            Color::grey(1, 0.2));
+    addBand(parent, Rect::centeredOn(listCenter(metrics, slot) - Point{0, listPitch / 2}, gap), listGapColor);
   }
 }
 
 void addTabBar(Group& parent, const Metrics& metrics, Color appColor) {
   const double top = tabBarTop(metrics);
   addBand(parent, {0, top, metrics.W, metrics.H - top}, appColor);
-  addBand(parent, {0, top, metrics.W, edgeLine}, Color::grey255(180));
+  addBand(parent, {0, top, metrics.W, edgeLine}, tabBarLineColor);
 }
 
 void addLeftPanel(Group& parent, const Metrics& metrics, Color appColor) {

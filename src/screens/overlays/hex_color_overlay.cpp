@@ -15,11 +15,19 @@ using overlayButton::rowHeight;
 constexpr std::size_t digitCount = 6;
 constexpr double pictureY = 100;
 constexpr double titleY = 195;
+constexpr double titleSize = 34;
+constexpr Color titleColor = Color::grey255(83);
 constexpr double hintY = 236;
+constexpr double hintSize = 26;
+constexpr Color hintColor = Color::grey255(130);
 constexpr double textMargin = 20;
 constexpr double fieldY = 315;
 constexpr Size fieldSize{460, 70};
 constexpr double fieldRadius = 10;
+constexpr Color fieldColor = Color::grey255(236);
+constexpr Color fieldHintColor = Color::grey255(120);
+constexpr ButtonColors buttonColors{Color::grey255(100), Color::grey255(140)};
+constexpr Color buttonLineColor = Color::grey255(200);
 
 std::string leadingHexDigits(const std::string& text) {
   return text.substr(0, text.find_first_not_of("0123456789abcdefABCDEF"));
@@ -31,22 +39,19 @@ HexColorOverlay::HexColorOverlay(Frame& frame, const Options& options)
     : Overlay_WithTextField(frame), options_(options), field_(addField()) {
   const double middle = sceneWidth() / 2;
   view().add<Image>({.file = "assets/images/hex-color.png", .at = {middle, pictureY}});
-  const auto addLine = [&](const char* key, const char* font, double size, int grey, double y) {
-    auto& text = view().add<Text>({.text = frame.trans(key),
-                                   .font = font,
-                                   .size = size,
-                                   .at = {middle, y},
-                                   .fill = Color::grey255(grey)});
+  const auto addLine = [&](const char* key, const char* font, double size, Color color, double y) {
+    auto& text = view().add<Text>(
+        {.text = frame.trans(key), .font = font, .size = size, .at = {middle, y}, .fill = color});
     stringFontSize(text, sceneWidth() - 2 * textMargin);
   };
-  addLine("color_text", "HelveticaNeue-Bold", 34, 83, titleY);
-  addLine("enter_hex", "HelveticaNeue-Medium", 26, 130, hintY);
+  addLine("color_text", "HelveticaNeue-Bold", titleSize, titleColor, titleY);
+  addLine("enter_hex", "HelveticaNeue-Medium", hintSize, hintColor, hintY);
 
   const auto addButton = [&](const char* key, int rowsFromBottom, Callback onRelease) {
-    overlayButton::addRow(
-        frame, view(), {.label = frame.trans(key), .onRelease = std::move(onRelease), .id = key},
-        {0, sceneHeight() - rowsFromBottom * rowHeight, sceneWidth(), rowHeight},
-        {.colors = {Color::grey255(100), Color::grey255(140)}, .lineColor = Color::grey255(200)});
+    overlayButton::addRow(frame, view(),
+                          {.label = frame.trans(key), .onRelease = std::move(onRelease), .id = key},
+                          {0, sceneHeight() - rowsFromBottom * rowHeight, sceneWidth(), rowHeight},
+                          {.colors = buttonColors, .lineColor = buttonLineColor});
   };
   addButton("set", 2, [this] {
     if (field_.getText().size() == digitCount) finish(field_.getText());
@@ -56,8 +61,7 @@ HexColorOverlay::HexColorOverlay(Frame& frame, const Options& options)
 
 TextField& HexColorOverlay::addField() {
   const Rect box = Rect::centeredOn({sceneWidth() / 2, fieldY}, fieldSize);
-  view().add<Rectangle>(
-      {.size = fieldSize, .radius = fieldRadius, .at = box.center(), .fill = Color::grey255(236)});
+  view().add<Rectangle>({.size = fieldSize, .radius = fieldRadius, .at = box.center(), .fill = fieldColor});
   auto& field = view().add<TextField>(frame(), {.id = "hexColor",
                                                 .hintText = frame().trans("hex_color"),
                                                 .cellWidth = fieldSize.width,
@@ -67,7 +71,7 @@ TextField& HexColorOverlay::addField() {
                                                 .validateField = leadingHexDigits,
                                                 .look = FieldLook{.fontStyle = FONT1,
                                                                   .fontColor = colors::black,
-                                                                  .hintFontColor = Color::grey255(120),
+                                                                  .hintFontColor = fieldHintColor,
                                                                   .placeholderAlign = Align::Center,
                                                                   .hideHintOnClick = true}});
   field.setPosition(box.at(anchors::topLeft));

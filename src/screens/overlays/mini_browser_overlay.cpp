@@ -15,14 +15,18 @@ constexpr double wellHeight = 60;
 constexpr double wellMarginRight = 5;
 constexpr double wellRadius = 12;
 constexpr Color wellColor = colors::black.withAlpha(0.1);
+constexpr double addressSize = 30;
+constexpr double addressMarginLeft = 12;
+constexpr double addressMarginRight = 10;
+constexpr double hintAlpha = 0.6;
 
 FieldLook addressLook(Color ink) {
   return {.fontStyle = FONT1,
-          .fontSize = 30,
+          .fontSize = addressSize,
           .fontColor = ink,
-          .hintFontColor = ink.withAlpha(0.6),
-          .marginLeft = 12,
-          .marginRight = 10,
+          .hintFontColor = ink.withAlpha(hintAlpha),
+          .marginLeft = addressMarginLeft,
+          .marginRight = addressMarginRight,
           .clearButtonImage = "assets/images/iconCancelBlack.png"};
 }
 

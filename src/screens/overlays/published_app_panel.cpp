@@ -30,6 +30,8 @@ constexpr double linkGap = 18;
 constexpr double linkSeparation = 2;
 constexpr double linkHeight = 40;
 constexpr double linkSize = 20;
+constexpr Color pressedTitleColor = Color::grey(0.5);
+constexpr Color pressedLinkColor = Color::grey(0.7);
 
 }  // namespace
 
@@ -74,7 +76,7 @@ void PublishedAppPanel::addTitle() {
                      .font = FONT5,
                      .fontSize = titleSize,
                      .size = titleTarget,
-                     .colors = {accent, Color::grey(0.5)},
+                     .colors = {accent, pressedTitleColor},
                      .button = {.onRelease = open, .at = {sceneWidth() / 2, titleY}, .id = "view_app"}});
   title.setEnabled(!options_.app->getAppReviewStatus());
 }
@@ -93,7 +95,7 @@ void PublishedAppPanel::addLegalLink(const char* key, const char* path, double s
                  .font = FONT4,
                  .fontSize = linkSize,
                  .size = size,
-                 .colors = {colors::white, Color::grey(0.7)},
+                 .colors = {colors::white, pressedLinkColor},
                  .button = {.onRelease = choose, .at = center, .id = key}});
 }
 

@@ -9,14 +9,16 @@ namespace {
 
 constexpr double cellHeight = 100;
 constexpr double margin = 30;
+constexpr double fontSize = 36;
+constexpr Color hintColor = Color::grey255(150);
 
 }  // namespace
 
 FieldLook addressFieldLook() {
   return {.fontStyle = FONT1,
-          .fontSize = 36,
+          .fontSize = fontSize,
           .fontColor = colors::black,
-          .hintFontColor = Color::grey255(150),
+          .hintFontColor = hintColor,
           .marginLeft = margin,
           .marginRight = margin,
           .clearButtonImage = "assets/images/iconCancelBlack.png"};
