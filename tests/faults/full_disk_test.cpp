@@ -57,7 +57,6 @@ class FullDisk : public AppRig {
     return whileFull([&] { run(lines); });
   }
 
-  Account& account() { return application().account(); }
   App& app() { return *account().APPSLIST.apps().at(0); }
   Manifest saved() { return Manifest(app().loadManifest()); }
 

@@ -8,19 +8,12 @@ namespace {
 class ActionEditors : public EditorRig {
  protected:
   ActionEditors() : EditorRig("iphone") {}
-
-  void open(const std::string& templateId) { run("tap #slot_1\npick " + templateId); }
-
-  std::optional<std::string> held(FieldKey field) {
-    driver().settle();
-    return document().getTemplateData()->getAttribute(field).asText();
-  }
 };
 
 TEST_F(ActionEditors, TheKeypadTakesTwoToTwentyCharacters) {
   open("Action_Dial");
   run("expect #contacts\nexpect-no #clear\ntap #key_pound\nexpect-no #done\nexpect-no #contacts");
-  EXPECT_EQ(held(FieldKey::Number), std::nullopt);
+  EXPECT_EQ(held(FieldKey::Number), FieldValue());
   run("tap #key_pause\nexpect #done");
   for (int presses = 0; presses < 19; ++presses) run("tap #key_0");
   EXPECT_EQ(held(FieldKey::Number), "+;" + std::string(18, '0'));
@@ -43,7 +36,7 @@ TEST_F(ActionEditors, AContactsNumberIsStoredWholeThoughTheSmsFieldIsShort) {
 TEST_F(ActionEditors, AnEmailNeedsOnlyItsRecipient) {
   open("Action_Email");
   run("tap #to\ntype \"ada@\"\nenter\nexpect @alert_205\ntap @ok\nexpect \"ada@\"\nexpect-no #done");
-  EXPECT_EQ(held(FieldKey::To), std::nullopt);
+  EXPECT_EQ(held(FieldKey::To), FieldValue());
   run("contact \"\" \"ada@example.com\"\ntap #to_contacts\nexpect \"ada@example.com\"\nexpect #done");
 
   run("tap #cc\ntype \"bob\"\nexpect-no #done\nclear\nexpect #done");

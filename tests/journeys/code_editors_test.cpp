@@ -26,7 +26,7 @@ class CodeEditors : public RelayRig {
 };
 
 TEST_F(CodeEditors, AQrCodeIsDrawnAnewOnlyAfterAChange) {
-  open("Other_QRCode");
+  openLabelled("Other_QRCode");
   run("tap #code\nclear\ntype \"bakery\"\nexpect-no #done\ntype \".example\"\ntap #done\nexpect "
       "#home_screen");
   EXPECT_EQ(storedLink(1)["value"]["code"], "http://bakery.example");
@@ -46,7 +46,7 @@ TEST_F(CodeEditors, AQrCodeIsDrawnAnewOnlyAfterAChange) {
 TEST_F(CodeEditors, AFailedRequestIsToldAndMadeAgainByTheNextDone) {
   intercept(qrPath,
             [](const auto&) { return test::ScriptedReply{.fault = test::ScriptedReply::Fault::Drop}; });
-  open("Other_QRCode");
+  openLabelled("Other_QRCode");
   run("tap #code\ntype \"bakery.example\"\ntap #done\nexpect @api_100\ntap @ok\nexpect #home_screen");
   EXPECT_FALSE(storedLink(1)["value"].contains("url"));
 
@@ -56,7 +56,7 @@ TEST_F(CodeEditors, AFailedRequestIsToldAndMadeAgainByTheNextDone) {
 }
 
 TEST_F(CodeEditors, ABarCodeObeysTheRulesOfItsType) {
-  open("Other_BarCode");
+  openLabelled("Other_BarCode");
   run("expect \"Code128\"\nexpect \"ABC-abc-1234\"\ntap #code\ntype \"ABC\"\nexpect-no #done");
   run("type \"-12\"\nenter\nexpect #done");
   pickType("EAN-8");

@@ -12,7 +12,6 @@ class BlockEditing : public EditorRig {
  protected:
   using EditorRig::EditorRig;
 
-  void open(const std::string& templateId) { run("tap #slot_1\npick " + templateId); }
   void describe(const std::string& text) { run("tap #description\ntype \"" + text + "\""); }
   void addHeader() { run("tap #header_image\ninclude steps/crop_a_photo.txt"); }
 };

@@ -106,7 +106,7 @@ TEST_F(EditorLevels, TheBackKeyDropsNothingWhileDoneWaitsForAPicture) {
   const Filetable photo{.filename = "cake.jpg"};
   ASSERT_TRUE(frame().stage.capture({0, 0, 64, 64}).saveJpeg(frame().folders.temporary / photo.filename));
   frame().loop.dispatch([&] {
-    document().getTemplateData<ImageTemplate>()->addImage(application().account().images, ImageData(photo));
+    document().getTemplateData<ImageTemplate>()->addImage(account().images, ImageData(photo));
     controller->navBarDoneClick({});
   });
   ASSERT_EQ(document().getLink()->getNumberOfPendingImages(), 1);

@@ -11,6 +11,7 @@
 #include "frame/scene_names.h"
 #include "screens/stack/builder_params.h"
 #include "support/app_rig.h"
+#include "support/browser.h"
 
 namespace zelvo {
 
@@ -39,13 +40,27 @@ class EditorRig : public AppRig {
     driver().expect("#home_screen");
   }
 
+  /// From the home screen, through the picker, to the template's empty editor.
+  void open(const std::string& templateId, int slot = 1) {
+    run("tap #slot_" + std::to_string(slot) + "\npick " + templateId);
+  }
+
+  /// What the editor holds so far.
+  FieldValue held(FieldKey field) {
+    driver().settle();
+    return document().getTemplateData()->getAttribute(field);
+  }
+
+  /// Opens a slot's screen in the built app, once the document has reached the backend.
+  void visit(test::Browser& browser, int slot = 1) {
+    driver().settle();
+    browser.open(apps().getApp()->getPreviewUrl().value() + "#/" + std::to_string(slot));
+  }
+
   /// Gives the editor's screen a label, submits it and waits for the home screen.
   void submitAs(const std::string& label) {
     run("tap #label\ntype \"" + label + "\"\ntap #done\nexpect #home_screen");
   }
-
-  AppsList& apps() { return application().account().APPSLIST; }
-  ManifestController& document() { return application().account().manifestController; }
 
   /// The slot's link as the file holds it; null for a vacant slot.
   Json storedLink(int slot) {

@@ -19,8 +19,7 @@ class HomeScreenJourney : public AppRig {
   void openDrawerOf(MenuType type, const Labels& labels) {
     run("include steps/register.txt\ninclude steps/wizard.txt");
     driver().settle();
-    ManifestController& document = application().account().manifestController;
-    document.getManifest().setMenuType(type);
+    document().getManifest().setMenuType(type);
     for (int slot = 0; const std::string& label : labels) {
       ++slot;
       if (label.empty()) continue;
@@ -31,9 +30,9 @@ class HomeScreenJourney : public AppRig {
       link.setCategory(entry.category);
       link.setTemplateId(entry.id);
       link.setValue(entry.makeContent());
-      document.getManifest().setLink(link, slot);
+      document().getManifest().setLink(link, slot);
     }
-    ASSERT_TRUE(document.saveManifest());
+    ASSERT_TRUE(document().saveManifest());
     run("restart\ntap #app_1");
   }
 
@@ -42,7 +41,7 @@ class HomeScreenJourney : public AppRig {
     run("tap @screens_&_actions");
   }
 
-  App& app() { return *application().account().APPSLIST.getApp(); }
+  App& app() { return *apps().getApp(); }
   Manifest stored() { return Manifest::load(app().getFolder() / Manifest::fileName).value(); }
 
   /// Up to the last filled slot.

@@ -54,16 +54,11 @@ class ImageEditors : public RelayRig {
     return numbers;
   }
 
-  Bitmap download(const Json& file) {
-    EXPECT_TRUE(writeFile(photos_ / "download", test::fetch(file.at("url")).body));
-    return Bitmap::load(photos_ / "download").value();
-  }
-
   std::vector<int> stored() {
     std::vector<int> numbers;
     const Json link = storedLink(1);
     for (const Json& image : link["value"]["images"]) {
-      numbers.push_back(numberOf(download(image["source"]).pixel(0, 0)));
+      numbers.push_back(numberOf(download(image["source"]["url"]).pixel(0, 0)));
     }
     return numbers;
   }
@@ -93,7 +88,7 @@ class ImageEditors : public RelayRig {
 };
 
 TEST_F(ImageEditors, AGalleryIsReorderedByDragging) {
-  open("Image_Gallery");
+  openLabelled("Image_Gallery");
   run("expect-no #done");
   for (int number = 1; number <= 4; ++number) addPhoto(number);
   driver().drag(cell(4), cell(1), 600ms, 1100ms);
@@ -119,7 +114,7 @@ TEST_F(ImageEditors, AGalleryIsReorderedByDragging) {
 }
 
 TEST_F(ImageEditors, DoneWaitsForTheUploadsAndLeavesOutTheOneThatFails) {
-  open("Image_Gallery");
+  openLabelled("Image_Gallery");
   addPhoto(1);
   driver().settle();
   stallUploads(1);
@@ -132,7 +127,7 @@ TEST_F(ImageEditors, DoneWaitsForTheUploadsAndLeavesOutTheOneThatFails) {
 }
 
 TEST_F(ImageEditors, AFailedUploadLeavesTheViewAndThePanelKeepsItsPicture) {
-  open("Image_Gallery");
+  openLabelled("Image_Gallery");
   for (int number = 1; number <= 3; ++number) addPhoto(number);
   driver().settle();
   stallUploads(1);
@@ -148,7 +143,7 @@ TEST_F(ImageEditors, AFailedUploadLeavesTheViewAndThePanelKeepsItsPicture) {
 }
 
 TEST_F(ImageEditors, DoneStoresNoScreenWhoseOnlyPictureFails) {
-  open("Image_Single");
+  openLabelled("Image_Single");
   stallUploads(1);
   addPhoto(1);
   run("tap #done\nexpect @uploading");
@@ -172,7 +167,7 @@ TEST_F(ImageEditors, EachKindStoresItsOwnSizesAndShowsInTheBuiltApp) {
        const Kind& kind : {Kind{"Image_Gallery", 1200, 160}, Kind{"Image_Slideshow", 1600, 600},
                            Kind{"Image_Zoomable", 1600, 600}, Kind{"Image_Single", 1200, 600}}) {
     SCOPED_TRACE(kind.id);
-    open(kind.id, ++slot);
+    openLabelled(kind.id, ++slot);
     run("photo cancel\ntap #add_picture\nexpect-no @remove_image\ntap @take_a_photo\nexpect-no #done");
     driver().settle();
     addPhoto(1);
@@ -181,8 +176,8 @@ TEST_F(ImageEditors, EachKindStoresItsOwnSizesAndShowsInTheBuiltApp) {
 
     const Json images = storedLink(slot)["value"]["images"];
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(download(images[0]["source"]).width(), kind.source);
-    const Bitmap thumbnail = download(images[0]["thumbnails"][fmt::format("thumb{}", kind.thumbnail)]);
+    EXPECT_EQ(download(images[0]["source"]["url"]).width(), kind.source);
+    const Bitmap thumbnail = download(images[0]["thumbnails"][fmt::format("thumb{}", kind.thumbnail)]["url"]);
     EXPECT_EQ(thumbnail.width(), kind.thumbnail);
     EXPECT_EQ(numberOf(thumbnail.pixel(0, 0)), 2);
     visit(browser, slot);
@@ -192,7 +187,7 @@ TEST_F(ImageEditors, EachKindStoresItsOwnSizesAndShowsInTheBuiltApp) {
 }
 
 TEST_F(ImageEditors, ASlideShowTakesTenPictures) {
-  open("Image_Slideshow");
+  openLabelled("Image_Slideshow");
   for (int number = 1; number <= 10; ++number) {
     addPhoto(number);
     run("drag 500 600 100 600");
@@ -203,7 +198,7 @@ TEST_F(ImageEditors, ASlideShowTakesTenPictures) {
 }
 
 TEST_F(ImageEditors, AThumbnailThatCannotBeHadKeepsItsPosition) {
-  open("Image_Gallery");
+  openLabelled("Image_Gallery");
   for (int number = 1; number <= 2; ++number) addPhoto(number);
   run("tap #done\nexpect #home_screen");
   Json link = storedLink(1);
@@ -219,7 +214,7 @@ TEST_F(ImageEditors, AThumbnailThatCannotBeHadKeepsItsPosition) {
 }
 
 TEST_F(ImageEditors, AReusedEditorShowsOnlyTheContentOfTheMoment) {
-  open("Image_Gallery");
+  openLabelled("Image_Gallery");
   addPhoto(1);
   run("tap #picture\ntap #panel_outside\nexpect-no @remove_image\nback\npick Image_Gallery");
   run("expect #add_picture\nexpect-no #picture\nexpect-no #done");

@@ -22,8 +22,6 @@ class ListEditing : public EditorRig {
  protected:
   using EditorRig::EditorRig;
 
-  void open(const std::string& templateId) { run("tap #slot_1\npick " + templateId); }
-
   /// Opens the record editor on a new row, and types into its fields from the top.
   void startRow(const Texts& values) {
     run("tap #new_record\ntap 500 140");
@@ -33,11 +31,6 @@ class ListEditing : public EditorRig {
   void addRow(const Texts& values) {
     startRow(values);
     run("tap #save\nexpect-no #save");
-  }
-
-  void swipe(const Target& row, double distance) {
-    const Point from{320, driver().expect(row).center().y};
-    driver().drag(from, from + Point{distance, 0});
   }
 
   /// Puts a list straight into the slot, and opens it.
@@ -68,8 +61,7 @@ class ListEditing : public EditorRig {
   int countOf(const std::string& id) { return std::ranges::count(driver().items(), id, &ScreenItem::id); }
 
   void openOnTheWeb(test::Browser& browser) {
-    driver().settle();
-    browser.open(apps().getApp()->getPreviewUrl().value() + "#/1");
+    visit(browser);
     browser.waitFor("document.querySelector('.list')");
   }
 };
@@ -87,18 +79,18 @@ TEST_F(ListEditing, RowsAreGroupedSortedAndDeleted) {
   run("tap \"Cakes\"\nexpect-no #save\ntap \"Scone\"\ntap #category\nclear\ntype \"Buns\"\ntap #save");
   EXPECT_THAT(rows(), ElementsAre("[Bread]", "Rye", "[Buns]", "Scone", "[Cakes]", "Brownie"));
 
-  swipe("#new_record", -200);
+  driver().swipe("#new_record", -200);
   run("expect-no #delete");
-  swipe("Rye", -200);
+  driver().swipe("Rye", -200);
   run("expect #delete\ntap \"Rye\"\nexpect-no #save");
-  swipe("Rye", 200);
+  driver().swipe("Rye", 200);
   run("expect-no #delete");
   for (const char* title : {"Scone", "Rye"}) {
-    swipe(title, -200);
+    driver().swipe(title, -200);
     run("tap #delete\nexpect #done");
   }
   EXPECT_THAT(rows(), ElementsAre("[Cakes]", "Brownie"));
-  swipe("Brownie", -200);
+  driver().swipe("Brownie", -200);
   run("tap #delete\nexpect-no #done\nexpect-no \"Cakes\"");
   EXPECT_THAT(rows(), IsEmpty());
 }
@@ -141,7 +133,7 @@ TEST_F(ListEditing, AnEventKeepsTheDayAndTheTimeOfItsWheels) {
 
   run("tap #slot_1\ntap \"Tasting\"");
   driver().expect(time);
-  driver().expect(application().account().locale.formatPlaceholderDate(event["date"]));
+  driver().expect(account().locale.formatPlaceholderDate(event["date"]));
   test::Browser browser;
   openOnTheWeb(browser);
   EXPECT_EQ(browser.evaluate("document.querySelector('.row .time').innerText"), time);

@@ -22,7 +22,6 @@ class LoginJourney : public AppRig {
  protected:
   using AppRig::AppRig;
 
-  Account& account() { return application().account(); }
   const Path& dataFolder() { return runner.installation().dataFolder(); }
 
   /// The token of the one reset link that the backend has mailed.

@@ -22,15 +22,7 @@ class MainRoad : public AppRig {
  protected:
   MainRoad() : AppRig({.launch = {.tutorialOff = true}}) {}
 
-  const App& app() { return *application().account().APPSLIST.apps().at(0); }
-
-  Bitmap download(const std::string& url) {
-    EXPECT_TRUE(writeFile(downloads_ / "picture", test::fetch(url).body));
-    return Bitmap::load(downloads_ / "picture").value();
-  }
-
- private:
-  ScratchFolder downloads_;
+  const App& app() { return *apps().apps().at(0); }
 };
 
 struct Screen {

@@ -6,7 +6,6 @@
 
 #include "base/text.h"
 #include "editor_rig.h"
-#include "support/browser.h"
 #include "support/relayed_backend.h"
 #include "support/wire_client.h"
 
@@ -34,21 +33,9 @@ class RelayRig : protected Relay, public EditorRig {
   explicit RelayRig(const std::string& device = "android", Language language = Language::English)
       : EditorRig(device, language, relay.url()) {}
 
-  void open(const std::string& templateId, int slot = 1) {
-    run(fmt::format("tap #slot_{}\npick {}\ntap #label\ntype \"Mine\"\nenter", slot, templateId));
-  }
-
-  /// What the editor holds so far.
-  FieldValue held(FieldKey field) {
-    driver().settle();
-    return document().getTemplateData()->getAttribute(field);
-  }
-
-  /// Opens a slot's screen in the built app, once the document has reached the backend.
-  void visit(test::Browser& browser, int slot = 1) {
-    driver().expect("#home_screen");
-    driver().settle();
-    browser.open(fmt::format("{}#/{}", apps().getApp()->getPreviewUrl().value(), slot));
+  void openLabelled(const std::string& templateId, int slot = 1) {
+    open(templateId, slot);
+    run("tap #label\ntype \"Mine\"\nenter");
   }
 };
 

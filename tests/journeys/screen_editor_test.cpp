@@ -11,9 +11,9 @@ namespace {
 class ScreenEditor : public EditorRig {
  protected:
   void storeCall(int slot) {
-    run("tap #slot_" + std::to_string(slot));
-    run("pick Action_Dial\ntap #key_1\ntap #key_2\ntap #label\ntype \"Call\"\ntap #done\nexpect "
-        "#home_screen");
+    open("Action_Dial", slot);
+    run("tap #key_1\ntap #key_2");
+    submitAs("Call");
   }
 
   IconData editedIcon() { return document().getLink()->icon().value(); }

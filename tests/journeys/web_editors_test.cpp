@@ -47,7 +47,7 @@ class WebEditorsOnIPhone : public WebEditors {
 };
 
 TEST_F(WebEditors, AWebPageIsPreviewedOnceItsAddressIsEntered) {
-  open("Action_Website");
+  openLabelled("Action_Website");
   run("expect #editor_page\nexpect-no #signUp\nexpect-no #done");
   EXPECT_EQ(tipPages(), 1);
 
@@ -70,7 +70,7 @@ TEST_F(WebEditors, AWebPageIsPreviewedOnceItsAddressIsEntered) {
 }
 
 TEST_F(WebEditors, ThePreviewMakesWayForTheSignUpBandTheBrowserAndTheIconPanel) {
-  open("Action_Survey");
+  openLabelled("Action_Survey");
   const Rect place = driver().expect("#editor_page");
   EXPECT_GE(place.top(), driver().expect("#signUp").bottom());
   run("tap #signUp\nexpect \"" + frame().settings.surveyMonkeySignUpUrl + "\"\nexpect-no #editor_page");
@@ -94,7 +94,7 @@ TEST_F(WebEditors, ACoachMarkIsNotCoveredByThePreview) {
 }
 
 TEST_F(WebEditors, AFeedTakesANameAndRefusesAnAddress) {
-  open("Feed_Twitter");
+  openLabelled("Feed_Twitter");
   run("tap #address\ntype \"https://example.com/a\"\nenter\nexpect @account_expected_found_url\ntap @ok");
   run("expect-no @ok\nexpect-no #done");
   EXPECT_FALSE(held(FieldKey::Account));
@@ -109,14 +109,14 @@ TEST_F(WebEditors, AFeedTakesANameAndRefusesAnAddress) {
 }
 
 TEST_F(WebEditorsOnIPhone, ThePreviewFollowsTheTyping) {
-  open("Feed_Flickr");
+  openLabelled("Feed_Flickr");
   run("tap #address\ntype \"1234\"");
   EXPECT_THAT(awaitRequest("/preview/feedtest/Feed_Flickr"), EndsWith("?user_id=1234"));
   run("type \" 5\"\ntap #close\npick Feed_Flickr\nexpect @user_id\nexpect-no #done");
 }
 
 TEST_F(WebEditors, APlaceIsSetByTappingTheMap) {
-  open("Map_Location");
+  openLabelled("Map_Location");
   EXPECT_THAT(awaitRequest("/maplua/maplocation.html"), testing::MatchesRegex(".*\\?v=[0-9]+&lg=en"));
   run("expect-no #done");
   setPlace({200, 500}, 1);
@@ -138,7 +138,7 @@ TEST_F(WebEditors, APlaceIsSetByTappingTheMap) {
 }
 
 TEST_F(WebEditorsOnIPhone, AMapKeepsItsStateWhenItsPageCannotBeReached) {
-  open("Map_MultiLocation");
+  openLabelled("Map_MultiLocation");
   EXPECT_THAT(awaitRequest("/maplua/multilocation.html"), testing::ContainsRegex("&h=[0-9.]+&w=585$"));
   setPlace({200, 500}, 1);
   setPlace({420, 400}, 2);
@@ -159,7 +159,7 @@ TEST_F(WebEditors, AFragmentThatIsNoJsonWithdrawsDone) {
                                           <a onclick="location.replace('#broken')" style="position: fixed; inset: 0"></a>)html",
                                .contentType = "text/html"};
   });
-  open("Action_Route");
+  openLabelled("Action_Route");
   run("expect #done");
   EXPECT_EQ(held(FieldKey::Parameters).json(), Json({{"to", "a+b"}}));
   setPlace({320, 600}, 0);
@@ -168,7 +168,7 @@ TEST_F(WebEditors, AFragmentThatIsNoJsonWithdrawsDone) {
 }
 
 TEST_F(WebEditors, AVideosAddressIsStoredAsItsId) {
-  open("Media_YouTube");
+  openLabelled("Media_YouTube");
   run("tap #address\ntype \"abcde\"\nexpect-no #done\ntype \"f\"\nexpect #done\nclear\nexpect-no #done");
   run("type \"https://www.youtube.com/watch?v=abc123XYZ\"\ntap #done\nexpect #home_screen");
   run("tap #slot_1\nexpect \"abc123XYZ\"\ntap #done");

@@ -38,10 +38,8 @@ class Wizard : public AppRig {
  protected:
   void SetUp() override { run("include steps/register.txt\nexpect #appName"); }
 
-  Account& account() { return application().account(); }
-  AppsList& apps() { return account().APPSLIST; }
   App& app() { return *apps().apps().at(0); }
-  Manifest& openDocument() { return account().manifestController.getManifest(); }
+  Manifest& openDocument() { return document().getManifest(); }
   std::string attribute(Attribute name) { return openDocument().getAttribute(name).text(); }
   Manifest savedDocument() { return Manifest::load(app().getFolder() / Manifest::fileName).value(); }
 
@@ -60,12 +58,6 @@ class Wizard : public AppRig {
                           .call("GetAppsForUser",
                                 {{"UserGuid", *user.getUserGuid()}, {"DeviceToken", *user.getDeviceToken()}});
     return list.at("UserApps").at(0);
-  }
-
-  Bitmap download(const std::string& url) {
-    const Path file = runner.installation().dataFolder() / "downloaded";
-    EXPECT_TRUE(writeFile(file, test::fetch(url).body));
-    return Bitmap::load(file).value();
   }
 };
 

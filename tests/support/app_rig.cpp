@@ -1,6 +1,9 @@
 #include "support/app_rig.h"
 
+#include "account/account.h"
+#include "engine/bitmap.h"
 #include "support/offscreen.h"
+#include "support/wire_client.h"
 
 namespace zelvo {
 
@@ -18,6 +21,24 @@ void AppRig::run(std::string_view lines) {
 void AppRig::shot(const std::string& name) {
   driver().settle();
   keepShot(driver(), name);
+}
+
+Bitmap AppRig::download(const std::string& url) {
+  const ScratchFolder folder;
+  EXPECT_TRUE(writeFile(folder / "picture", test::fetch(url).body));
+  return Bitmap::load(folder / "picture").value();
+}
+
+Account& AppRig::account() {
+  return application().account();
+}
+
+AppsList& AppRig::apps() {
+  return account().APPSLIST;
+}
+
+ManifestController& AppRig::document() {
+  return account().manifestController;
 }
 
 }  // namespace zelvo

@@ -11,6 +11,11 @@
 
 namespace zelvo {
 
+class AppsList;
+class Bitmap;
+class ManifestController;
+struct Account;
+
 class AppRig : public testing::Test {
  protected:
   explicit AppRig(InstallationOptions options = {
@@ -23,9 +28,15 @@ class AppRig : public testing::Test {
   /// Once the screen is at rest; see keepShot().
   void shot(const std::string& name);
 
+  /// The picture at that address.
+  Bitmap download(const std::string& url);
+
   Driver& driver() { return runner.driver(); }
   Frame& frame() { return runner.frame(); }
   Application& application() { return runner.installation().application(); }
+  Account& account();
+  AppsList& apps();
+  ManifestController& document();
   Surroundings& surroundings() { return runner.phone().platform().surroundings(); }
 
   ScriptRunner runner;

@@ -60,6 +60,11 @@ void Driver::drag(const Target& from, const Target& to, Duration time, Duration 
   wait(0ms);
 }
 
+void Driver::swipe(const Target& row, double distance) {
+  const Point from{(contentWidth - distance) / 2, expect(row).center().y};
+  drag(from, from + Point{distance, 0});
+}
+
 void Driver::pinch(const Target& center, double factor) {
   const Point middle = expect(center).center();
   const auto spread = [&](TouchPhase phase, double scale) {

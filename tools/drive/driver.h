@@ -30,6 +30,8 @@ class Driver {
   void hold(const Target& target, Duration time);
   /// The finger rests on `from` for `holdFirst`, and lifts while still moving: a short `time` is a flick.
   void drag(const Target& from, const Target& to, Duration time = 400ms, Duration holdFirst = 0ms);
+  /// Sideways along a row, about the middle of the screen; a negative distance goes left.
+  void swipe(const Target& row, double distance);
   void pinch(const Target& center, double factor);
   /// Turns the wheel; a negative count moves towards the end of a list.
   void scroll(const Target& over, double steps);

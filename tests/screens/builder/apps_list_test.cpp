@@ -23,7 +23,7 @@ TEST_F(AppsListScreen, ARowActsOnTheAppThatItShowsWhateverHasBeenSortedSince) {
   EXPECT_EQ(apps.getAppName(), "Choir");
   driver.back();
 
-  swipe("Choir", -300);
+  driver.swipe("Choir", -300);
   driver.tap("#delete");
   tapLabel("yes");
   driver.expectNo("Choir");
@@ -34,21 +34,21 @@ TEST_F(AppsListScreen, ARowActsOnTheAppThatItShowsWhateverHasBeenSortedSince) {
 TEST_F(AppsListScreen, ASlidRowComesBackBeforeItDoesAnythingElse) {
   createApp();
   showBuilder();
-  swipe("Bakery", -300);
+  driver.swipe("Bakery", -300);
   driver.tap("#delete");
   tapLabel("no");
   driver.expectNo("#delete");
 
-  swipe("Bakery", -300);
+  driver.swipe("Bakery", -300);
   driver.tap("Bakery");
   driver.expectNo("#delete");
   expectAppsListAtRest();
 
-  swipe("Bakery", -300);
-  swipe("Bakery", 300);
+  driver.swipe("Bakery", -300);
+  driver.swipe("Bakery", 300);
   driver.expectNo("#delete");
   EXPECT_FALSE(driver.sees("#share"));
-  swipe("Bakery", 300);
+  driver.swipe("Bakery", 300);
   driver.expect("#share");
 }
 
@@ -56,7 +56,7 @@ TEST_F(AppsListScreen, AnAppStaysWhenTheBackendCannotDeleteIt) {
   createApp();
   showBuilder();
   backend.stop();
-  swipe("Bakery", -300);
+  driver.swipe("Bakery", -300);
   driver.tap("#delete");
   tapLabel("yes");
   tapLabel("ok");
@@ -85,7 +85,7 @@ TEST_F(AppsListScreen, SharesTheAppsAddressOnceItIsPublished) {
   const App& app = createApp();
   showBuilder();
   const auto share = [&] {
-    swipe("Bakery", 300);
+    driver.swipe("Bakery", 300);
     driver.tap("#share");
     driver.tap("#alert_1");
     driver.expectNo("#share");
@@ -169,8 +169,8 @@ TEST_P(AppsListLook, TheLongestNameAndEveryDrawerRowFit) {
   showBuilder();
   EXPECT_GT(driver.expect(name).left(), 135);
   driver.expect("#views");
-  swipe("Bakery", -300);
-  swipe("Choir", 300);
+  driver.swipe("Bakery", -300);
+  driver.swipe("Choir", 300);
   driver.expect("#statistics");
   shot("list_" + GetParam());
 

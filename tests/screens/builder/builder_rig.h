@@ -20,10 +20,6 @@ class BuilderRig : public AccountRig {
     driver.settle();
   }
   void tapLabel(const char* key) { driver.tap(frame.trans(key)); }
-  void swipe(const Target& row, double distance) {
-    const Point from{320 - distance / 2, driver.expect(row).center().y};
-    driver.drag(from, from + Point{distance, 0});
-  }
   /// Waits for the web page in the options panel.
   std::string pageUrl() {
     driver.expect("#page");
