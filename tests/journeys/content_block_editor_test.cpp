@@ -51,7 +51,7 @@ TEST_F(BlockEditing, TwoButtonsAndACroppedHeaderReachTheBuiltApp) {
   EXPECT_FALSE(block["rows"][1]["link"]["value"].contains("image"));
 
   test::Browser browser;
-  browser.open(apps().getApp()->getPreviewUrl().value() + "#/1");
+  visit(browser);
   const std::string header = "document.querySelector('.header-picture img')";
   browser.waitFor(header + "?.naturalWidth > 0");
   EXPECT_NEAR(browser.evaluate(header + ".naturalWidth / " + header + ".naturalHeight").get<double>(),

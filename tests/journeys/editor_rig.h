@@ -6,6 +6,7 @@
 #include "account/apps_list.h"
 #include "base/json.h"
 #include "document/manifest_controller.h"
+#include "document/template_parameters.h"
 #include "engine/scene_manager.h"
 #include "frame/frame.h"
 #include "frame/scene_names.h"
@@ -43,6 +44,19 @@ class EditorRig : public AppRig {
   /// From the home screen, through the picker, to the template's empty editor.
   void open(const std::string& templateId, int slot = 1) {
     run("tap #slot_" + std::to_string(slot) + "\npick " + templateId);
+  }
+
+  /// Puts a screen straight into the slot, as a document from elsewhere would bring it, and opens its editor.
+  void openStored(const TemplateEntry& entry, std::unique_ptr<TemplateContent> content, int slot = 1) {
+    run("expect #home_screen");
+    Link link;
+    link.setLabel("Stored");
+    link.setCategory(entry.category);
+    link.setTemplateId(entry.id);
+    link.setValue(std::move(content));
+    document().getManifest().setLink(std::move(link), slot);
+    showHomeScreen();
+    run("tap #slot_" + std::to_string(slot) + "\nexpect #editor");
   }
 
   /// What the editor holds so far.

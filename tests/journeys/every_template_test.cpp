@@ -1,4 +1,5 @@
-// Takes every template that the picker offers through picker, editor, Done, restart and reopening.
+// Takes every template through its editor, Done, a restart and reopening: by way of the picker where that
+// offers it.
 #include <map>
 
 #include <fmt/core.h>
@@ -97,6 +98,9 @@ Recipe recipeFor(const TemplateEntry& entry) {
 
 using Shard = std::vector<std::string>;
 
+/// Only a document from elsewhere holds these.
+const Shard unoffered{"Smart_Contact_List", "Smart_Project_List", "Feed_GooglePlus", "Feed_Blogger"};
+
 std::vector<Shard> shards() {
   using enum TemplateCategory;
   std::vector<Shard> all;
@@ -111,6 +115,7 @@ std::vector<Shard> shards() {
       all.back().push_back(entry->id);
     }
   }
+  all.push_back(unoffered);
   return all;
 }
 
@@ -131,7 +136,8 @@ TEST_P(EveryTemplate, KeepsItsContentThroughARestart) {
     SCOPED_TRACE(id);
     const TemplateEntry& entry = *TemplateParameters::entry(id);
     const Recipe recipe = recipeFor(entry);
-    run(fmt::format("tap #slot_{}\npick {}\nexpect-no #done\n{}", slot, id, recipe.fill));
+    GetParam() == unoffered ? openStored(entry, entry.makeContent(), slot) : open(id, slot);
+    run("expect-no #done\n" + recipe.fill);
     if (entry.module == EditorModule::Map) tapPlaces();
     submitAs("Screen");
     const Json link = submitted[slot] = storedLink(slot);

@@ -34,17 +34,11 @@ class ListEditing : public EditorRig {
   }
 
   /// Puts a list straight into the slot, and opens it.
-  void openStored(const TemplateEntry& entry, const Json& rows) {
-    run("expect #home_screen");
+  void openList(const TemplateEntry& entry, const Json& rows) {
     ListTemplate list(Json{{"rows", rows}});
     for (ListRecord& row : list.rows()) row.setTemplateId(entry.id);
     list.repairCategories(entry);
-    Link link(Json{{"label", "List"}, {"template", entry.id}});
-    link.setCategory(entry.category);
-    link.setValue(list.clone());
-    document().getManifest().setLink(std::move(link), 1);
-    showHomeScreen();
-    run("tap #slot_1\nexpect #new_record");
+    openStored(entry, list.clone());
   }
 
   /// The edited list's titles, with each header in brackets.
@@ -141,8 +135,8 @@ TEST_F(ListEditing, AnEventKeepsTheDayAndTheTimeOfItsWheels) {
 
 TEST_F(ListEditing, ALookAtTheTimeWheelChangesNothing) {
   for (const std::string time : {"03:07 AM", "00:41"}) {
-    openStored(*TemplateParameters::entry("List_Events"),
-               Json::array({{{"title", "Baking"}, {"date", 1600000000}, {"time_text", time}}}));
+    openList(*TemplateParameters::entry("List_Events"),
+             Json::array({{{"title", "Baking"}, {"date", 1600000000}, {"time_text", time}}}));
     run("tap \"Baking\"\ntap #time_text\ntap #picker_outside\ntap #save\ntap #done\nexpect #home_screen");
     EXPECT_EQ(storedLink(1)["value"]["rows"][1]["time_text"], time);
   }
@@ -212,8 +206,8 @@ TEST_F(ListEditing, ARejectedValueHoldsSaveBackOnlyWhereItIsRequired) {
   run("tap #save\nexpect #save\nback\nexpect-no #save");
 
   run("back\nback\nback");
-  openStored(*TemplateParameters::entry("Smart_Contact_List"),
-             {{{"name", "Ada"}, {"lastname", "Byron"}, {"category", "B"}}});
+  openList(*TemplateParameters::entry("Smart_Contact_List"),
+           {{{"name", "Ada"}, {"lastname", "Byron"}, {"category", "B"}}});
   run("tap \"Ada\"\ntap #email\ntype \"ada@\"\nenter\ntype \"example.com\"\ntap #save\nexpect-no #save");
   const ListRecord& contact = document().getTemplateData<ListTemplate>()->rows().back();
   EXPECT_FALSE(contact.getAttribute(FieldKey::Email));
@@ -221,7 +215,7 @@ TEST_F(ListEditing, ARejectedValueHoldsSaveBackOnlyWhereItIsRequired) {
 }
 
 TEST_F(ListEditing, TheSaveButtonNeverCoversTheFieldBeingEdited) {
-  openStored(*TemplateParameters::entry("Smart_Project_List"), {{{"title", "Mill"}}});
+  openList(*TemplateParameters::entry("Smart_Project_List"), {{{"title", "Mill"}}});
   run("tap \"Mill\"\ntap #title");
   for (const char* field : {"#description", "#video", "#url", "#facebook", "#twitter"}) {
     run("enter");
@@ -247,14 +241,14 @@ TEST_F(ListEditing, ASectionIsRoundedAtItsEndsAndItsHeaderScrollsAway) {
     stored.push_back({{"title", std::to_string(row)}, {"category", "Cakes"}});
   stored.push_back({{"title", "Rye"}, {"category", "Bread"}});
 
-  openStored(*TemplateParameters::entry("List_Section"), stored);
+  openList(*TemplateParameters::entry("List_Section"), stored);
   // The entry row, the section of one, and the top of the long one.
   EXPECT_EQ(countOf("corner"), 4 + 4 + 2);
   run("scroll #list -60\nexpect \"29\"\nexpect-no \"Cakes\"");
   EXPECT_EQ(countOf("corner"), 2);
 
   run("tap #done");
-  openStored(*TemplateParameters::entry("List_Grouped"), stored);
+  openList(*TemplateParameters::entry("List_Grouped"), stored);
   run("scroll #list -60\nexpect \"29\"");
   EXPECT_LT(driver().expect("Cakes").top(), driver().expect("#list").top() + 20);
 }
@@ -270,7 +264,7 @@ TEST_F(ListEditing, ALongListHoldsNoMoreNodesThanAShortOne) {
   const auto mostNodesInAFlick = [&](int length) {
     Json stored = Json::array();
     for (int row = 0; row < length; ++row) stored.push_back({{"title", fmt::format("Row {}", row)}});
-    openStored(*TemplateParameters::entry("List_Simple_Round"), stored);
+    openList(*TemplateParameters::entry("List_Simple_Round"), stored);
     run("drag 320 1100 320 700 in 100");
     int most = 0;
     for (int frames = 0; frames < 30; ++frames) {
@@ -340,7 +334,7 @@ TEST_P(ListLooks, EveryRendererKeepsLongTextsInsideItsRows) {
       wordy["description"] = entry.categoryKey ? story.substr(0, 26) : story;
     else
       wordy.erase("description");
-    openStored(entry, Json::array({brief, wordy}));
+    openList(entry, Json::array({brief, wordy}));
     shot(GetParam().first + "_" + id);
     expectTextsApart();
     EXPECT_EQ(driver().sees("#search"), entry.offersSearch());

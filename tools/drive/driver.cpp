@@ -7,7 +7,9 @@
 #include "base/text.h"
 #include "desktop/phone.h"
 #include "drive/visible_items.h"
+#include "engine/stage.h"
 #include "engine/touch_router.h"
+#include "engine/web_view.h"
 
 namespace zelvo {
 namespace {
@@ -32,7 +34,21 @@ void processFor(RemoteControl& remote, Duration time) {
   for (const Duration end = realTime() + time; realTime() < end;) remote.processEvents(1ms);
 }
 
+std::string urlIn(const Node& node) {
+  if (const auto* page = dynamic_cast<const WebView*>(&node)) return page->url();
+  std::string url;
+  if (const Group* group = node.asGroup()) {
+    for (const auto& child : group->children()) url += urlIn(*child);
+  }
+  return url;
+}
+
 }  // namespace
+
+std::string Driver::pageUrl(const Target& page) {
+  expect(page);
+  return urlIn(phone_.stage());
+}
 
 void Driver::tap(const Target& target) {
   hold(target, tapTime);
@@ -61,7 +77,7 @@ void Driver::drag(const Target& from, const Target& to, Duration time, Duration 
 }
 
 void Driver::swipe(const Target& row, double distance) {
-  const Point from{(contentWidth - distance) / 2, expect(row).center().y};
+  const Point from{phone_.stage().screenArea().center().x - distance / 2, expect(row).center().y};
   drag(from, from + Point{distance, 0});
 }
 

@@ -63,6 +63,8 @@ class Driver {
   /// Waits until the target is on screen and at rest, and answers the box of its topmost match.
   Rect expect(const Target& target);
   void expectNo(const Target& target);
+  /// Waits for the one web view that there is, and answers the address that it shows.
+  std::string pageUrl(const Target& page);
   /// As things stand at this instant.
   bool sees(const Target& target) { return find(target).has_value(); }
   std::vector<ScreenItem> items();

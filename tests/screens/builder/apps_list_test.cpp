@@ -135,7 +135,7 @@ TEST_F(AppsListScreen, ThePanelSwitchesTheTutorialAndShowsTheFaq) {
   // However the page is left, the panel has its buttons again.
   for (const bool byBackKey : {false, true}) {
     tapLabel("faq");
-    EXPECT_EQ(pageUrl(), frame.settings.faqUrl());
+    EXPECT_EQ(driver.pageUrl("#page"), frame.settings.faqUrl());
     shot("faq");
     byBackKey ? driver.back() : driver.tap("#panel");
     driver.expectNo("#page");

@@ -3,7 +3,6 @@
 
 #include "app/screens.h"
 #include "engine/scene_manager.h"
-#include "engine/web_view.h"
 #include "frame/key_controller.h"
 #include "frame/scene_names.h"
 #include "screens/stack/builder_params.h"
@@ -20,11 +19,6 @@ class BuilderRig : public AccountRig {
     driver.settle();
   }
   void tapLabel(const char* key) { driver.tap(frame.trans(key)); }
-  /// Waits for the web page in the options panel.
-  std::string pageUrl() {
-    driver.expect("#page");
-    return urlIn(stage);
-  }
   /// The apps list shows with nothing open, so the back key would offer to quit.
   void expectAppsListAtRest() {
     driver.expect("#create");
@@ -34,16 +28,6 @@ class BuilderRig : public AccountRig {
   }
 
   Screens screens{account};
-
- private:
-  static std::string urlIn(const Node& node) {
-    if (const auto* page = dynamic_cast<const WebView*>(&node)) return page->url();
-    std::string url;
-    if (const Group* group = node.asGroup()) {
-      for (const auto& child : group->children()) url += urlIn(*child);
-    }
-    return url;
-  }
 };
 
 }  // namespace zelvo

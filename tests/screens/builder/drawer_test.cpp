@@ -141,7 +141,7 @@ TEST_F(AppDrawer, TheServicesPageShowsAlsoWhenAskedForFromAStep) {
   tapLabel("general_info");
   driver.tap("#back");
   tapLabel("services");
-  EXPECT_THAT(pageUrl(), HasSubstr("&userappguid=" + app.getUserAppGuid() + "&devicetoken="));
+  EXPECT_THAT(driver.pageUrl("#page"), HasSubstr("&userappguid=" + app.getUserAppGuid() + "&devicetoken="));
   shot("services");
   driver.back();
   expectAppsListAtRest();
