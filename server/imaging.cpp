@@ -73,10 +73,12 @@ std::optional<int> symbologyFor(std::string_view code, std::string_view type) {
   if (type == "code39") return BARCODE_CODE39;
   if (code.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   // A shorter code is padded and gains its check digit; one of full length brings its own.
-  if (type == "ean8" && code.size() <= ean8Length)
+  if (type == "ean8" && code.size() <= ean8Length) {
     return code.size() == ean8Length ? BARCODE_EANX_CHK : BARCODE_EANX;
-  if (type == "itf" && code.size() <= itfLength)
+  }
+  if (type == "itf" && code.size() <= itfLength) {
     return code.size() == itfLength ? BARCODE_C25INTER : BARCODE_ITF14;
+  }
   return std::nullopt;
 }
 

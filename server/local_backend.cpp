@@ -13,8 +13,9 @@ namespace zelvo::server {
 namespace {
 
 std::string publicUrlOf(const BackendOptions& options, int port) {
-  if (!options.publicUrl.empty())
+  if (!options.publicUrl.empty()) {
     return options.publicUrl.substr(0, options.publicUrl.find_last_not_of('/') + 1);
+  }
   const std::string& host = options.host;
   if (host == "0.0.0.0" || host == "::") return fmt::format("http://localhost:{}", port);
   if (host.find(':') != std::string::npos) return fmt::format("http://[{}]:{}", host, port);

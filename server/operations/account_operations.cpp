@@ -44,8 +44,9 @@ Json registerUser(Call& call) {
 Json logIn(Call& call) {
   const auto account = call.store.accounts.withAddress(call["UserName"]);
   if (!account) return refusal(ErrorCode::UnknownAddress);
-  if (!call.store.accounts.hasPassword(*account, call["UserPassword"]))
+  if (!call.store.accounts.hasPassword(*account, call["UserPassword"])) {
     return refusal(ErrorCode::WrongPassword);
+  }
   return signIn(call, *account);
 }
 

@@ -31,8 +31,9 @@ Json describe(const App& app, const Addresses& addresses) {
                 {"AppURL", addresses.published(app)}};
   if (!app.info.category.empty()) entry["AppCategory"] = app.info.category;
   if (!app.icon.thumbnail.empty()) entry["AppIconUrl"] = addresses.draftFile(app, paths::iconThumbnail);
-  if (app.status != AppStatus::Registered)
+  if (app.status != AppStatus::Registered) {
     entry["AppManifestURL"] = addresses.draftFile(app, paths::document);
+  }
   return entry;
 }
 

@@ -112,8 +112,9 @@ void removeDrafts(const Path& folder) {
   for (fs::recursive_directory_iterator entry(folder, error); !error && entry != fs::end(entry);
        entry.increment(error)) {
     const std::string ending = entry->path().extension();
-    if (ending.starts_with(draftMark) && ending.size() == draftPattern.size())
+    if (ending.starts_with(draftMark) && ending.size() == draftPattern.size()) {
       ::unlink(entry->path().c_str());
+    }
   }
 }
 

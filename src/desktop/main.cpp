@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
   commandLine.footer(controls);
   CLI11_PARSE(commandLine, argc, argv);
 
-  if (!Toolkit::hasDesktop())
+  if (!Toolkit::hasDesktop()) {
     return fail("There is no desktop to open a window on. zelvo-drive runs the app without one.");
+  }
   Toolkit toolkit(Toolkit::Display::Desktop);
   Installation installation(std::move(options));
   if (const auto fault = installation.open()) return fail(*fault);

@@ -119,8 +119,9 @@ std::vector<ScreenItem> RemoteControl::nativeItems() const {
   std::vector<ScreenItem> items;
   for (const QWidget* widget : screen_.findChildren<QWidget*>()) {
     if (!widget->isVisible() ||
-        !(qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
+        !(qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget))) {
       continue;
+    }
     const QString text = widget->property("text").toString().remove(QChar(0x200B)).replace("&&", "&");
     const Point corner = screen_.toContent(widget->mapTo(&screen_, QPointF()));
     const Rect bounds{corner.x, corner.y, widget->width() / screen_.unit(),

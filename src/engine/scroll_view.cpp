@@ -123,8 +123,9 @@ void ScrollView::follow(const TouchEvent& touch) {
 
   const double step = along(touch.position) - drag_->trail.back().place;
   drag_->trail.push_back({touch.time, along(touch.position)});
-  while (drag_->trail.size() > 2 && touch.time - drag_->trail.front().time > speedWindow)
+  while (drag_->trail.size() > 2 && touch.time - drag_->trail.front().time > speedWindow) {
     drag_->trail.pop_front();
+  }
 
   stop();
   const double give = position_ == inRange(position_) ? 1 : overscrollGive;

@@ -154,8 +154,9 @@ void TableView::pin(int category, double viewTop) {
   double y = std::max(header->y(), viewTop);
   // The next header pushes this one out.
   for (const TableRow* next : rowsInView()) {
-    if (next->index() > category && next->options().isCategory)
+    if (next->index() > category && next->options().isCategory) {
       y = std::min(y, next->y() - header->size().height);
+    }
   }
   header->setY(y);
   header->toFront();

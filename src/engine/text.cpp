@@ -10,8 +10,9 @@ Text::Text(Stage& stage, const Options& options)
     : Figure(stage, {}, options), paragraph_{options.text,  options.font,   options.size,
                                              options.width, options.height, options.align} {
   const Typesetter& typesetter = stage.typesetter();
-  if (!options.exactSize && typesetter.face(options.font).glyphs.empty())
+  if (!options.exactSize && typesetter.face(options.font).glyphs.empty()) {
     paragraph_.size += typesetter.sizeOffset();
+  }
   typeset();
 }
 

@@ -14,8 +14,9 @@ WebView::WebView(Stage& stage, const Options& options)
 void WebView::request(const std::string& url) {
   url_ = url;
   const std::string lower = toLower(url);
-  if (!lower.starts_with("http://") && !lower.starts_with("https://"))
+  if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
     return report({WebEvent::Kind::Failed, url});
+  }
   placeControl();
   control_.load(url);
 }

@@ -36,8 +36,9 @@ Names inSources(const std::string& start, const std::string& pattern) {
     for (auto at = source.find(start); at != std::string::npos; at = source.find(start, at + 1)) {
       const std::string rest = source.substr(at + start.size(), longestMatch);
       std::smatch match;
-      if (std::regex_search(rest, match, expression, std::regex_constants::match_continuous))
+      if (std::regex_search(rest, match, expression, std::regex_constants::match_continuous)) {
         found.insert(match[1]);
+      }
     }
   }
   return found;
@@ -77,8 +78,9 @@ TEST_F(Assets, EveryGlyphThatIsNamedExists) {
   std::ranges::copy(glyphsOf(stage.typesetter(), FONT10), std::back_inserter(own));
   const Names codes = inSources("\"\\u", R"re((E[0-9A-F]{3})")re");
   ASSERT_THAT(codes, Contains("E839"));
-  for (const std::string& code : codes)
+  for (const std::string& code : codes) {
     EXPECT_THAT(own, Contains(toUtf8(std::stoi(code, nullptr, 16)))) << code;
+  }
 
   for (const TemplateEntry& entry : TemplateParameters::all()) {
     const IconData icon = entry.icon();
@@ -89,8 +91,9 @@ TEST_F(Assets, EveryGlyphThatIsNamedExists) {
 // In English alone, since Translations.EveryLanguageHasEveryText holds the others to it.
 TEST_F(Assets, EveryLabelThatIsNamedExists) {
   Names keys;
-  for (const char* call : {"trans(", "translate(", "translateLabel(", " word("})
+  for (const char* call : {"trans(", "translate(", "translateLabel(", " word("}) {
     keys.merge(literalsIn(inSources(call, R"(((\([^()]*\)|[^()])*)\))")));
+  }
   keys.merge(literalsIn(inSources(".buttons = {", R"re((("[^"]*",?\s*)+)\})re")));
   ASSERT_THAT(keys, IsSupersetOf({"last_update", "row_label_missing", "copied", "yes"}));
 
@@ -101,8 +104,9 @@ TEST_F(Assets, EveryLabelThatIsNamedExists) {
 
 TEST_F(Assets, EveryAlertAndTemplateThatIsNamedHasItsTexts) {
   Names keys;
-  for (const char* call : {"showTranslatedAlert(", "getAlertTranslation("})
+  for (const char* call : {"showTranslatedAlert(", "getAlertTranslation("}) {
     keys.merge(literalsIn(inSources(call, "([^{;]*)")));
+  }
   ASSERT_THAT(keys, IsSupersetOf({"exit_an_app", "alert_209", "iconDeleteConfirmation"}));
   for (const std::string& key : keys) EXPECT_TRUE(frame.translations.hasAlert(key)) << key;
 

@@ -17,8 +17,9 @@ class Table : public Rig {
     options.scroll.frame = {0, 0, 640, 500};
     options.onRowRender = [this](TableRow&) { ++rendered; };
     auto& table = stage.add<TableView>(std::move(options));
-    for (int i = 0; i < rows; ++i)
+    for (int i = 0; i < rows; ++i) {
       table.insertRow({.height = 100, .isCategory = groupSize > 0 && i % groupSize == 0});
+    }
     table.rowTouched.connect(
         scope, [this](const RowEvent& event) { touches.emplace_back(event.phase, event.row.index()); });
     return table;

@@ -48,8 +48,9 @@ class FullDisk : public AppRig {
       for (driver().settle(); driver().sees("#alert_1"); driver().settle(), ++alerts) run("tap #alert_1");
     }
     const auto after = storedFiles();
-    for (const auto& [file, bytes] : before)
+    for (const auto& [file, bytes] : before) {
       EXPECT_TRUE(after.contains(file) && after.at(file) == bytes) << file;
+    }
     for (const auto& [file, bytes] : after) EXPECT_TRUE(before.contains(file)) << file;
     return alerts;
   }

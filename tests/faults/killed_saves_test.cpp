@@ -112,8 +112,9 @@ TEST_F(KilledSaves, LeaveThePhonesFilesOldOrNewAndNoDraftsAfterTheNextStart) {
 
   for (--saved; saved < saveCount;) {
     saved = runAndKill([&](const auto& report) {
-      for (int version = saved + 1; stores[version % kinds].save(recordOf(version)); ++version)
+      for (int version = saved + 1; stores[version % kinds].save(recordOf(version)); ++version) {
         report(version);
+      }
     });
     for (int version = saved; version > saved - kinds; --version) {
       const auto found = versionOf(stores[version % kinds].load());

@@ -145,8 +145,9 @@ class BadNetwork : public SpoiltNetwork, public AppRig {
     if (!std::exchange(hasMetFault, true)) struckAt_ = frame().loop.now();
     // An answer that nobody waits for is overtaken by whatever the user does next.
     const bool goesOn = GetParam().fault == AnsweredLate && !GetParam().request.awaited;
-    if (!goesOn || frame().loop.now() - struckAt_ > lateness || line == "tap #done" || line == pull)
+    if (!goesOn || frame().loop.now() - struckAt_ > lateness || line == "tap #done" || line == pull) {
       recover();
+    }
   }
 
   void rest() {

@@ -125,16 +125,18 @@ TEST_F(HomeScreenJourney, AcceptingTabsFromTheDrawerSavesThemAndPreviews) {
 
 TEST_F(HomeScreenJourney, AnEmptyAppIsNeitherPreviewedNorPublished) {
   openHomeScreenOf(MenuType::Grid, {});
-  for (const char* button : {"preview", "publish"})
+  for (const char* button : {"preview", "publish"}) {
     run(fmt::format("tap #home_options\ntap @{}\nexpect @alert_105\ntap @ok", button));
+  }
   run("tap #home_back\nexpect-no #home_screen");
   EXPECT_FALSE(app().isPublished());
 }
 
 TEST_F(HomeScreenJourney, TabsThatBeginWithAnActionAreRefusedUntilItIsMoved) {
   openHomeScreenOf(MenuType::Tabs, {"Call", "Ann"});
-  for (const char* button : {"preview", "publish"})
+  for (const char* button : {"preview", "publish"}) {
     run(fmt::format("tap #home_options\ntap @{}\nexpect @alert_203\ntap @ok", button));
+  }
   EXPECT_FALSE(app().isPublished());
 
   dragSlot(1, 2, 1200ms);

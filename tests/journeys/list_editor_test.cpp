@@ -237,8 +237,9 @@ TEST_F(ListEditing, APictureWhoseUploadFailsLeavesItsField) {
 
 TEST_F(ListEditing, ASectionIsRoundedAtItsEndsAndItsHeaderScrollsAway) {
   Json stored = Json::array();
-  for (int row = 10; row < 30; ++row)
+  for (int row = 10; row < 30; ++row) {
     stored.push_back({{"title", std::to_string(row)}, {"category", "Cakes"}});
+  }
   stored.push_back({{"title", "Rye"}, {"category", "Bread"}});
 
   openList(*TemplateParameters::entry("List_Section"), stored);
@@ -330,10 +331,11 @@ TEST_P(ListLooks, EveryRendererKeepsLongTextsInsideItsRows) {
         "List_Contact_Round", "List_Product_Square", "List_Events", "List_Description", "List_FAQ"}) {
     SCOPED_TRACE(id);
     const TemplateEntry& entry = *TemplateParameters::entry(id);
-    if (entry.field(FieldKey::Description))
+    if (entry.field(FieldKey::Description)) {
       wordy["description"] = entry.categoryKey ? story.substr(0, 26) : story;
-    else
+    } else {
       wordy.erase("description");
+    }
     openList(entry, Json::array({brief, wordy}));
     shot(GetParam().first + "_" + id);
     expectTextsApart();

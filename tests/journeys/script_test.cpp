@@ -41,8 +41,9 @@ TEST_F(Script, AFailureNamesTheLineAndWhatWasOnTheScreen) {
 
 TEST_F(Script, AnInspectionFindsTextsThatCollideOrAreCutOff) {
   const ScratchFolder pictures;
-  for (const Point place : {Point{320, 900}, {350, 910}, {630, 1000}})
+  for (const Point place : {Point{320, 900}, {350, 910}, {630, 1000}}) {
     frame().stage.add<Text>({.text = "Here", .at = place});
+  }
   EXPECT_THAT([&] { run("inspect \"" + (pictures / "screen.png").string() + '"'); },
               ThrowsMessage<DriverError>(AllOf(HasSubstr("runs into"), HasSubstr("runs off"))));
 }

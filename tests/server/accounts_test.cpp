@@ -42,8 +42,9 @@ TEST_F(ServerAccounts, RegistrationSaysWhyItRefuses) {
       {{{"UserEmail", "new@example.org"}, {"UserPassword", "short"}}, ErrorCode::InvalidPassword},
       {{{"UserEmail", "new@example.org"}, {"SocialNetwork", "any"}}, ErrorCode::NoSocialSignUp},
   };
-  for (const auto& [pairs, code] : cases)
+  for (const auto& [pairs, code] : cases) {
     EXPECT_THAT(visitor.call("UserRegistration", pairs), isRefused(code));
+  }
   EXPECT_THAT(visitor.call("UserIdVerificationCheck", {{"UserName", "new@example.org"}}), isGranted());
   EXPECT_THAT(visitor.call("UserIdVerificationCheck", {{"UserName", "maker@example.org"}}),
               isRefused(ErrorCode::AddressTaken));

@@ -74,8 +74,9 @@ TEST_F(ServerPictures, OnlyTheCallersOwnPicturesAreResizedAndOnlyWithinBounds) {
     EXPECT_THAT(resize(url, "4"), isRefused(ErrorCode::UnknownPicture)) << url;
   }
   const std::string own = maker.uploadPicture(app, pictureFile(8, 8));
-  for (const char* width : {"-1", "wide", "99999999999"})
+  for (const char* width : {"-1", "wide", "99999999999"}) {
     EXPECT_THAT(resize(own, width), isRefused(ErrorCode::MalformedRequest));
+  }
   EXPECT_THAT(resize(own, "16000"), isRefused(ErrorCode::InvalidPicture));
 }
 

@@ -25,8 +25,9 @@ class Connection {
     ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL);
     std::string reply;
     char block[4096];
-    for (ssize_t count = 0; (count = ::recv(socket_, block, sizeof block, 0)) > 0;)
+    for (ssize_t count = 0; (count = ::recv(socket_, block, sizeof block, 0)) > 0;) {
       reply.append(block, count);
+    }
     return reply;
   }
 

@@ -200,8 +200,9 @@ Json Browser::call(std::string_view method, const Json& params) {
 
   Json reply = receive();
   while (integerAt(reply, "id") != lastId_) reply = receive();
-  if (reply.contains("error"))
+  if (reply.contains("error")) {
     throw std::runtime_error(fmt::format("{}: {}", method, toJsonText(reply["error"])));
+  }
   return reply["result"];
 }
 

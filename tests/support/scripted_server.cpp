@@ -27,8 +27,9 @@ std::optional<ReceivedRequest> parseRequest(const std::string& bytes) {
     request.headers[toLower(lines[i].substr(0, colon))] = trim(lines[i].substr(colon + 1));
   }
   const auto length = request.headers.find("content-length");
-  if (length != request.headers.end() && std::ssize(request.body) < parseInteger(length->second))
+  if (length != request.headers.end() && std::ssize(request.body) < parseInteger(length->second)) {
     return std::nullopt;
+  }
   return request;
 }
 
@@ -62,8 +63,9 @@ struct ScriptedServer::State {
       for (const pollfd& ready : sockets) {
         if (ready.revents == 0) continue;
         if (ready.fd == listener) {
-          if (const int socket = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); socket >= 0)
+          if (const int socket = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); socket >= 0) {
             arriving[socket];
+          }
         } else if (!receive(ready.fd, arriving[ready.fd])) {
           arriving.erase(ready.fd);
         }

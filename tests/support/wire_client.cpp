@@ -94,8 +94,9 @@ std::string WireClient::publish(const std::string& app) const {
 std::string WireClient::encode(Pairs pairs) const {
   if (!userGuid_.empty()) pairs.insert(pairs.end(), {{"UserGuid", userGuid_}, {"DeviceToken", deviceToken_}});
   std::string text;
-  for (const auto& [key, value] : pairs)
+  for (const auto& [key, value] : pairs) {
     text += fmt::format("{}{}={}", text.empty() ? "" : "&", key, urlEscape(value));
+  }
   return text;
 }
 

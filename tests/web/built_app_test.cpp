@@ -70,8 +70,9 @@ class BuiltApp : public testing::Test {
                         {"$holder", {{"images", Json::array({picture_})}}},
                         {"$link", link("Other_ContentBlock1", {{"description", "Further on"}})}};
     return Json::parse(fixture("template_cases.json"), [&](int, Json::parse_event_t, Json& value) {
-      if (value.is_string() && stock.contains(value.get<std::string>()))
+      if (value.is_string() && stock.contains(value.get<std::string>())) {
         value = stock[value.get<std::string>()];
+      }
       return true;
     });
   }

@@ -45,14 +45,16 @@ void FrameMeter::playOut() {
   const Loop& loop = phone_.loop();
   const Duration end = loop.now() + longestMotion;
   while (loop.now() < end &&
-         (loop.isMoving() || loop.hasTimerWithin(shortTimer) || phone_.engine().http.pendingCount() > 0))
+         (loop.isMoving() || loop.hasTimerWithin(shortTimer) || phone_.engine().http.pendingCount() > 0)) {
     frame();
+  }
   timeYardstick();
 }
 
 void FrameMeter::timeYardstick() {
-  for (int count = 0; count < effort_.yardstickFramesPerGesture; ++count)
+  for (int count = 0; count < effort_.yardstickFramesPerGesture; ++count) {
     yardstickFrames_.push_back(yardstick_.timeFrame());
+  }
 }
 
 void FrameMeter::tap(const Target& target) {

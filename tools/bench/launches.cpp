@@ -43,9 +43,10 @@ class ListWatcher final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Paint || (paints_ == 0 && !showsList())) return false;
     // Queued, so that the painting is over by then.
-    if (paints_++ == 0)
+    if (paints_++ == 0) {
       QMetaObject::invokeMethod(
           this, [this] { listShown(); }, Qt::QueuedConnection);
+    }
     return false;
   }
 
@@ -63,8 +64,9 @@ class ListWatcher final : public QObject {
     QTimer::singleShot(restPoll, this, [this] {
       const Loop& loop = phone_.loop();
       if (loop.isMoving() || loop.hasTimerWithin(shortTimer) || phone_.engine().http.pendingCount() > 0 ||
-          phone_.engine().stage.needsPaint())
+          phone_.engine().stage.needsPaint()) {
         return countOnceAtRest();
+      }
       QTimer::singleShot(idleTime_, this, [this, before = paints_] { report(paints_ - before); });
     });
   }
@@ -79,8 +81,9 @@ int install(const Path& dataFolder) {
   SampleApp app(dataFolder);
   app.addApps(appCount);
   const int port = app.backendPort();
-  if (!writeFile(dataFolder / "settings.json", Json{{"localBackendPort", port}}.dump()))
+  if (!writeFile(dataFolder / "settings.json", Json{{"localBackendPort", port}}.dump())) {
     throw DriverError("can't write the settings");
+  }
   return port;
 }
 
@@ -106,8 +109,9 @@ LaunchFigures measureLaunches(const Effort& effort) {
   }
 
   server::LocalBackend backend;
-  if (const auto fault = backend.start({.dataFolder = data / "server", .port = port}))
+  if (const auto fault = backend.start({.dataFolder = data / "server", .port = port})) {
     throw DriverError(*fault);
+  }
   app.push_back(backend.url());
   ChildProcess idleApp(app);
   ChildProcess idleWindow(emptyWindow);

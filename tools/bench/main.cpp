@@ -54,8 +54,9 @@ void printTable(const std::vector<Figure>& figures) {
       continue;
     }
     fmt::print(row, figure.name, figure.value(), figure.limit, "the worst of:");
-    for (const Measurement& measured : figure.cases)
+    for (const Measurement& measured : figure.cases) {
       fmt::print(row, "  " + measured.subject, measured.ratio(), "", describe(measured));
+    }
   }
 }
 

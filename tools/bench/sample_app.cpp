@@ -49,8 +49,9 @@ Link linkTo(const SampleScreen& screen, int slot) {
   if (screen.rows == 0) return link;
 
   Json rows = Json::array();
-  for (int row = 1; row <= screen.rows; ++row)
+  for (int row = 1; row <= screen.rows; ++row) {
     rows.push_back({{"title", fmt::format("Loaf number {}", row)}, {"description", "Baked this morning"}});
+  }
   ListTemplate list(Json{{"rows", rows}});
   for (ListRecord& row : list.rows()) row.setTemplateId(entry.id);
   list.repairCategories(entry);
@@ -85,8 +86,9 @@ void SampleApp::run(std::string_view lines) {
 Path SampleApp::writePhoto(const std::string& name, int width, int height) {
   const Path file = phone().engine().stage.folders().pathOf(name, Directory::Temporary).value();
   const auto drawing = Bitmap::load(journeysFolder() / "photos/lake.svg");
-  if (!drawing || !drawing->scaled(width, height).saveJpeg(file))
+  if (!drawing || !drawing->scaled(width, height).saveJpeg(file)) {
     throw DriverError("can't write " + file.string());
+  }
   return file;
 }
 
@@ -98,8 +100,9 @@ void SampleApp::chooseBackground() {
 void SampleApp::fillHomeScreen() {
   run("tap #style_grid\nexpect #home_screen");
   ManifestController& document = account().manifestController;
-  for (int slot = 1; slot < slotCount; ++slot)
+  for (int slot = 1; slot < slotCount; ++slot) {
     document.getManifest().setLink(linkTo(screens[slot - 1], slot), slot);
+  }
   if (!document.saveManifest()) throw DriverError("the document can't be saved");
   run("tap #home_back\ntap #back\ntap @screens_&_actions\nexpect \"Screen 1\"");
 }
@@ -109,8 +112,9 @@ void SampleApp::addApps(int count) {
   const auto await = [this](const std::function<void(Completion)>& request) {
     std::optional<bool> outcome;
     phone().loop().dispatch([&] { request([&](bool succeeded) { outcome = succeeded; }); });
-    if (!driver().waitUntil([&] { return outcome.has_value(); }) || !*outcome)
+    if (!driver().waitUntil([&] { return outcome.has_value(); }) || !*outcome) {
       throw DriverError("the backend didn't take an app");
+    }
   };
   const Filetable icon{Directory::Temporary, "icon.jpg"};
   writePhoto(icon.filename, iconSide, iconSide);

@@ -47,7 +47,7 @@ std::string urlIn(const Node& node) {
 
 std::string Driver::pageUrl(const Target& page) {
   expect(page);
-  return urlIn(phone_.stage());
+  return urlIn(phone_.engine().stage);
 }
 
 void Driver::tap(const Target& target) {
@@ -77,7 +77,7 @@ void Driver::drag(const Target& from, const Target& to, Duration time, Duration 
 }
 
 void Driver::swipe(const Target& row, double distance) {
-  const Point from{phone_.stage().screenArea().center().x - distance / 2, expect(row).center().y};
+  const Point from{phone_.engine().stage.screenArea().center().x - distance / 2, expect(row).center().y};
   drag(from, from + Point{distance, 0});
 }
 
@@ -89,8 +89,9 @@ void Driver::pinch(const Target& center, double factor) {
     wait(frame);
   };
   spread(TouchPhase::Began, 1);
-  for (int step = 1; step <= pinchSteps; ++step)
+  for (int step = 1; step <= pinchSteps; ++step) {
     spread(TouchPhase::Moved, 1 + (factor - 1) * step / pinchSteps);
+  }
   spread(TouchPhase::Ended, factor);
 }
 

@@ -22,12 +22,14 @@ std::vector<std::string> layoutFaults(const Stage& stage) {
   std::vector<std::string> faults;
   for (auto text = texts.begin(); text != texts.end(); ++text) {
     // A box may come cut to the screen, so one that touches the edge counts.
-    if (text->bounds.left() <= screen.left() || text->bounds.right() >= screen.right())
+    if (text->bounds.left() <= screen.left() || text->bounds.right() >= screen.right()) {
       faults.push_back(fmt::format("\"{}\" runs off the screen", text->text));
+    }
     for (auto other = texts.begin(); other != text; ++other) {
       const Rect shared = text->bounds.intersected(other->bounds);
-      if (shared.width > sharedWidth && shared.height > sharedHeight)
+      if (shared.width > sharedWidth && shared.height > sharedHeight) {
         faults.push_back(fmt::format("\"{}\" runs into \"{}\"", text->text, other->text));
+      }
     }
   }
   return faults;

@@ -23,8 +23,9 @@ Filetable newPhoto(Account& account, const std::string& name) {
   const Bitmap photo =
       Bitmap::load(resourceFolder() / "tests/journeys/photos/cup.svg").value().scaled(photoSide, photoSide);
   const Path file = account.frame.folders.temporary / name;
-  if (!(name.ends_with(".png") ? photo.savePng(file) : photo.saveJpeg(file)))
+  if (!(name.ends_with(".png") ? photo.savePng(file) : photo.saveJpeg(file))) {
     throw DriverError("can't write " + name);
+  }
   return {.filename = name};
 }
 
@@ -169,8 +170,9 @@ bool RecordedSession::run(const std::string& errand) {
 }
 
 std::string RecordedSession::withNames(std::string text) const {
-  for (const auto& [name, value] : names_)
+  for (const auto& [name, value] : names_) {
     text = replaceAll(replaceAll(text, value, name), urlEscape(value), name);
+  }
   return text;
 }
 

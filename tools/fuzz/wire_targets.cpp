@@ -82,8 +82,9 @@ class BackendTarget : public FuzzTarget {
                        session_.withNames(query + '\n' + request.body)});
     }
     for (const std::string& page : {std::string(server::paths::preview) + "$preview",
-                                    std::string(server::paths::published) + "$public"})
+                                    std::string(server::paths::published) + "$public"}) {
       seeds.push_back({"GET", page});
+    }
     for (const char* page : {"/static/app/main.js", "/userchart?userappguid=$app&lang=en",
                              "/appuser/loginfromapp?userguid=$user&devicetoken=$token&userappguid=$app"}) {
       seeds.push_back({"GET", page});
@@ -105,8 +106,9 @@ class BackendTarget : public FuzzTarget {
  private:
   test::ReceivedRequest requestOf(const FuzzInput& input) const {
     const std::string bytes = session_.withValues(input.bytes);
-    if (input.label == "GET")
+    if (input.label == "GET") {
       return {.method = "GET", .target = bytes.starts_with('/') ? bytes : '/' + bytes};
+    }
     const std::size_t blank = input.label.find(' '), lineEnd = std::min(bytes.find('\n'), bytes.size());
     return {.method = "POST",
             .target = input.label.substr(0, blank) + '?' + bytes.substr(0, lineEnd),

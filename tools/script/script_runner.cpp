@@ -115,8 +115,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
        [](Self& self, Line& line) {
          Monkey monkey(self, static_cast<unsigned>(line.number()));
          monkey.run(static_cast<int>(line.number()));
-         if (line.accept("reaching") && monkey.reached().size() < line.number())
+         if (line.accept("reaching") && monkey.reached().size() < line.number()) {
            throw DriverError("too few screens were reached");
+         }
        }},
       {"expect", "T", "waits until T is on screen and at rest",
        [](Self& self, Line& line) { self.driver().expect(self.target(line)); }},

@@ -26,8 +26,9 @@ std::optional<std::string> Installation::open() {
   // A lock is stale only when its process has gone, however long ago it was taken.
   lock_->setStaleLockTime(0);
   if (!lock_->tryLock()) {
-    if (lock_->error() != QLockFile::LockFailedError)
+    if (lock_->error() != QLockFile::LockFailedError) {
       return fmt::format("The data folder {} can't be written to.", folder);
+    }
     return fmt::format(
         "Zelvo is already running with the data folder {}. Close it, or give this one another with --data.",
         folder);

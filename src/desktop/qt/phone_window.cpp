@@ -83,8 +83,9 @@ void PhoneWindow::resizeEvent(QResizeEvent*) {
 void PhoneWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || !platform_) return;
   const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-  if (wasMinimized != isMinimized())
+  if (wasMinimized != isMinimized()) {
     platform_->signal(wasMinimized ? SystemEvent::Resume : SystemEvent::Suspend);
+  }
 }
 
 void PhoneWindow::closeEvent(QCloseEvent*) {

@@ -64,9 +64,10 @@ Point Screen::toContent(QPointF point) const {
 }
 
 void Screen::place(QWidget& control, const std::optional<Rect>& box) const {
-  if (box)
+  if (box) {
     control.setGeometry(
         QRectF(toWidget(box->at(anchors::topLeft)), toWidget(box->at(anchors::bottomRight))).toRect());
+  }
   if (control.isHidden() && box) control.stackUnder(&banner_);
   control.setVisible(box.has_value());
 }

@@ -75,8 +75,9 @@ class EditorControl : public TextControl {
   }
 
   void place(std::optional<Rect> box) override {
-    if (const double size = style_.fontSize * screen_.unit(); size != std::exchange(pixelSize_, size))
+    if (const double size = style_.fontSize * screen_.unit(); size != std::exchange(pixelSize_, size)) {
       restyle();
+    }
     screen_.place(editor_, box);
     // Qt takes the focus from a widget that is hidden.
     if (box && focused_ && !screen_.focusWidget()) editor_.setFocus();

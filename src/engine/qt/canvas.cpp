@@ -85,8 +85,9 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
   QSize pixels = wholePixels(wanted);
   // Enlarging a photo ahead of time adds nothing, unless it can then be copied straight to the screen.
   const QImage* original = artwork->original();
-  if (original && !landsOnPixels && (pixels.width() > original->width() || excess > 1))
+  if (original && !landsOnPixels && (pixels.width() > original->width() || excess > 1)) {
     pixels = original->size();
+  }
   const QRgb color = toQt(tint.withAlpha(1)).rgb();
   const bool asItIs = original && pixels == original->size() && color == qRgb(255, 255, 255);
   const QImage image = asItIs ? *original : rasters_.raster(artwork, pixels, color);

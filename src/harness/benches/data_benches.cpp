@@ -133,8 +133,9 @@ void createApp(Workbench& bench) {
 void testIconUpload(Workbench& bench) {
   makeTestApp(bench, [&bench] {
     const Filetable icon{Directory::Temporary, "icontoupload.png"};
-    if (!bench.frame.folders.fileExists(icon.filename, icon.baseDir))
+    if (!bench.frame.folders.fileExists(icon.filename, icon.baseDir)) {
       writeSampleIcon(bench.frame, icon.filename);
+    }
     bench.apps.setIcon(icon, bench,
                        [&bench](bool done) { bench.print(fmt::format("Icon uploaded: {}", done)); });
   });

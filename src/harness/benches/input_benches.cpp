@@ -66,8 +66,9 @@ void blueprintFields(Workbench& bench) {
       described("description", "Description", "write_a_brief_description_of_your_app", 250);
   description.submitOnReturnKey = true;
   std::vector<std::string> categories;
-  for (const auto& category : appCategoriesParams::getParams())
+  for (const auto& category : appCategoriesParams::getParams()) {
     categories.push_back(frame.trans(category.label));
+  }
 
   TextField& first = newTextField(bench, frame, name);
   place(first);

@@ -40,8 +40,9 @@ void fonts(Workbench& bench) {
     // An icon font has no letters to write its name in, so some of its glyphs follow the name.
     const auto glyphs = glyphsOf(bench.stage().typesetter(), font);
     std::string sample;
-    for (std::size_t index = 0; index < std::min(glyphs.size(), glyphSampleLength); ++index)
+    for (std::size_t index = 0; index < std::min(glyphs.size(), glyphSampleLength); ++index) {
       sample += glyphs[index];
+    }
 
     auto& line = bench.add<Group>(Point{bench.metrics.w, y += fontPitch});
     line.setAnchor(anchors::center);

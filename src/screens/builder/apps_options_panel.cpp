@@ -42,8 +42,9 @@ void KSOptionsPanel::showPage(const std::string& url) {
   setWebViewOn(true);
   setButtonsHidden(true);
   // Made only now, because the first web view of a run is slow to start.
-  if (!page_)
+  if (!page_) {
     page_ = view().add<WebView>({.size = {contentWidth, height}, .anchor = anchors::topLeft, .id = "page"});
+  }
   page_->request(url);
   open();
 }

@@ -42,8 +42,9 @@ constexpr int publishableStatus = 10;
 std::vector<DrawerEntry> entriesFor(const App& app, const Device& device) {
   using enum DrawerAction;
   std::vector<DrawerEntry> entries;
-  for (const WizardStep& step : wizardParameters)
+  for (const WizardStep& step : wizardParameters) {
     entries.push_back({GoToStep, step.title, step.image, &step});
+  }
   entries.push_back({Screens, "screens_&_actions", "assets/images/leftpanel_Screens1.png"});
   entries.push_back({Preview, app.isPublished() ? "view_app" : "preview", "assets/images/preview-icon.png"});
   // An upload makes the app publishable, but its status says so only after the next refresh.

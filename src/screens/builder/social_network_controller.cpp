@@ -48,8 +48,9 @@ void SocialNetworkController::shareWithService(const ShareRequest& request) {
 }
 
 void SocialNetworkController::showPopup(ShareSheet sheet, Callback done) {
-  if (frame_.platform.canShare(sheet))
+  if (frame_.platform.canShare(sheet)) {
     return frame_.platform.share(scope_, std::move(sheet), std::move(done));
+  }
   if (frame_.device.isSimulator) return frame_.showTranslatedAlert("sharing_needs_device");
   frame_.showTranslatedAlert(frame_.device.isApple ? "configure_" + sheet.service
                                                    : "configureforandroid_twitter");

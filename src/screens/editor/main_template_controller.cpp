@@ -84,8 +84,9 @@ void MainTemplateController::templatePreSelected(const TemplateEntry& entry) {
 void MainTemplateController::mainTemplateSelected(const TemplateEntry& entry) {
   manifestController_.categorySelected(entry.category);
   manifestController_.templateSelected(entry.id);
-  if (!manifestController_.getLink()->icon() || TemplateParameters::isYouTubeIcon(entry.icon()))
+  if (!manifestController_.getLink()->icon() || TemplateParameters::isYouTubeIcon(entry.icon())) {
     setLinkIcon(entry.icon());
+  }
   goToLevel(manifestController_.getLevel(), {EditorAnimation::ZoomTemplateIn, &entry, true});
 }
 

@@ -135,8 +135,9 @@ void SlotLayer::awaitLongPress(SlotButton& button, const TouchEvent& touch) {
 void SlotLayer::dragFreely(SlotButton& button, Point center) {
   button.dragTo(center);
   for (int slot = 1; slot <= style_.slotCount; ++slot) {
-    if (slot != button.slot() && (centerOf(slot) - center).length() < dropDistance)
+    if (slot != button.slot() && (centerOf(slot) - center).length() < dropDistance) {
       return swipePostion(button.slot(), slot);
+    }
   }
 }
 

@@ -101,8 +101,9 @@ struct GoogleService {
   std::vector<std::string> requests() const {
     std::vector<std::string> lines;
     for (const auto& request : server.requests()) {
-      if (request.target.starts_with("/o") || request.target.starts_with("/plus"))
+      if (request.target.starts_with("/o") || request.target.starts_with("/plus")) {
         lines.push_back(request.method + ' ' + request.target);
+      }
     }
     return lines;
   }

@@ -18,8 +18,9 @@ using testing::ElementsAre;
 
 std::vector<std::string> summaryOf(const NotificationListTemplate& list) {
   std::vector<std::string> rows;
-  for (const auto& row : list.rows())
+  for (const auto& row : list.rows()) {
     rows.push_back(row.isCategory ? std::to_string(row.startDate) : row.message);
+  }
   return rows;
 }
 
@@ -27,8 +28,9 @@ TEST(NotificationList, KeepsOneHeaderBeforeTheMessagesOfEachDay) {
   NotificationListTemplate list;
   EXPECT_FALSE(list.ready());
   for (const PushMessage& message :
-       {PushMessage{20, 0, 40, "a"}, {20, 0, 30, "c"}, {10, 0, 50, "d"}, {20, 0, 30, "b"}})
+       {PushMessage{20, 0, 40, "a"}, {20, 0, 30, "c"}, {10, 0, 50, "d"}, {20, 0, 30, "b"}}) {
     list.putRow(message, list.getNumberOfRows() + 1);
+  }
   EXPECT_THAT(summaryOf(list), ElementsAre("10", "d", "20", "b", "c", "a"));
 
   list.putRow({30, 0, 50, "e"}, 2);
@@ -70,8 +72,9 @@ TEST_F(PushMessages, ASentMessageIsListedAndStored) {
   shot("push-form");
   driver.tap("#done");
 
-  for (const Target& shown : {Target(today()), Target("9:00 AM"), Target("Fresh bread at nine")})
+  for (const Target& shown : {Target(today()), Target("9:00 AM"), Target("Fresh bread at nine")}) {
     driver.expect(shown);
+  }
   driver.expectNo("#done");
   const AppsList reloaded(account);
   const auto stored = reloaded.getApp(app.getUserAppGuid())->getNotificationsList();
@@ -123,8 +126,9 @@ TEST_F(PushMessages, AnEndBeforeTheStartIsRefused) {
 TEST_F(PushMessages, StoredMessagesShowAndALongOneStaysInItsRow) {
   std::string longText;
   while (longText.size() < 240) longText += "Everything must go. ";
-  for (const std::string& text : {longText, std::string("Short")})
+  for (const std::string& text : {longText, std::string("Short")}) {
     app.newNotification({loop.date(), 0, loop.date(), text});
+  }
   open();
   driver.expect(today());
   driver.expect("Short");

@@ -71,8 +71,9 @@ Sighting Lookout::look() {
     contentArea_ = stage.contentArea();
     visit(stage, {}, stage.screenArea(), nullptr);
     // A scene may have all its controls on the stage.
-    if (const Scene* scene = runner_.frame().scenes.current(); scene && sighting_.screens.empty())
+    if (const Scene* scene = runner_.frame().scenes.current(); scene && sighting_.screens.empty()) {
       noteScreen(*scene);
+    }
   }
   return std::move(sighting_);
 }

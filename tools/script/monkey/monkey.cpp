@@ -36,8 +36,9 @@ Monkey::Monkey(ScriptRunner& runner, unsigned seed)
   const Stage& stage = runner.frame().stage;
   for (const Size size : photoSizes) {
     const Path file = photos_ / fmt::format("{}.jpg", size.width);
-    if (!stage.capture(stage, {0, 0, size.width, size.height}, 1).saveJpeg(file))
+    if (!stage.capture(stage, {0, 0, size.width, size.height}, 1).saveJpeg(file)) {
       throw DriverError("can't write " + file.string());
+    }
   }
 }
 
@@ -92,8 +93,9 @@ void Monkey::furnishPhone() {
   }
   if (surroundings.contacts.empty()) {
     auto& contact = surroundings.contacts.emplace_back();
-    if (!dice_.chance(cancelledShare))
+    if (!dice_.chance(cancelledShare)) {
       contact = Contact{.phones = {"+46 555 0123"}, .emails = {"bo@example.com"}};
+    }
   }
 }
 

@@ -67,8 +67,9 @@ void Monkey::makeMove() {
                                    {&Monkey::reinstall, .01}};
 
   if (runner_.phone().platform().surroundings().exitRequested) return restart();
-  if (!sighting_.hasDialog && runner_.frame().stage.keyboardFocus() && dice_.chance(typingShare))
+  if (!sighting_.hasDialog && runner_.frame().stage.keyboardFocus() && dice_.chance(typingShare)) {
     return type();
+  }
   (this->*dice_.oneOf(moves, [](const Move& move) { return move.weight; }).make)();
 }
 
@@ -155,8 +156,9 @@ void Monkey::drag() {
 
 void Monkey::pinch() {
   const Point position = aim("pinch");
-  if (!sighting_.hasDialog)
+  if (!sighting_.hasDialog) {
     driver().remote().pinchWheel(position, dice_.between(-mostWheelSteps, mostWheelSteps));
+  }
 }
 
 void Monkey::scroll() {

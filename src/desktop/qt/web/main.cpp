@@ -24,8 +24,9 @@ class Page final : public QWebEnginePage {
     });
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
       if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) report(WebEvent::Kind::Loaded, url());
-      if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+      if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         report(WebEvent::Kind::Failed, info.url());
+      }
     });
     connect(this, &QWebEnginePage::newWindowRequested, this,
             [this](const QWebEngineNewWindowRequest& request) {

@@ -47,8 +47,9 @@ void Overlay_WithButtons::buildColumn(double cardHeight) {
   double top = cardHeight - rowHeight * static_cast<double>(options_.buttons.size());
   for (const OverlayButton& entry : options_.buttons) {
     overlayButton::RowLook look;
-    if (&entry == &options_.buttons.back())
+    if (&entry == &options_.buttons.back()) {
       look = {.font = options_.bold ? FONT5 : FONT4, .colors = lastColors};
+    }
     overlayButton::addRow(frame(), buttons_, entry, {0, top, cardWidth, rowHeight}, look);
     top += rowHeight;
   }
@@ -60,8 +61,9 @@ void Overlay_WithButtons::buildPair(double cardHeight) {
   Rect box{0, cardHeight - rowHeight, count == 2 ? cardWidth / 2 : cardWidth, rowHeight};
   for (std::size_t index = 0; index < count; ++index, box.x += box.width) {
     overlayButton::addRow(frame(), buttons_, options_.buttons[index], box, look);
-    if (index == 1)
+    if (index == 1) {
       buttons_.add<Rectangle>({.size = {1, rowHeight}, .at = box.at(anchors::left), .fill = look.lineColor});
+    }
   }
 }
 

@@ -102,8 +102,9 @@ void DialEditor::press(char character) {
 }
 
 void DialEditor::deleteLast() {
-  if (const std::string number = number_.text(); !number.empty())
+  if (const std::string number = number_.text(); !number.empty()) {
     enter(cutToBytes(number, number.size() - 1));
+  }
 }
 
 void DialEditor::enter(const std::string& number) {

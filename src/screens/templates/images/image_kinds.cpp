@@ -31,8 +31,9 @@ constexpr ImageKind kinds[] = {
 
 const ImageKind& imageKindOf(std::string_view templateId) {
   const auto kind = std::ranges::find(kinds, templateId, &ImageKind::templateId);
-  if (kind == std::end(kinds))
+  if (kind == std::end(kinds)) {
     throw std::invalid_argument("no view of pictures for " + std::string(templateId));
+  }
   return *kind;
 }
 
