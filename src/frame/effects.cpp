@@ -1,5 +1,8 @@
 #include "frame/effects.h"
 
+#include <cmath>
+
+#include "base/random.h"
 #include "engine/image.h"
 #include "engine/stage.h"
 #include "engine/text.h"
@@ -18,6 +21,12 @@ constexpr Duration settleTime = 75ms;
 constexpr double zoomedScale = 8;
 constexpr double screenFillingScale = 2.3;
 constexpr Duration circleFadeTime = 50ms;
+
+// In degrees.
+constexpr double firstSwing = 1;
+constexpr double fullSwing = 2;
+constexpr Duration shortestSwing = 100ms;
+constexpr Duration longestSwing = 150ms;
 
 }  // namespace
 
@@ -103,6 +112,29 @@ void spin(Node& node, Lifetime lifetime, Duration turnTime) {
                         node.lifetime().guard([&node, turnTime, start = node.loop().now()] {
                           node.setRotation(360.0 * ((node.loop().now() - start) % turnTime) / turnTime);
                         }));
+}
+
+// Not a transition, because it never comes to rest.
+void wobble(Node& node, const Lifetime& lifetime) {
+  struct Swing {
+    double from;
+    double to;
+    Duration start;
+    Duration time;
+  };
+  // Each swing takes its own time, so that no two nodes stay in step.
+  const auto swingTo = [&node](double degrees) {
+    const Duration now = node.loop().now();
+    const int time =
+        scatteredInt(now.count() + node.x() * node.y(), shortestSwing.count(), longestSwing.count());
+    return Swing{node.rotation(), degrees, now, Duration(time)};
+  };
+  node.loop().eachFrame(
+      lifetime, node.lifetime().guard([&node, swingTo, swing = swingTo(firstSwing)]() mutable {
+        const double fraction = std::min(1.0 * (node.loop().now() - swing.start) / swing.time, 1.0);
+        node.setRotation(std::lerp(swing.from, swing.to, Curve(Easing::InOutSine)(fraction)));
+        if (fraction == 1) swing = swingTo(std::copysign(fullSwing, -swing.to));
+      }));
 }
 
 }  // namespace zelvo

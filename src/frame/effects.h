@@ -54,6 +54,9 @@ void colorCircleZoom(Frame& frame, Lifetime lifetime, const CircleZoomOptions& o
 
 /// Turns the node, once in each `turnTime`, until `lifetime` ends. A negative time turns it anticlockwise.
 void spin(Node& node, Lifetime lifetime, Duration turnTime);
+/// Rocks the node, as an icon that can be rearranged does, until `lifetime` ends. It is left at its last
+/// angle.
+void wobble(Node& node, const Lifetime& lifetime);
 
 constexpr Curve outElasticSlow(double factor = 0.8) {
   return {Easing::OutElastic, factor};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/random.h"
 #include "base/text.h"
 #include "document/template_parameters.h"
 #include "engine/shapes.h"
@@ -32,10 +31,6 @@ constexpr double crossAfterLabel = 25;
 
 constexpr Duration moveTime = 150ms;
 constexpr double liftedScale = 1.1;
-constexpr double firstSwing = 1;
-constexpr double fullSwing = 2;
-constexpr Duration shortestSwing = 100ms;
-constexpr Duration longestSwing = 150ms;
 
 constexpr Size puffSize{128, 128};
 constexpr int puffFrames = 5;
@@ -164,21 +159,9 @@ void SlotButton::setPressed(bool pressed) {
 void SlotButton::shakeIcon(bool shaking) {
   if (std::exchange(isShaking_, shaking) == shaking) return;
   btnCross_.setVisible(shaking && !isEmpty_);
-  if (shaking) return swingTo(firstSwing);
+  if (shaking) return wobble(*this, swing_.restart());
   swing_.end();
   setRotation(0);
-}
-
-// Not a transition, because it never comes to rest. Each swing takes its own time, so that no two buttons
-// stay in step.
-void SlotButton::swingTo(double degrees) {
-  const double time =
-      scatteredInt(loop().now().count() + x() * y(), shortestSwing.count(), longestSwing.count());
-  loop().eachFrame(swing_.restart(), [this, from = rotation(), degrees, start = loop().now(), time] {
-    const double fraction = std::min((loop().now() - start).count() / time, 1.0);
-    setRotation(std::lerp(from, degrees, Curve(Easing::InOutSine)(fraction)));
-    if (fraction == 1) swingTo(std::copysign(fullSwing, -degrees));
-  });
 }
 
 void SlotButton::glideTo(Point center) {

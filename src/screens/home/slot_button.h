@@ -56,7 +56,6 @@ class SlotButton : public Group {
   void buildCross();
   void setLabel(const std::string& text);
   void setEmpty(bool empty);
-  void swingTo(double degrees);
 
   Frame& frame_;
   const SlotStyle& style_;

@@ -1,16 +1,10 @@
 #include "screens/templates/images/gallery_thumbnail.h"
 
-#include "base/random.h"
+#include "frame/effects.h"
 #include "screens/templates/images/images_utilities.h"
 
 namespace zelvo {
 namespace {
-
-constexpr double firstSwing = 1;
-constexpr double fullSwing = 2;
-// In milliseconds. Each swing takes its own time, so that the thumbnails don't rock in step.
-constexpr int quickestSwing = 100;
-constexpr int slowestSwing = 150;
 
 constexpr double liftedScale = 1.1;
 constexpr Duration moveTime = 150ms;
@@ -23,15 +17,9 @@ void GalleryThumbnail::show(const std::optional<Filetable>& file) {
 }
 
 void GalleryThumbnail::setShaking(bool shaking) {
-  swing_.cancel();
+  swing_.end();
   setRotation(0);
-  if (shaking) swingTo(firstSwing);
-}
-
-void GalleryThumbnail::swingTo(double degrees) {
-  const Duration time(scatteredInt(loop().now().count() + x() + y(), quickestSwing, slowestSwing));
-  swing_ = animate(*this, {.rotation = degrees, .time = time}, {},
-                   [this, degrees] { swingTo(degrees > 0 ? -fullSwing : fullSwing); });
+  if (shaking) wobble(*this, swing_.restart());
 }
 
 void GalleryThumbnail::lift() {

@@ -27,10 +27,9 @@ class GalleryThumbnail : public Group {
   void slideTo(Point position);
 
  private:
-  void swingTo(double degrees);
   void scaleTo(double scale);
 
-  Transition swing_;
+  Scope swing_{lifetime()};
   Transition scaling_;
   Transition slide_;
 };
