@@ -6,7 +6,7 @@
 /// The web engine deletes objects through a base of another size, and this check can't be limited to our
 /// code.
 SANITIZER_HOOK __asan_default_options() {
-  return "new_delete_type_mismatch=0";
+  return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 SANITIZER_HOOK __ubsan_default_options() {

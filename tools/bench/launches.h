@@ -11,7 +11,7 @@
 namespace zelvo::bench {
 
 struct LaunchFigures {
-  /// The median time from spawning the process until its window holds the first frame with a row of the list.
+  /// The median time from spawning the process until its window holds the list's first frame.
   /// The app starts its local backend on the way.
   Measurement start;
   /// Peak resident memory up to the end of the idle time, with the backend in this process.
