@@ -19,6 +19,8 @@ IconSelectionBar::IconSelectionBar(Frame& frame, const Options& options)
                                     .onRelease = [this] { hide(); }})),
       strip_(add<IconScrollView>({.height = options.top})) {
   backdrop_.setAlpha(0);
+  // Once it has faded it must not stand in the way of the mouse wheel.
+  backdrop_.setTouchable(false);
   backdrop_.disable();
   strip_.setFillColor(options.color);
   strip_.selected.connect(*this, [this](const IconData& icon) { selected.emit(icon); });
