@@ -25,11 +25,11 @@ class PaneControl final : public WebControl {
  public:
   PaneControl(Screen& screen, Listener listener, std::function<void(const std::string&)> openOutside)
       : screen_(screen) {
-    const auto report = [this, listener = std::move(listener)](const WebEvent& event) {
-      if (event.kind == WebEvent::Kind::Loaded || event.kind == WebEvent::Kind::Failed) setLoading(false);
-      listener(event);
-    };
-    loadModule()(screen, {scope_.lifetime().guard(report), std::move(openOutside)}, pane_);
+    const auto busy = [this](bool busy) { setLoading(busy); };
+    loadModule()(
+        screen,
+        {scope_.lifetime().guard(std::move(listener)), std::move(openOutside), scope_.lifetime().guard(busy)},
+        pane_);
     pane_.widget->setAttribute(Qt::WA_NoMousePropagation);
     pane_.widget->hide();
     ++screen_.webViews;

@@ -14,6 +14,9 @@ struct WebPaneListener {
   WebControl::Listener report;
   /// The page wants an address opened in a window of its own.
   std::function<void(const std::string& url)> openOutside;
+  /// The page is busy from the start of a load, its own links' too, until it has painted what it loaded or
+  /// has failed. Touches that come earlier may be lost, so whoever drives the phone waits for this.
+  std::function<void(bool busy)> busy;
 };
 
 struct WebPane {

@@ -1,5 +1,7 @@
 // The module that holds the web engine; see web_pane.h.
 
+#include <QPointer>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -10,6 +12,11 @@
 
 namespace zelvo {
 namespace {
+
+/// How often a page that has loaded is asked whether it has painted yet, and for how long: a page that is
+/// hidden never paints.
+constexpr int paintPollMs = 15;
+constexpr int paintPollLimit = 100;
 
 std::string textOf(const QUrl& url) {
   return url.toString(QUrl::FullyEncoded).toStdString();
@@ -23,9 +30,18 @@ class Page final : public QWebEnginePage {
       if (std::exchange(lastUrl_, url) != url) report(WebEvent::Kind::Other, url);
     });
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-      if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) report(WebEvent::Kind::Loaded, url());
-      if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
-        report(WebEvent::Kind::Failed, info.url());
+      ++load_;
+      switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus: listener_.busy(true); break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+          report(WebEvent::Kind::Loaded, url());
+          awaitPaint(load_, paintPollLimit);
+          break;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+          report(WebEvent::Kind::Failed, info.url());
+          listener_.busy(false);
+          break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus: listener_.busy(false); break;
       }
     });
     connect(this, &QWebEnginePage::newWindowRequested, this,
@@ -60,8 +76,23 @@ class Page final : public QWebEnginePage {
  private:
   void report(WebEvent::Kind kind, const QUrl& url) const { listener_.report({kind, textOf(url)}); }
 
+  /// The web engine ignores input until a page's first paint, which the page's own paint timing tells.
+  void awaitPaint(int load, int triesLeft) {
+    const QPointer<Page> self(this);
+    runJavaScript("performance.getEntriesByType('paint').length",
+                  [self, load, triesLeft](const QVariant& paints) {
+                    if (!self || self->load_ != load) return;
+                    if (paints.toInt() > 0 || triesLeft == 0) return self->listener_.busy(false);
+                    QTimer::singleShot(paintPollMs, self, [self, load, triesLeft] {
+                      if (self && self->load_ == load) self->awaitPaint(load, triesLeft - 1);
+                    });
+                  });
+  }
+
   WebPaneListener listener_;
   QUrl lastUrl_;
+  /// Counts the changes of loading, so that a late answer about an earlier load is ignored.
+  int load_ = 0;
 };
 
 }  // namespace
