@@ -82,8 +82,7 @@ TEST_F(ActionEditors, AnEditorThatIsChosenAgainStartsEmpty) {
   run("tap #subject\ntype \"Hello\"\ntap #close\npick Action_Email\nexpect-no \"Hello\"");
 }
 
-class ActionEditorsOn : public EditorRig,
-                        public testing::WithParamInterface<std::pair<std::string, Language>> {
+class ActionEditorsOn : public EditorRig, public testing::WithParamInterface<DeviceAndLanguage> {
  protected:
   ActionEditorsOn() : EditorRig(GetParam().first, GetParam().second) {}
 
@@ -109,11 +108,7 @@ TEST_P(ActionEditorsOn, EveryScreenCanBeFilledAndOpensAgainComplete) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ActionEditorsOn,
-                         testing::Values(std::pair{"android", Language::English},
-                                         std::pair{"iphone", Language::German},
-                                         std::pair{"ipad", Language::Russian}),
-                         [](const auto& info) { return info.param.first; });
+INSTANTIATE_TEST_SUITE_P(, ActionEditorsOn, everyDevice(), deviceName);
 
 }  // namespace
 }  // namespace zelvo

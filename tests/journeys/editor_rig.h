@@ -2,6 +2,8 @@
 // app with no screens yet.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "account/account.h"
 #include "account/apps_list.h"
 #include "base/json.h"
@@ -15,6 +17,19 @@
 #include "support/browser.h"
 
 namespace zelvo {
+
+/// The editors' looks are tried on each device, each in a language whose words are long in its own way.
+using DeviceAndLanguage = std::pair<std::string, Language>;
+
+inline auto everyDevice() {
+  return testing::Values(DeviceAndLanguage{"android", Language::English},
+                         DeviceAndLanguage{"iphone", Language::German},
+                         DeviceAndLanguage{"ipad", Language::Russian});
+}
+
+inline std::string deviceName(const testing::TestParamInfo<DeviceAndLanguage>& info) {
+  return info.param.first;
+}
 
 class EditorRig : public AppRig {
  protected:

@@ -292,7 +292,7 @@ TEST_F(ListEditing, TheSubmitBarTakesTapsOnlyWhileEnabled) {
   EXPECT_EQ(releases, 2);
 }
 
-class ListLooks : public ListEditing, public testing::WithParamInterface<std::pair<std::string, Language>> {
+class ListLooks : public ListEditing, public testing::WithParamInterface<DeviceAndLanguage> {
  protected:
   ListLooks() : ListEditing(GetParam().first, GetParam().second) {}
 
@@ -346,11 +346,7 @@ TEST_P(ListLooks, EveryRendererKeepsLongTextsInsideItsRows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ListLooks,
-                         testing::Values(std::pair{"android", Language::English},
-                                         std::pair{"iphone", Language::German},
-                                         std::pair{"ipad", Language::Russian}),
-                         [](const auto& info) { return info.param.first; });
+INSTANTIATE_TEST_SUITE_P(, ListLooks, everyDevice(), deviceName);
 
 }  // namespace
 }  // namespace zelvo
