@@ -29,6 +29,7 @@ void AppsList::save() const {
 
 std::vector<App*> AppsList::apps() const {
   std::vector<App*> snapshot;
+  snapshot.reserve(apps_.size());
   for (const auto& app : apps_) snapshot.push_back(app.get());
   return snapshot;
 }
@@ -216,6 +217,7 @@ void AppsList::softSynchronise() {
 
 void AppsList::checkAllManifests(Lifetime lifetime, Callback done) {
   std::vector<Weak<App>> apps;
+  apps.reserve(apps_.size());
   for (const auto& app : apps_) apps.emplace_back(*app);
   checkManifests(std::move(apps), guarded(lifetime, std::move(done)));
 }

@@ -86,7 +86,11 @@ bool holdsIpv4Address(std::string_view text) {
   while (!text.empty()) {
     const char first = text.front();
     if (!isLetterOrDigit(first)) {
-      scheme = isPathCharacter(first) && first != '=' ? scheme + first : "";
+      if (isPathCharacter(first) && first != '=') {
+        scheme += first;
+      } else {
+        scheme.clear();
+      }
       text.remove_prefix(1);
       continue;
     }

@@ -178,10 +178,11 @@ void TableView::trackTouch(const TouchEvent& touch) {
   } else if (std::abs(travel.x) < cancelDistance) {
     press(touch.position);
     endTouch(isPicker_ ? RowPhase::Tap : RowPhase::Release, touch.position);
-  } else if (std::abs(travel.x) > swipeDistance && !isPicker_) {
-    endTouch(travel.x < 0 ? RowPhase::SwipeLeft : RowPhase::SwipeRight, touch.position);
   } else {
-    endTouch(RowPhase::Cancelled, touch.position);
+    // Sideways beyond a tap: a swipe if far enough, and never on a picker.
+    const bool swiped = std::abs(travel.x) > swipeDistance && !isPicker_;
+    const RowPhase swipe = travel.x < 0 ? RowPhase::SwipeLeft : RowPhase::SwipeRight;
+    endTouch(swiped ? swipe : RowPhase::Cancelled, touch.position);
   }
 }
 
