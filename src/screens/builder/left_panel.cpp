@@ -42,6 +42,7 @@ constexpr int publishableStatus = 10;
 std::vector<DrawerEntry> entriesFor(const App& app, const Device& device) {
   using enum DrawerAction;
   std::vector<DrawerEntry> entries;
+  entries.reserve(std::size(wizardParameters) + 5);  // and the five below at most
   for (const WizardStep& step : wizardParameters) {
     entries.push_back({GoToStep, step.title, step.image, &step});
   }

@@ -63,7 +63,7 @@ bool FieldsController::isReady() const {
 
 FieldVerdict FieldsController::validateField(LoginField field, const std::string& value) {
   record(field).value = value;
-  const FieldVerdict verdict = judge(field);
+  FieldVerdict verdict = judge(field);
   record(field).valid = verdict.valid;
   // Or a password that was changed after its repeat could be registered without ever being confirmed.
   if (field == Password) record(RepeatPassword).valid = judge(RepeatPassword).valid;

@@ -41,19 +41,19 @@ Kestrum_Scene& Kestrum_SceneManager::newScene(std::string_view id, const Factory
   return existing ? *existing : addScene(make());
 }
 
-void Kestrum_SceneManager::place(std::unique_ptr<Kestrum_Scene> made) {
-  if (!made) throw std::invalid_argument("scene reference missing");
+void Kestrum_SceneManager::place(std::unique_ptr<Kestrum_Scene> scene) {
+  if (!scene) throw std::invalid_argument("scene reference missing");
   const auto& row = scenesLayer_.children();
-  const double x = row.empty() ? 0 : row.back()->x() + made->sceneWidth();
+  const double x = row.empty() ? 0 : row.back()->x() + scene->sceneWidth();
 
-  Kestrum_Scene& scene = scenesLayer_.adopt(std::move(made));
-  scene.setX(x);
-  scene.titleLayer().setX(x);
-  bottomStaticLayer_.insert(scene.UIBottomStaticLayer());
-  staticLayer_.insert(scene.UIStaticLayer());
-  titles_.insert(scene.titleLayer());
-  optionsLayer_.insert(scene.optionsBarLayer());
-  levels_.back().push_back(&scene);
+  Kestrum_Scene& placed = scenesLayer_.adopt(std::move(scene));
+  placed.setX(x);
+  placed.titleLayer().setX(x);
+  bottomStaticLayer_.insert(placed.UIBottomStaticLayer());
+  staticLayer_.insert(placed.UIStaticLayer());
+  titles_.insert(placed.titleLayer());
+  optionsLayer_.insert(placed.optionsBarLayer());
+  levels_.back().push_back(&placed);
 }
 
 void Kestrum_SceneManager::start() {

@@ -36,7 +36,7 @@ class Button : public Group {
   Button(Frame& frame, Options options);
 
   /// Moves the node into the button. A state with no look of its own shows the default one.
-  void setLook(ButtonState state, Node& look);
+  void setLook(ButtonState state, Node& node);
   /// Makes a text of one of the looks follow setText(). It shrinks to stay within `maxWidth`.
   void addLabel(Text& text, std::optional<double> maxWidth = {});
 

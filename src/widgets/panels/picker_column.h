@@ -37,7 +37,7 @@ class PickerColumn final : public TableView {
  private:
   void drawRow(TableRow& row);
   void styleLabel(Text& label, int row) const;
-  void setSelected(std::optional<int> row);
+  void setSelected(std::optional<int> selected);
 
   WheelColumn column_;
   WheelLook look_;

@@ -45,6 +45,7 @@ TextField& BarCodeEditor::addCodeField() {
 
 PickerCell& BarCodeEditor::addTypeField() {
   std::vector<std::string> names;
+  names.reserve(std::size(codeTypes));
   for (const CodeType& type : codeTypes) names.push_back(type.displayName);
   return userInputLayer()->addField(
       blueprintStyleInput::newPickerCell(UILayer(), frame(),

@@ -113,11 +113,10 @@ void RecordForm::fill(InputField& field, const FieldRule& rule) {
 }
 
 void RecordForm::store(const FieldEvent& event) {
+  if (event.phase != InputPhase::Editing && event.phase != InputPhase::Ended) return;
   const FieldRule& rule = *findRule(rules_, *fieldWithKey(event.id));
   if (event.phase == InputPhase::Editing) {
     record_->putAttribute(rule.key, trim(event.value));
-  } else if (event.phase != InputPhase::Ended) {
-    return;
   } else if (auto* cell = event.from<PickerCell>()) {
     const PickerRule::Choice choice = rule.picker->saveData(cell->values(), account_.locale);
     cell->setText(choice.label);
