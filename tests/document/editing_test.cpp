@@ -89,6 +89,7 @@ TEST_F(Editing, BackUndoesOneChoiceAtATime) {
   openSlot(1, "List_Simple");
   controller.newRow();
   std::vector<EditingPhase> phases;
+  phases.reserve(4);
   for (int step = 0; step < 4; ++step) phases.push_back(controller.back());
   EXPECT_THAT(phases, ElementsAre(TemplateDetails, Selection, Specifications, MainMenu));
   EXPECT_EQ(controller.getLink(), nullptr);

@@ -12,6 +12,7 @@ std::string formOf(std::string_view templateId) {
 
 std::vector<int> startRows(const std::vector<WheelColumn>& columns) {
   std::vector<int> rows;
+  rows.reserve(columns.size());
   for (const WheelColumn& column : columns) rows.push_back(column.startRow());
   return rows;
 }

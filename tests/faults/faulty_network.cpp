@@ -38,7 +38,7 @@ ScriptedReply FaultyNetwork::answer(const ReceivedRequest& request) {
   const bool matches = pattern_ && request.target.find(pattern_->part) != std::string::npos;
   if (!matches || pattern_->earlier-- > 0) return backend_.pass(request);
   struck_ = true;
-  const ScriptedReply reply = spoilt(request);
+  ScriptedReply reply = spoilt(request);
   if (reply.fault == ScriptedReply::Fault::Stall) {
     // Nobody repeats a request that is still open, so any other may overtake it.
     pattern_.reset();

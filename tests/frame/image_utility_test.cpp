@@ -15,7 +15,7 @@ class Images : public FrameRig {
 
   Path pathOf(const Filetable& file) const { return *frame.folders.pathOf(file); }
   Filetable savePhoto(const std::string& name, Size size) {
-    const Filetable file{.filename = name};
+    Filetable file{.filename = name};
     EXPECT_TRUE(markedPhoto(stage, size).savePng(pathOf(file)));
     return file;
   }

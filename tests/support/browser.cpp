@@ -86,6 +86,7 @@ void Browser::start() {
 
   std::vector<std::string> words = commandLine(profile_.path());
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -18,7 +18,7 @@ inline Bitmap markedPhoto(Stage& stage, Size size) {
          .anchor = anchors::topLeft,
          .gradient = Gradient{{0, green, 0.5}, {1, green, 0.5}, Gradient::Direction::Right}});
   }
-  const Bitmap photo = stage.capture(picture, {0, 0, size.width, size.height}, 1);
+  Bitmap photo = stage.capture(picture, {0, 0, size.width, size.height}, 1);
   picture.remove();
   return photo;
 }

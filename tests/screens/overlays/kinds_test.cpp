@@ -20,6 +20,7 @@ class OverlayKinds : public FrameRig {
  protected:
   std::vector<OverlayButton> buttons(const std::vector<std::string>& labels) {
     std::vector<OverlayButton> entries;
+    entries.reserve(labels.size());
     for (const auto& label : labels) {
       entries.push_back(
           {.label = label, .onRelease = [this, label] { released.push_back(label); }, .id = label});
