@@ -14,6 +14,7 @@ namespace zelvo::bench {
 
 ChildProcess::ChildProcess(std::vector<std::string> command) : program_(command.front()) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -46,7 +46,7 @@ Path writePhoto(const Path& folder) {
   QLinearGradient sky(0, 0, photo.width(), photo.height());
   sky.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
   QPainter(&photo).fillRect(photo.rect(), sky);
-  const Path file = folder / "photo.jpg";
+  Path file = folder / "photo.jpg";
   photo.save(QString::fromStdString(file));
   return file;
 }

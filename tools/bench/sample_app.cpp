@@ -84,7 +84,7 @@ void SampleApp::run(std::string_view lines) {
 }
 
 Path SampleApp::writePhoto(const std::string& name, int width, int height) {
-  const Path file = phone().engine().stage.folders().pathOf(name, Directory::Temporary).value();
+  Path file = phone().engine().stage.folders().pathOf(name, Directory::Temporary).value();
   const auto drawing = Bitmap::load(journeysFolder() / "photos/lake.svg");
   if (!drawing || !drawing->scaled(width, height).saveJpeg(file)) {
     throw DriverError("can't write " + file.string());

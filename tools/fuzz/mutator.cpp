@@ -74,12 +74,11 @@ std::vector<Json*> valuesIn(Json& root) {
 std::string Mutator::mutate(std::string bytes, const std::string& donor) {
   for (std::size_t left = 1 + below(mostChanges); left > 0; --left) {
     auto json = parseJson(bytes);
-    if (below(rawChangeOdds) == 0) {
-      mutateBytes(bytes, donor);
-    } else if (json) {
+    const bool raw = below(rawChangeOdds) == 0;
+    if (!raw && json) {
       mutateJson(*json, parseJson(donor).value_or(Json()));
       bytes = toJsonText(*json);
-    } else if (bytes.find('&') < headLength && bytes.find('=') < bytes.find('&') && below(2) == 0) {
+    } else if (!raw && bytes.find('&') < headLength && bytes.find('=') < bytes.find('&') && below(2) == 0) {
       mutateForm(bytes);
     } else {
       mutateBytes(bytes, donor);

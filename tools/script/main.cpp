@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   std::string language;
   Path script;
   std::vector<std::string> codes;
+  codes.reserve(std::size(allLanguages));
   for (const Language known : allLanguages) codes.emplace_back(codeOf(known));
 
   CLI::App commandLine("Runs Zelvo offscreen from a script, on a fresh data folder unless one is given.",

@@ -33,6 +33,7 @@ class Dice {
   template <class Range, class Weigh>
   const auto& oneOf(const Range& choices, Weigh weigh) {
     std::vector<double> sums;
+    sums.reserve(std::size(choices));
     for (double sum = 0; const auto& choice : choices) sums.push_back(sum += weigh(choice));
     const double mark = between(0, sums.back());
     std::size_t index = 0;
