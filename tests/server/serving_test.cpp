@@ -124,8 +124,11 @@ TEST_F(ServerServing, EveryPageThatTheAppOpensIsThere) {
 TEST_F(ServerServing, SimultaneousViewsAreAllCounted) {
   maker.uploadDocument(app, Json::object());
   const std::string published = maker.publish(app);
+  constexpr int viewCount = 24;
   std::vector<std::future<test::WebReply>> views;
-  for (int view = 0; view < 24; ++view) views.push_back(std::async(std::launch::async, fetch, published));
+  views.reserve(viewCount);
+  for (int view = 0; view < viewCount; ++view)
+    views.push_back(std::async(std::launch::async, fetch, published));
   for (auto& view : views) EXPECT_EQ(view.get().status, 200);
   EXPECT_EQ(onApp("GetAppInfo")["TotalViews"], views.size());
 }
