@@ -131,6 +131,29 @@ TEST_F(Painting, TheCacheStaysWithinItsBudget) {
   EXPECT_LT(stage.cachedBytes(), 64'000'000u);
 }
 
+TEST_F(Painting, ABounceJustPastFullSizeStretchesTheRasterItHas) {
+  Renderer renderer(stage);
+  renderer.resize(640, 1280);
+  stage.setBackground(blue);
+  auto& picture = stage.add<Image>({.file = disc, .size = Size{400, 400}, .at = {320, 640}, .fill = red});
+  renderer.render();
+  const std::size_t fullSize = stage.cachedBytes();
+
+  // Past the edge at full size, and within it at the bounce's.
+  constexpr Point nearEdge{320 + 215, 640};
+  picture.setScale(1.1);
+  renderer.render();
+  EXPECT_EQ(stage.cachedBytes(), fullSize);
+  EXPECT_EQ(colorAt(nearEdge), red);
+
+  // Further than that, a larger raster keeps the edges sharp.
+  picture.setScale(1.5);
+  renderer.render();
+  EXPECT_GT(stage.cachedBytes(), fullSize * 3);
+  picture.setScale(1);
+  EXPECT_EQ(colorAt(nearEdge), blue);
+}
+
 TEST_F(Painting, TextWrapsAndMeasuresInContentUnits) {
   auto& text = stage.add<Text>({.text = "one two three four", .size = 40});
   const double unwrapped = text.width();
