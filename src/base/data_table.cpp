@@ -18,9 +18,21 @@ std::optional<Json> DataTable::load() const {
 bool DataTable::save(const Json& record) const {
   const bool scrambled = form_ == Form::Scrambled;
   const std::string text = toJsonText(record, scrambled ? JsonCharset::PrintableAscii : JsonCharset::Utf8);
-  if (!parseJson(text) || !keepAsideIfDamaged()) return false;
-  return scrambled ? writeFile(file_, codificadorDrevik1::encode(text), FileAccess::OwnerOnly)
-                   : writeFile(file_, text);
+  if (!parseJson(text)) return false;
+  const FileAccess access = scrambled ? FileAccess::OwnerOnly : FileAccess::Shared;
+  // Every file here was synced before it took its name, so one that holds this text needs nothing. That
+  // spares a sync, which can take a frame, to the many saves that change nothing.
+  const auto old = readFile(file_);
+  if (old && (scrambled ? codificadorDrevik1::decode(*old) : *old) == text && hasAccess(access)) return true;
+  return keepAsideIfDamaged() &&
+         writeFile(file_, scrambled ? codificadorDrevik1::encode(text) : text, access);
+}
+
+bool DataTable::hasAccess(FileAccess access) const {
+  constexpr auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  std::error_code error;
+  const auto permissions = std::filesystem::status(file_, error).permissions();
+  return !error && (access == FileAccess::Shared || (permissions & others) == std::filesystem::perms::none);
 }
 
 bool DataTable::keepAsideIfDamaged() const {

@@ -21,11 +21,13 @@ class DataTable {
   std::optional<Json> load() const;
 
   /// False when the record couldn't be written, or couldn't be read back if it were; the old file is
-  /// then untouched. An old file that doesn't decode is first kept as "<name>.damaged-<number>".
+  /// then untouched. An old file that doesn't decode is first kept as "<name>.damaged-<number>". A file that
+  /// already holds the record as it would be written is left as it is.
   bool save(const Json& record) const;
 
  private:
   bool keepAsideIfDamaged() const;
+  bool hasAccess(FileAccess access) const;
 
   Path file_;
   Form form_;

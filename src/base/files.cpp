@@ -107,6 +107,15 @@ bool writeFile(const Path& file, std::string_view bytes, FileAccess access) {
   return true;
 }
 
+std::optional<FileStamp> stampOf(const Path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .size = status.st_size,
+                   .modified = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 void removeDrafts(const Path& folder) {
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error); !error && entry != fs::end(entry);

@@ -1,6 +1,7 @@
 // Whole-file reads and writes that survive a crash, and paths that can't leave their folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,18 @@ enum class FileAccess { Shared, OwnerOnly };
 /// the new one, never a part.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view bytes,
                              FileAccess access = FileAccess::Shared);
+/// Tells one version of a file from another. Every write replaces the file, so any write changes it.
+struct FileStamp {
+  std::uintmax_t device = 0;
+  std::uintmax_t inode = 0;
+  std::intmax_t size = 0;
+  std::intmax_t modified = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+/// Nothing when there is no such file.
+std::optional<FileStamp> stampOf(const Path& file);
+
 /// Removes what writes that were killed have left anywhere under `folder`. Nothing may be writing there.
 void removeDrafts(const Path& folder);
 

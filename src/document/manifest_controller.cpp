@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "base/data_table.h"
+#include "base/json.h"
 #include "document/list_template.h"
 #include "document/template_parameters.h"
 
@@ -69,10 +71,21 @@ std::optional<Path> ManifestController::fileIn(const std::string& folder) const 
 
 bool ManifestController::saveManifest() {
   if (!file_) throw std::logic_error("error saving manifest. file path not specified");
-  saveFailed_ = !manifest_.save(*file_);
-  if (saveFailed_) {
-    host_.showSaveError();
-    return false;
+  Json document = manifest_.toJson();
+  // Writing and syncing a large document takes a frame or more, and the wizard and the drawer save on
+  // every move. The file is compared too, in case another writer has replaced it meanwhile.
+  const bool isUnchanged =
+      saved_ && saved_->file == *file_ && *saved_->document == document && stampOf(*file_) == saved_->stamp;
+  if (!isUnchanged) {
+    saved_.reset();
+    saveFailed_ = !DataTable(*file_).save(document);
+    if (saveFailed_) {
+      host_.showSaveError();
+      return false;
+    }
+    if (const auto stamp = stampOf(*file_)) {
+      saved_ = SavedCopy{*file_, *stamp, std::make_shared<const Json>(std::move(document))};
+    }
   }
   saved.emit();
   return true;

@@ -62,7 +62,8 @@ class ManifestController {
   Manifest& getManifest() { return manifest_; }
   const Manifest& getManifest() const { return manifest_; }
 
-  /// After a failure the user is alerted, and the changes stay in memory. Throws without a folder.
+  /// After a failure the user is alerted, and the changes stay in memory. Throws without a folder. A
+  /// document that is the same as the file that this last saved isn't written again.
   bool saveManifest();
   /// Whether the file is up to date, after saving again if the last save failed. Ask before every upload.
   [[nodiscard]] bool ensureSaved() { return !saveFailed_ || saveManifest(); }
@@ -180,6 +181,13 @@ class ManifestController {
   Manifest manifest_;
   std::optional<Path> file_;
   bool saveFailed_ = false;
+  /// What the last save wrote, and the file that it made.
+  struct SavedCopy {
+    Path file;
+    FileStamp stamp;
+    std::shared_ptr<const Json> document;
+  };
+  std::optional<SavedCopy> saved_;
 
   EditingPhase phase_ = EditingPhase::MainMenu;
   Level current_;

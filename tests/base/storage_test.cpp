@@ -100,6 +100,24 @@ TEST(DataTable, AFailedSaveLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(DataTable, ASaveThatChangesNothingLeavesTheFile) {
+  const ScratchFolder folder;
+  for (const auto form : {DataTable::Form::Plain, DataTable::Form::Scrambled}) {
+    const DataTable table(folder / "record.txt", form);
+    ASSERT_TRUE(table.save({{"a", 1}}));
+    const auto written = stampOf(table.file());
+    ASSERT_TRUE(table.save({{"a", 1}}));
+    EXPECT_EQ(stampOf(table.file()), written);
+    ASSERT_TRUE(table.save({{"a", 2}}));
+    EXPECT_NE(stampOf(table.file()), written);
+    EXPECT_EQ(table.load(), Json({{"a", 2}}));
+  }
+  // Written again for the sake of its access alone.
+  fs::permissions(folder / "record.txt", fs::perms::others_read, fs::perm_options::add);
+  ASSERT_TRUE(DataTable(folder / "record.txt", DataTable::Form::Scrambled).save({{"a", 2}}));
+  EXPECT_EQ(fs::status(folder / "record.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(DataTable, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
   const ScratchFolder folder;
   const DataTable table(folder / "record.txt");

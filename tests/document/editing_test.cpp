@@ -139,6 +139,26 @@ TEST_F(Editing, ANewDocumentCantOverwriteThePreviousApp) {
   EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);
 }
 
+TEST_F(Editing, OnlyAChangedDocumentOrAReplacedFileIsWrittenAgain) {
+  fillSlot(1, "Feed_RSS");
+  const auto written = stampOf(file);
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_EQ(stampOf(file), written);
+
+  manifest().putAttribute(Manifest::Attribute::HexColorSchema, "#102030");
+  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_NE(stampOf(file), written);
+  EXPECT_EQ(Manifest::load(file)->getAttribute(Manifest::Attribute::HexColorSchema).asText(), "#102030");
+
+  ASSERT_TRUE(writeFile(file, "{\"damaged\""));
+  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);
+  removePath(file);
+  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);
+}
+
 TEST_F(Editing, AFailedSaveIsReportedAndTheEditKept) {
   int saves = 0;
   controller.saved.connect(screen, [&] { ++saves; });

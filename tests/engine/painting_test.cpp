@@ -55,6 +55,28 @@ TEST_F(Painting, TurnsAndFadesAPicture) {
   EXPECT_NEAR(colorAt({400, 400}).blue, 0.5, 0.01);
 }
 
+TEST_F(Painting, ATurnedPictureShowsAllOfItsInkAndNothingBeyond) {
+  stage.setBackground(blue);
+  // A square in one corner of an otherwise clear picture, at twice its size.
+  auto& picture = stage.add<Image>(
+      {.file = "tests/engine/notch.png", .size = Size{200, 200}, .at = {320, 320}, .fill = red});
+  const Rect ink{20, -80, 60, 60};
+  constexpr double smoothedEdge = 2.5;
+  for (const double degrees : {10.0, 33.0, 90.0, 135.0, 200.0, 301.0}) {
+    picture.setRotation(degrees);
+    const Transform toPicture = *picture.contentTransform().inverted();
+    const Bitmap screen = stage.capture(stage.screenArea());
+    for (int y = 180; y < 460; y += 3) {
+      for (int x = 180; x < 460; x += 3) {
+        const Point local = toPicture.map(Point(x + 0.5, y + 0.5));
+        if (ink.grown(smoothedEdge).contains(local) && !ink.grown(-smoothedEdge).contains(local)) continue;
+        ASSERT_EQ(screen.pixel(x, y), ink.contains(local) ? red : blue)
+            << degrees << " degrees, " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
   Renderer renderer(stage);
   renderer.resize(640, 1280);
@@ -129,6 +151,29 @@ TEST_F(Painting, TheCacheStaysWithinItsBudget) {
   }
   EXPECT_GT(stage.cachedBytes(), 4'000'000u);
   EXPECT_LT(stage.cachedBytes(), 64'000'000u);
+}
+
+TEST_F(Painting, ABounceJustPastFullSizeStretchesTheRasterItHas) {
+  Renderer renderer(stage);
+  renderer.resize(640, 1280);
+  stage.setBackground(blue);
+  auto& picture = stage.add<Image>({.file = disc, .size = Size{400, 400}, .at = {320, 640}, .fill = red});
+  renderer.render();
+  const std::size_t fullSize = stage.cachedBytes();
+
+  // Past the edge at full size, and within it at the bounce's.
+  constexpr Point nearEdge{320 + 215, 640};
+  picture.setScale(1.1);
+  renderer.render();
+  EXPECT_EQ(stage.cachedBytes(), fullSize);
+  EXPECT_EQ(colorAt(nearEdge), red);
+
+  // Further than that, a larger raster keeps the edges sharp.
+  picture.setScale(1.5);
+  renderer.render();
+  EXPECT_GT(stage.cachedBytes(), fullSize * 3);
+  picture.setScale(1);
+  EXPECT_EQ(colorAt(nearEdge), blue);
 }
 
 TEST_F(Painting, TextWrapsAndMeasuresInContentUnits) {

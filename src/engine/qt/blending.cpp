@@ -1,5 +1,6 @@
 #include "engine/qt/blending.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -68,6 +69,56 @@ class Sampler {
   std::int64_t height_;
 };
 
+/// The smallest box that holds every pixel that isn't transparent; empty for a picture that has none.
+QRect inkOf(const QImage& image) {
+  const int width = image.width();
+  const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+  const auto isClear = [&](int y) {
+    return std::all_of(row(y), row(y) + width, [](QRgb pixel) { return pixel == 0; });
+  };
+  int top = 0;
+  int bottom = image.height() - 1;
+  while (top <= bottom && isClear(top)) ++top;
+  if (top > bottom) return {};
+  while (isClear(bottom)) --bottom;
+  int left = width - 1;
+  int right = 0;
+  for (int y = top; y <= bottom; ++y) {
+    const QRgb* pixels = row(y);
+    left =
+        static_cast<int>(std::find_if(pixels, pixels + left, [](QRgb pixel) { return pixel != 0; }) - pixels);
+    for (int x = width - 1; x > right; --x) {
+      if (pixels[x] != 0) right = x;
+    }
+  }
+  return {QPoint(left, top), QPoint(right, bottom)};
+}
+
+std::int64_t floorDivision(std::int64_t dividend, std::int64_t divisor) {
+  const std::int64_t quotient = dividend / divisor;
+  return quotient - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0));
+}
+
+/// Narrows [first, last] to the steps x at which `start + x * step` lies in [low, high).
+void narrowToRange(int& first, int& last, std::int64_t start, std::int64_t step, std::int64_t low,
+                   std::int64_t high) {
+  if (step == 0) {
+    if (start < low || start >= high) last = first - 1;
+    return;
+  }
+  std::int64_t from = 0;
+  std::int64_t to = 0;
+  if (step > 0) {
+    from = -floorDivision(start - low, step);
+    to = floorDivision(high - 1 - start, step);
+  } else {
+    from = -floorDivision(high - 1 - start, -step);
+    to = floorDivision(start - low, -step);
+  }
+  first = static_cast<int>(std::max<std::int64_t>(first, from));
+  last = static_cast<int>(std::min<std::int64_t>(last, to));
+}
+
 QRgb over(QRgb source, QRgb beneath) {
   const unsigned alpha = qAlpha(source);
   if (alpha == 255) return source;
@@ -105,18 +156,29 @@ void blendTurned(QImage& target, const QRect& clip, const QImage& source, const 
   if (!toSource) return;
   const QRect area =
       snapToPixels(toTarget.map(Rect(0, 0, source.width(), source.height())).grown(1)) & clip & target.rect();
+  const QRect ink = inkOf(source);
+  if (ink.isEmpty()) return;
   const Sampler sample(source);
   const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
   const std::int64_t uStep = toFixed(toSource->xx);
   const std::int64_t vStep = toFixed(toSource->yx);
+  // A position has colour only where one of the four pixels around it has. Art with wide clear margins,
+  // such as a slice of a wheel, is mostly margin once it is turned.
+  const auto fixed = [](int pixels) { return static_cast<std::int64_t>(pixels) << fractionBits; };
 
   for (int y = area.top(); y <= area.bottom(); ++y) {
     // Counted from the row's start, so that a pixel comes out the same whichever part is being repainted.
     const Point start = toSource->map(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
-    std::int64_t u = toFixed(start.x) + area.left() * uStep;
-    std::int64_t v = toFixed(start.y) + area.left() * vStep;
+    const std::int64_t uStart = toFixed(start.x);
+    const std::int64_t vStart = toFixed(start.y);
+    int first = area.left();
+    int last = area.right();
+    narrowToRange(first, last, uStart, uStep, fixed(ink.left() - 1), fixed(ink.right() + 1));
+    narrowToRange(first, last, vStart, vStep, fixed(ink.top() - 1), fixed(ink.bottom() + 1));
+    std::int64_t u = uStart + first * uStep;
+    std::int64_t v = vStart + first * vStep;
     auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x, u += uStep, v += vStep) {
+    for (int x = first; x <= last; ++x, u += uStep, v += vStep) {
       QRgb pixel = sample(u, v);
       if (pixel == 0) continue;
       if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));

@@ -16,10 +16,13 @@ constexpr double mostRasterPixels = 4.5e6;
 constexpr double tolerance = 1e-4;
 
 /// A node whose scale is changing would need a new raster on every frame. Its rasters come in a few sizes
-/// instead, each stretched down to what is needed.
+/// instead, a power of two apart, each stretched to what is needed. A stretch up by a little is allowed, so
+/// that a bounce a little past full size keeps the raster of full size rather than needing one of four
+/// times its pixels in mid-motion.
 double rasterStep(double scale) {
   constexpr double smallest = 0.5;
-  return std::max(std::exp2(std::ceil(std::log2(scale) - tolerance)), smallest);
+  constexpr double mostEnlargement = 1.25;
+  return std::max(std::exp2(std::ceil(std::log2(scale / mostEnlargement) - tolerance)), smallest);
 }
 
 QSize wholePixels(Size size) {
