@@ -17,10 +17,21 @@ class SvgArtwork final : public Artwork {
   Size size() const override { return fromQt(QSizeF(renderer_.defaultSize())); }
 
   QImage rasterise(QSize pixels) const override {
-    QImage image = transparentImage(pixels);
-    QPainter painter(&image);
-    renderer_.render(&painter, image.rect());
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    rasteriseRows(image, 0, pixels.height());
     return image;
+  }
+
+  bool rasterisesInRows() const override { return true; }
+
+  void rasteriseRows(QImage& image, int top, int count) const override {
+    // Painted on a device of those rows alone, the drawing's paths are cut to them before they are filled.
+    QImage rows(image.scanLine(top), image.width(), count, image.bytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied);
+    rows.fill(Qt::transparent);
+    QPainter painter(&rows);
+    painter.translate(0, -top);
+    renderer_.render(&painter, image.rect());
   }
 
  private:

@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t mostAreas = 32;
 /// Covers the rounding of edges to whole pixels, and their smoothing.
 constexpr int bleed = 2;
+/// A tall area is painted in strips of this many rows, each from the topmost figure that covers that strip,
+/// so that what lies under an opaque figure is neither painted nor rasterised.
+constexpr int stripRows = 256;
 
 void addMerging(std::vector<QRect>& areas, QRect area) {
   const auto overlaps = [&](const QRect& other) {
@@ -59,7 +62,11 @@ std::vector<PixelRect> Renderer::render() {
 
   std::vector<PixelRect> painted;
   for (const QRect& area : areas) {
-    PaintPass::repaint(frame, area, stage_, toPixels, *stage_.rasters_);
+    for (int top = area.top(); top <= area.bottom(); top = (top / stripRows + 1) * stripRows) {
+      const QRect strip =
+          area & QRect(area.left(), top, area.width(), (top / stripRows + 1) * stripRows - top);
+      PaintPass::repaint(frame, strip, stage_, toPixels, *stage_.rasters_);
+    }
     painted.push_back({area.x(), area.y(), area.width(), area.height()});
   }
   if (!painted.empty()) ++paintCount_;

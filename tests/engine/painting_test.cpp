@@ -176,6 +176,28 @@ TEST_F(Painting, ABounceJustPastFullSizeStretchesTheRasterItHas) {
   EXPECT_EQ(colorAt(nearEdge), blue);
 }
 
+TEST_F(Painting, ABackgroundHiddenInPlacesShowsWholeOnceUncovered) {
+  stage.setBackground(blue);
+  Renderer renderer(stage);
+  renderer.resize(640, 1280);
+  stage.add<Image>({.file = disc, .size = Size{640, 1280}, .at = {320, 640}, .fill = red});
+  auto& cover = stage.add<Rectangle>({.size = {640, 600}, .at = {320, 640}, .fill = blue});
+  renderer.render();
+  cover.remove();
+  loop.advance(Loop::frameInterval);
+  renderer.render();
+
+  // The ellipse that the stretched disc makes.
+  for (int i = 0; i < 640 * 1280; i += 997) {
+    const double x = (i % 640 - 319.5) / 320;
+    const double y = (i / 640 - 639.5) / 640;
+    const double reach = x * x + y * y;
+    if (std::abs(reach - 1) < 0.02) continue;
+    const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
+    ASSERT_EQ(painted, reach < 1 ? red : blue) << i % 640 << ", " << i / 640;
+  }
+}
+
 TEST_F(Painting, TextWrapsAndMeasuresInContentUnits) {
   auto& text = stage.add<Text>({.text = "one two three four", .size = 40});
   const double unwrapped = text.width();

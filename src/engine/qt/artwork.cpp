@@ -1,6 +1,7 @@
 #include "engine/qt/artwork.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "engine/qt/conversions.h"
@@ -16,6 +17,13 @@ const QImage& Artwork::outline() const {
   if (outline_.isNull())
     outline_ = rasterise({outlineSide, outlineSide}).convertToFormat(QImage::Format_Alpha8);
   return outline_;
+}
+
+void Artwork::rasteriseRows(QImage& image, int top, int count) const {
+  const QImage whole = rasterise(image.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int row = top; row < top + count; ++row) {
+    std::memcpy(image.scanLine(row), whole.constScanLine(row), whole.bytesPerLine());
+  }
 }
 
 bool Artwork::isOpaque() const {

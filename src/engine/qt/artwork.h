@@ -17,6 +17,11 @@ class Artwork {
   /// The part that is rasterised, measured from the top-left corner. It may reach beyond the size.
   virtual Rect inkBox() const { return {0, 0, size().width, size().height}; }
   virtual QImage rasterise(QSize pixels) const = 0;
+  /// Whether rasteriseRows() can do part of a raster by itself, at a cost that follows the rows asked for.
+  virtual bool rasterisesInRows() const { return false; }
+  /// Rasterises the rows from `top` of a raster of `image`'s size into the same rows of `image`, which is
+  /// premultiplied. The other rows are left as they are.
+  virtual void rasteriseRows(QImage& image, int top, int count) const;
   /// The pixels that it is made of, if it is made of pixels.
   virtual const QImage* original() const { return nullptr; }
 

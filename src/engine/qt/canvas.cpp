@@ -93,13 +93,20 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
   }
   const QRgb color = toQt(tint.withAlpha(1)).rgb();
   const bool asItIs = original && pixels == original->size() && color == qRgb(255, 255, 255);
-  const QImage image = asItIs ? *original : rasters_.raster(artwork, pixels, color);
+  const auto rasterOf = [&](int top, int bottom) {
+    return asItIs ? *original : rasters_.raster(artwork, pixels, color, top, bottom);
+  };
 
   if (landsOnPixels) {
     prepare({}, tint.alpha);
-    painter_.drawImage(snapToPixels(toPixels_.map(rect)).topLeft(), image);
-  } else if (!toPixels_.isAxisAligned() &&
-             painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    // Copied straight to the screen, it needs only the rows within the clip.
+    const QPoint corner = snapToPixels(toPixels_.map(rect)).topLeft();
+    const QRect rows = painter_.hasClipping() ? clip() : target().rect();
+    painter_.drawImage(corner, rasterOf(rows.top() - corner.y(), rows.bottom() + 1 - corner.y()));
+    return;
+  }
+  const QImage image = rasterOf(0, pixels.height());
+  if (!toPixels_.isAxisAligned() && painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
     const Transform fromImage = Transform::translation(rect.at(anchors::topLeft)) *
                                 Transform::scaling(rect.width / image.width(), rect.height / image.height());
     prepare({}, 1);

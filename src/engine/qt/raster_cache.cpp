@@ -1,38 +1,71 @@
 #include "engine/qt/raster_cache.h"
 
+#include <algorithm>
 #include <span>
 
 namespace zelvo {
 namespace {
 
-void multiply(QImage& image, QRgb tint) {
+/// Of the rows from `top`.
+void multiply(QImage& image, QRgb tint, int top = 0, int count = -1) {
   if ((tint & RGB_MASK) == RGB_MASK) return;
-  for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+  if (count < 0) count = image.height() - top;
+  const std::span pixels(reinterpret_cast<QRgb*>(image.scanLine(top)),
+                         image.bytesPerLine() / sizeof(QRgb) * count);
+  for (QRgb& pixel : pixels) {
     if (pixel == 0) continue;
     pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
                   qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
   }
 }
 
+int bandCount(int rows) {
+  return (rows + RasterCache::bandRows - 1) / RasterCache::bandRows;
+}
+
 }  // namespace
 
-QImage RasterCache::raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint) {
+QImage RasterCache::raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint, int top,
+                           int bottom) {
   const Key key{artwork.get(), pixels.width(), pixels.height(), tint};
   if (const auto found = index_.find(key); found != index_.end() && !found->second->artwork.expired()) {
     entries_.splice(entries_.begin(), entries_, found->second);
+    rasteriseBands(entries_.front(), *artwork, top, bottom);
     return entries_.front().image;
   }
 
-  QImage image = artwork->rasterise(pixels);
-  multiply(image, tint);
+  const bool inBands = artwork->rasterisesInRows() && bandCount(pixels.height()) > 2;
+  QImage image = inBands ? QImage(pixels, QImage::Format_ARGB32_Premultiplied) : artwork->rasterise(pixels);
+  if (!inBands) multiply(image, tint);
   // Without an alpha channel it is copied to the screen rather than blended.
   if (artwork->isOpaque()) image.reinterpretAsFormat(QImage::Format_RGB32);
 
   makeRoom(image.sizeInBytes());
-  entries_.push_front({key, artwork, image});
+  entries_.push_front({key, artwork, std::move(image)});
   index_[key] = entries_.begin();
-  bytes_ += image.sizeInBytes();
-  return image;
+  Entry& entry = entries_.front();
+  bytes_ += entry.image.sizeInBytes();
+  if (inBands) {
+    entry.bandsDone.resize(bandCount(pixels.height()));
+    rasteriseBands(entry, *artwork, top, bottom);
+  }
+  return entry.image;
+}
+
+void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom) {
+  if (entry.bandsDone.empty()) return;
+  const int height = entry.image.height();
+  const int first = std::clamp(top, 0, height) / bandRows;
+  const int last = bandCount(std::clamp(bottom, 0, height));
+  for (int band = first; band < last; ++band) {
+    if (entry.bandsDone[band]) continue;
+    const int row = band * bandRows;
+    const int count = std::min(bandRows, height - row);
+    artwork.rasteriseRows(entry.image, row, count);
+    multiply(entry.image, std::get<QRgb>(entry.key), row, count);
+    entry.bandsDone[band] = true;
+  }
+  if (std::ranges::all_of(entry.bandsDone, std::identity())) entry.bandsDone.clear();
 }
 
 void RasterCache::makeRoom(std::size_t bytes) {

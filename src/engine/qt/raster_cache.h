@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/qt/artwork.h"
 
@@ -14,8 +16,13 @@ namespace zelvo {
 class RasterCache {
  public:
   static constexpr std::size_t budget = 48 << 20;
+  /// A drawing taller than two bands is rasterised a band at a time, when one of its rows is first asked for:
+  /// a screen's background mostly lies under other figures.
+  static constexpr int bandRows = 256;
 
-  QImage raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint);
+  /// The rows from `top` to `bottom` (exclusive) are rasterised; others may not be.
+  QImage raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint, int top = 0,
+                int bottom = std::numeric_limits<int>::max());
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -25,10 +32,13 @@ class RasterCache {
     /// Tells when the address in the key has come to mean another artwork.
     std::weak_ptr<const Artwork> artwork;
     QImage image;
+    /// Of a drawing rasterised in bands, whether each has been done. Empty when all have.
+    std::vector<bool> bandsDone;
   };
   using Entries = std::list<Entry>;
 
   Entries::iterator drop(Entries::iterator entry);
+  void rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom);
   void makeRoom(std::size_t bytes);
 
   /// The most recently used first.
