@@ -99,7 +99,13 @@ LaunchFigures measureLaunches(const Effort& effort) {
   const int port = install(data.path());
   const Path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::vector<std::string> emptyWindow{self.parent_path() / "zelvo-empty-window"};
-  std::vector<std::string> app{self, "app", data.path(), std::to_string(effort.idleTime.count())};
+  // The backend stands in for a hosted one, so it runs in this process rather than the app's.
+  server::LocalBackend backend;
+  if (const auto fault = backend.start({.dataFolder = data / "server", .port = port})) {
+    throw DriverError(*fault);
+  }
+  const std::vector<std::string> app{self, "app", data.path(), std::to_string(effort.idleTime.count()),
+                                     backend.url()};
 
   std::vector<double> appTimes;
   std::vector<double> emptyTimes;
@@ -108,11 +114,6 @@ LaunchFigures measureLaunches(const Effort& effort) {
     emptyTimes.push_back(timeToFirstLine(emptyWindow));
   }
 
-  server::LocalBackend backend;
-  if (const auto fault = backend.start({.dataFolder = data / "server", .port = port})) {
-    throw DriverError(*fault);
-  }
-  app.push_back(backend.url());
   ChildProcess idleApp(app);
   ChildProcess idleWindow(emptyWindow);
   idleWindow.readLine();
