@@ -26,20 +26,38 @@ struct BackendOptions {
   std::chrono::seconds resetLinkLifetime = std::chrono::hours(1);
 };
 
-class LocalBackend {
+/// What a program does with a backend that it runs. The app's programs load theirs from a module at first use
+/// (see desktop/launch/loaded_backend.h), so that one which talks to another backend links none of its
+/// libraries.
+class Backend {
  public:
-  LocalBackend();
-  ~LocalBackend();
+  virtual ~Backend() = default;
 
   /// Nothing once requests are being served; otherwise a sentence for the user on what went wrong.
-  [[nodiscard]] std::optional<std::string> start(const BackendOptions& options);
+  [[nodiscard]] virtual std::optional<std::string> start(const BackendOptions& options) = 0;
   /// Finishes the requests under way, drops idle connections and frees the port.
-  void stop();
+  virtual void stop() = 0;
 
   /// The public address with no closing slash, such as "http://127.0.0.1:8206". Empty while stopped.
-  std::string url() const;
+  virtual std::string url() const = 0;
   /// 0 while stopped.
-  int port() const;
+  virtual int port() const = 0;
+};
+
+/// What the module libzelvo_backend.so exports, under this name.
+using MakeBackend = std::unique_ptr<Backend>();
+inline constexpr const char* makeBackendName = "zelvoMakeBackend";
+
+class LocalBackend final : public Backend {
+ public:
+  LocalBackend();
+  ~LocalBackend() override;
+
+  [[nodiscard]] std::optional<std::string> start(const BackendOptions& options) override;
+  void stop() override;
+
+  std::string url() const override;
+  int port() const override;
 
  private:
   struct Running;

@@ -100,7 +100,7 @@ LaunchFigures measureLaunches(const Effort& effort) {
   const Path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::vector<std::string> emptyWindow{self.parent_path() / "zelvo-empty-window"};
   // The backend stands in for a hosted one, so it runs in this process rather than the app's.
-  server::LocalBackend backend;
+  LoadedBackend backend;
   if (const auto fault = backend.start({.dataFolder = data / "server", .port = port})) {
     throw DriverError(*fault);
   }

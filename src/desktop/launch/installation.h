@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/application.h"
+#include "desktop/launch/loaded_backend.h"
 #include "desktop/phone.h"
-#include "server/local_backend.h"
 
 namespace zelvo {
 
@@ -54,7 +54,7 @@ class Installation {
   InstallationOptions options_;
   std::unique_ptr<Lock> lock_;
   Settings settings_;
-  server::LocalBackend backend_;
+  LoadedBackend backend_;
   std::optional<Phone> phone_;
   std::optional<Application> application_;
 };
