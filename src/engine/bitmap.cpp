@@ -1,6 +1,7 @@
 #include "engine/bitmap.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -21,11 +22,26 @@ bool save(const QImage& image, const Path& file, const char* format, int quality
          writeFile(file, std::string_view(buffer.data().constData(), buffer.data().size()));
 }
 
+/// PNG and JPEG, which nearly every picture is, by their first bytes. Telling any other format by its content
+/// loads every one of Qt's picture plugins, which on a first picture costs a few milliseconds.
+QByteArray commonFormatOf(QIODevice& device) {
+  const QByteArray start = device.peek(8);
+  if (start.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (start.startsWith("\xff\xd8\xff")) return "jpeg";
+  return {};
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const Path& file) {
-  QImageReader reader(toQt(file.string()));
-  reader.setDecideFormatFromContent(true);
+  QFile device(toQt(file.string()));
+  if (!device.open(QIODevice::ReadOnly)) return std::nullopt;
+  QImageReader reader(&device, commonFormatOf(device));
+  if (reader.format().isEmpty()) {
+    reader.setDecideFormatFromContent(true);
+  } else {
+    reader.setAutoDetectImageFormat(false);
+  }
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;

@@ -227,6 +227,10 @@ TEST_F(Painting, APhotoIsTurnedUprightByItsTag) {
 
   ASSERT_TRUE(writeFile(file, "not a picture"));
   EXPECT_FALSE(Bitmap::load(file));
+
+  // Read by what it holds, whatever its name says.
+  ASSERT_TRUE(photo.savePng(file));
+  EXPECT_EQ(Bitmap::load(file).value().height(), 40);
 }
 
 }  // namespace
