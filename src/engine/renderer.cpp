@@ -1,6 +1,9 @@
 #include "engine/renderer.h"
 
 #include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "engine/damage_pass.h"
 #include "engine/qt/conversions.h"
@@ -31,17 +34,35 @@ void addMerging(std::vector<QRect>& areas, QRect area) {
 
 }  // namespace
 
+Renderer::Pixels::Pixels(std::size_t count) : count(count) {
+  if (count == 0) return;
+  void* memory = ::mmap(nullptr, count * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  start = static_cast<std::uint32_t*>(memory);
+}
+
+Renderer::Pixels& Renderer::Pixels::operator=(Pixels&& other) noexcept {
+  std::swap(start, other.start);
+  std::swap(count, other.count);
+  return *this;
+}
+
+Renderer::Pixels::~Pixels() {
+  if (start) ::munmap(start, count * sizeof(std::uint32_t));
+}
+
 void Renderer::resize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  pixels_ = std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height);
+  pixels_ = Pixels(static_cast<std::size_t>(width) * height);
   stage_.density_ = width / stage_.screenArea().width;
   stage_.expose(stage_.screenArea());
 }
 
 std::vector<PixelRect> Renderer::render() {
-  if (!stage_.needsPaint_ || pixels_.empty()) return {};
+  if (!stage_.needsPaint_ || pixels_.count == 0) return {};
   stage_.willPaint.emit();
   stage_.needsPaint_ = false;
 
@@ -51,7 +72,7 @@ std::vector<PixelRect> Renderer::render() {
   std::vector<Rect> damage = DamagePass::run(stage_, screen);
   damage.push_back(std::exchange(stage_.exposed_, {}).intersected(screen));
 
-  QImage frame(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, QImage::Format_RGB32);
+  QImage frame(reinterpret_cast<uchar*>(pixels_.start), width_, height_, QImage::Format_RGB32);
   const Transform toPixels =
       Transform::scaling(density, density) * Transform::translation({-screen.x, -screen.y});
   std::vector<QRect> areas;

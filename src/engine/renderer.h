@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zelvo {
@@ -28,15 +29,28 @@ class Renderer {
   /// Brings the frame up to date and answers the parts that were painted: none for a still screen.
   std::vector<PixelRect> render();
   /// Rows of 0xFFRRGGBB, from the top.
-  std::span<const std::uint32_t> pixels() const { return pixels_; }
+  std::span<const std::uint32_t> pixels() const { return {pixels_.start, pixels_.count}; }
   /// How many calls of render() have painted anything.
   long paintCount() const { return paintCount_; }
 
  private:
+  /// Memory of its own, whose pages are all made at once: faulting in a frame's 12 MB page by page takes
+  /// nearly twice as long, and the first frame paints every pixel anyway.
+  struct Pixels {
+    std::uint32_t* start = nullptr;
+    std::size_t count = 0;
+
+    Pixels() = default;
+    explicit Pixels(std::size_t count);
+    Pixels(Pixels&& other) noexcept : start(std::exchange(other.start, nullptr)), count(other.count) {}
+    Pixels& operator=(Pixels&& other) noexcept;
+    ~Pixels();
+  };
+
   Stage& stage_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  Pixels pixels_;
   long paintCount_ = 0;
 };
 
