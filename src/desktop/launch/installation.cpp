@@ -1,16 +1,35 @@
 #include "desktop/launch/installation.h"
 
-#include <QLockFile>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "base/text.h"
 #include "desktop/device_profile.h"
 
 namespace zelvo {
 
-struct Installation::Lock : QLockFile {
-  using QLockFile::QLockFile;
+/// The kernel lets go of the lock when its process ends however it ends, so no lock is ever stale: a file
+/// that holds the process's id, as a QLockFile is, costs a few milliseconds of every start to check after a
+/// crash.
+struct Installation::Lock {
+  enum class Outcome { Taken, Held, Failed };
+
+  Outcome take(const Path& file) {
+    descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return Outcome::Failed;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Outcome::Taken;
+    return errno == EWOULDBLOCK ? Outcome::Held : Outcome::Failed;
+  }
+
+  ~Lock() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+
+  int descriptor = -1;
 };
 
 Installation::Installation(InstallationOptions options) : options_(std::move(options)) {
@@ -22,16 +41,14 @@ Installation::~Installation() = default;
 std::optional<std::string> Installation::open() {
   const std::string folder = dataFolder().string();
   if (!makeFolder(dataFolder())) return fmt::format("The data folder {} can't be made.", folder);
-  lock_ = std::make_unique<Lock>(QString::fromStdString(dataFolder() / "lock"));
-  // A lock is stale only when its process has gone, however long ago it was taken.
-  lock_->setStaleLockTime(0);
-  if (!lock_->tryLock()) {
-    if (lock_->error() != QLockFile::LockFailedError) {
-      return fmt::format("The data folder {} can't be written to.", folder);
-    }
-    return fmt::format(
-        "Zelvo is already running with the data folder {}. Close it, or give this one another with --data.",
-        folder);
+  lock_ = std::make_unique<Lock>();
+  switch (lock_->take(dataFolder() / "lock")) {
+    case Lock::Outcome::Taken: break;
+    case Lock::Outcome::Held:
+      return fmt::format(
+          "Zelvo is already running with the data folder {}. Close it, or give this one another with --data.",
+          folder);
+    case Lock::Outcome::Failed: return fmt::format("The data folder {} can't be written to.", folder);
   }
   removeDrafts(dataFolder());
 
