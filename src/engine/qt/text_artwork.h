@@ -18,6 +18,8 @@ class TextArtwork final : public Artwork {
   Size size() const override { return size_; }
   Rect inkBox() const override { return ink_; }
   QImage rasterise(QSize pixels) const override;
+  /// Glyphs leave gaps in their box. Finding that out from a small rendering cost each new text a second one.
+  bool isOpaque() const override { return false; }
 
  private:
   QString substituteGlyphs(const std::string& text, const FontFace& face);
