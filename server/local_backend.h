@@ -44,8 +44,8 @@ class Backend {
   virtual int port() const = 0;
 };
 
-/// What the module libzelvo_backend.so exports, under this name.
-using MakeBackend = std::unique_ptr<Backend>();
+/// What the module libzelvo_backend.so exports, under this name: it makes a LocalBackend.
+using MakeBackend = void(std::unique_ptr<Backend>& made);
 inline constexpr const char* makeBackendName = "zelvoMakeBackend";
 
 class LocalBackend final : public Backend {

@@ -4,6 +4,6 @@
 
 extern "C" __attribute__((visibility("default"))) zelvo::server::MakeBackend zelvoMakeBackend;
 
-std::unique_ptr<zelvo::server::Backend> zelvoMakeBackend() {
-  return std::make_unique<zelvo::server::LocalBackend>();
+void zelvoMakeBackend(std::unique_ptr<zelvo::server::Backend>& made) {
+  made = std::make_unique<zelvo::server::LocalBackend>();
 }

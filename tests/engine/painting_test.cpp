@@ -189,12 +189,14 @@ TEST_F(Painting, ABackgroundHiddenInPlacesShowsWholeOnceUncovered) {
 
   // The ellipse that the stretched disc makes.
   for (int i = 0; i < 640 * 1280; i += 997) {
-    const double x = (i % 640 - 319.5) / 320;
-    const double y = (i / 640 - 639.5) / 640;
+    const int column = i % 640;
+    const int row = i / 640;
+    const double x = (column - 319.5) / 320;
+    const double y = (row - 639.5) / 640;
     const double reach = x * x + y * y;
     if (std::abs(reach - 1) < 0.02) continue;
     const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
-    ASSERT_EQ(painted, reach < 1 ? red : blue) << i % 640 << ", " << i / 640;
+    ASSERT_EQ(painted, reach < 1 ? red : blue) << column << ", " << row;
   }
 }
 

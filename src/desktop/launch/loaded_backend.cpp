@@ -19,7 +19,7 @@ server::MakeBackend& loadModule() {
 }  // namespace
 
 std::optional<std::string> LoadedBackend::start(const server::BackendOptions& options) {
-  if (!backend_) backend_ = loadModule()();
+  if (!backend_) loadModule()(backend_);
   return backend_->start(options);
 }
 
