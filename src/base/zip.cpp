@@ -1,22 +1,15 @@
 #include "base/zip.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include <dlfcn.h>
-
+#include "base/module.h"
 #include "base/zip_codec.h"
 
 namespace zelvo::zip {
 namespace {
 
 const Codec& codec() {
-  // The module stays loaded, so only the first call costs anything.
-  const Path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libzelvo_zip.so";
-  void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = module ? ::dlsym(module, codecName) : nullptr;
-  if (!entry) throw std::runtime_error(::dlerror());
-  return *static_cast<const Codec*>(entry);
+  return *static_cast<const Codec*>(moduleEntry("libzelvo_zip.so", codecName));
 }
 
 }  // namespace

@@ -1,19 +1,12 @@
 #include "desktop/launch/loaded_backend.h"
 
-#include <stdexcept>
-
-#include <dlfcn.h>
+#include "base/module.h"
 
 namespace zelvo {
 namespace {
 
 server::MakeBackend& loadModule() {
-  // The module stays loaded, so only the first call costs anything.
-  const Path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libzelvo_backend.so";
-  void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = module ? ::dlsym(module, server::makeBackendName) : nullptr;
-  if (!entry) throw std::runtime_error(::dlerror());
-  return *reinterpret_cast<server::MakeBackend*>(entry);
+  return *reinterpret_cast<server::MakeBackend*>(moduleEntry("libzelvo_backend.so", server::makeBackendName));
 }
 
 }  // namespace

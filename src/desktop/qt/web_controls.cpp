@@ -1,9 +1,6 @@
 #include "desktop/qt/web_controls.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <stdexcept>
-
+#include "base/module.h"
 #include "desktop/qt/screen.h"
 #include "desktop/qt/web_pane.h"
 
@@ -14,11 +11,7 @@ namespace {
 constexpr double unitsPerPagePixel = 1.6;
 
 MakeWebPane& loadModule() {
-  // A QLibrary leaves what it has loaded in place, so only the first call costs anything.
-  QLibrary module(QCoreApplication::applicationDirPath() + "/libzelvo_web.so");
-  const QFunctionPointer entry = module.resolve(makeWebPaneName);
-  if (!entry) throw std::runtime_error(module.errorString().toStdString());
-  return *reinterpret_cast<MakeWebPane*>(entry);
+  return *reinterpret_cast<MakeWebPane*>(moduleEntry("libzelvo_web.so", makeWebPaneName));
 }
 
 class PaneControl final : public WebControl {
