@@ -17,8 +17,10 @@ void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool pare
 
   // A group that is anchored as a block moves when a child changes its extent, with no flag raised on it.
   const Transform transform = parent * node.transform();
-  const bool moved = std::exchange(node.shownTransform_, transform) != transform;
-  const bool changed = std::exchange(node.changed_, false) || moved || parentChanged;
+  const Transform shownTransform = std::exchange(node.shownTransform_, transform);
+  const bool moved = shownTransform != transform;
+  const bool restyled = std::exchange(node.changed_, false);
+  const bool changed = restyled || moved || parentChanged;
 
   if (node.clip_) clip = clip.intersected(transform.map(*node.clip_));
   if (node.mask_) clip = clip.intersected(transform.map(node.maskBounds()));
@@ -30,8 +32,16 @@ void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool pare
     }
     return;
   }
-  node.shownBounds_ = transform.map(static_cast<const Figure&>(node).inkBounds()).intersected(clip);
+  const auto& figure = static_cast<const Figure&>(node);
+  node.shownBounds_ = transform.map(figure.inkBounds()).intersected(clip);
   if (!changed) return;
+  // With all else as it was, the clip is too.
+  if (moved && !restyled && !parentChanged && !node.mask_) {
+    if (const auto areas = figure.damageOfMove(shownTransform, transform, clip)) {
+      for (const Rect& area : *areas) add(area);
+      return;
+    }
+  }
   add(before);
   add(node.shownBounds_);
 }

@@ -97,6 +97,10 @@ Lifetime Node::transitionLifetime() {
 
 void Node::invalidate() {
   changed_ = true;
+  askForPaint();
+}
+
+void Node::askForPaint() {
   stage_.needsPaint_ = true;
 }
 

@@ -15,9 +15,15 @@ constexpr std::size_t mostAreas = 32;
 /// Covers the rounding of edges to whole pixels, and their smoothing.
 constexpr int bleed = 2;
 
+qint64 pixelsIn(const QRect& area) {
+  return qint64{area.width()} * area.height();
+}
+
+/// Two areas that only touch, or barely overlap, are painted apart: the box around both would be larger.
 void addMerging(std::vector<QRect>& areas, QRect area) {
   const auto overlaps = [&](const QRect& other) {
-    return areas.size() >= mostAreas || other.intersects(area);
+    return areas.size() >= mostAreas ||
+           (other.intersects(area) && pixelsIn(other | area) <= pixelsIn(other) + pixelsIn(area));
   };
   for (auto other = areas.begin(); (other = std::ranges::find_if(areas, overlaps)) != areas.end();) {
     area |= *other;
