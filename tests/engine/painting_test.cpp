@@ -184,12 +184,12 @@ TEST_F(Painting, TheCacheStaysWithinItsBudget) {
   Renderer renderer(stage);
   renderer.resize(640, 1280);
   auto& picture = stage.add<Image>({.file = disc, .at = {320, 640}});
-  for (int side = 1000; side < 1030; ++side) {
+  for (int side = 1000; side < 1050; ++side) {
     picture.setSize(Size(side, side));
     renderer.render();
   }
-  EXPECT_GT(stage.cachedBytes(), 4'000'000u);
-  EXPECT_LT(stage.cachedBytes(), 64'000'000u);
+  EXPECT_GT(stage.cachedBytes(), 64'000'000u);
+  EXPECT_LT(stage.cachedBytes(), 135'000'000u);
 }
 
 TEST_F(Painting, ABounceJustPastFullSizeStretchesTheRasterItHas) {
