@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/qt/canvas.h"
@@ -94,6 +95,17 @@ bool Circle::contains(Point point) const {
 
 void Circle::paint(Canvas& canvas) const {
   canvas.drawEllipse(localBounds(), *this);
+}
+
+bool Circle::covers(const Transform& toArea, const Rect& area) const {
+  if (fill().alpha < 1 || gradient() || stroke().width > 0 || width() != height()) return false;
+  const auto disc = discOf(toArea, width() / 2);
+  if (!disc) return false;
+  // Beyond the edge's smoothing, a unit of the area being a pixel.
+  const double reach = disc->radius - 1;
+  return std::ranges::all_of(
+      std::array{anchors::topLeft, anchors::topRight, anchors::bottomLeft, anchors::bottomRight},
+      [&](Anchor corner) { return (area.at(corner) - disc->center).length() <= reach; });
 }
 
 std::optional<std::vector<Rect>> Circle::damageOfMove(const Transform& before, const Transform& after,
