@@ -144,8 +144,8 @@ class Node {
   friend class DamagePass;
   friend class PaintPass;
 
-  /// For what only places the node. The damage pass sees the move by itself, and it needs to know that
-  /// nothing else has changed.
+  /// For what only places the node or scales its mask. The damage pass sees that by itself, and it needs to
+  /// know that nothing else has changed.
   template <class T>
   void reposition(T& property, const T& value) {
     if (property == value) return;
@@ -155,6 +155,7 @@ class Node {
   void askForPaint();
 
   Rect maskBounds() const;
+  Rect maskBounds(double scale) const;
   virtual void endLifetime() { scope_.end(); }
 
   Stage& stage_;
@@ -178,6 +179,7 @@ class Node {
   // since.
   bool changed_ = true;
   Transform shownTransform_;
+  double shownMaskScale_ = 1;
   Rect shownBounds_;
 };
 

@@ -154,7 +154,7 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
   for (int round = 0; round < 400; ++round) {
     if (round % 3 == 0) nodes.emplace_back(addNode());
     Node* node = pick(nodes);
-    switch (node ? random() % 11 : 99) {
+    switch (node ? random() % 12 : 99) {
       case 0: node->setVisible(!node->isVisible() || random() % 2); break;
       case 1: node->setAlpha(upTo(2)); break;
       case 2: node->setAnchor(anchors::topLeft); break;
@@ -165,6 +165,7 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
       case 7: node->setRotation(node->asGroup() ? 0 : 90); break;
       // Mostly a figure alone, which may then damage less than both of its boxes.
       case 8: node->setScale(upTo(3)); break;
+      case 9: node->setMaskScale(0.1 + upTo(3)); break;
       case 99: break;
       default: node->setPosition({upTo(300), upTo(600)});
     }
@@ -176,6 +177,25 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
       const Color wanted = fresh.pixel(i % 300, i / 300);
       ASSERT_NEAR(painted.red + painted.green + painted.blue, wanted.red + wanted.green + wanted.blue, 0.02)
           << "round " << round << ", pixel " << i;
+    }
+  }
+}
+
+/// Only the ring between the old edge and the new is painted again, as when a screen is revealed.
+TEST_F(Painting, AMaskThatGrowsAndShrinksShowsWhatAFreshFrameShows) {
+  Renderer renderer(stage);
+  renderer.resize(320, 640);
+  stage.setBackground(blue);
+  auto& sheet = stage.add<Rectangle>({.size = {640, 1280}, .at = {320, 640}, .fill = red});
+  sheet.setMask(Mask{.picture = disc, .at = {-120, 250}, .scale = 0.5});
+  for (const double scale : {0.5, 0.7, 1.2, 2.5, 5.0, 9.0, 16.0, 30.0, 11.0, 4.0, 1.0}) {
+    sheet.setMaskScale(scale);
+    renderer.render();
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = 0; i < 320 * 640; i += 7) {
+      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
+      ASSERT_NEAR(painted.red, fresh.pixel(i % 320, i / 320).red, 0.02)
+          << "scale " << scale << ", pixel " << i;
     }
   }
 }
