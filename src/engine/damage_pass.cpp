@@ -2,8 +2,28 @@
 
 #include "engine/figure.h"
 #include "engine/group.h"
+#include "engine/qt/artwork.h"
 
 namespace zelvo {
+namespace {
+
+/// A change of a mask's scale is looked at in this many bands, each cut into this many cells.
+constexpr int maskBands = 12;
+constexpr int maskCells = 24;
+
+using Coverage = Artwork::Coverage;
+
+Coverage coverageOf(const Artwork& mask, const Rect& box, const Rect& cell) {
+  const Rect inside = cell.intersected(box);
+  if (inside.isEmpty()) return Coverage::None;
+  const Rect fractions{(inside.x - box.x) / box.width, (inside.y - box.y) / box.height,
+                       inside.width / box.width, inside.height / box.height};
+  const Coverage coverage = mask.coverage(fractions);
+  const bool whole = box.contains(cell.at(anchors::topLeft)) && box.contains(cell.at(anchors::bottomRight));
+  return coverage == Coverage::Full && !whole ? Coverage::Partial : coverage;
+}
+
+}  // namespace
 
 std::vector<Rect> DamagePass::run(Node& root, const Rect& screen) {
   DamagePass pass;
@@ -17,10 +37,19 @@ void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool pare
 
   // A group that is anchored as a block moves when a child changes its extent, with no flag raised on it.
   const Transform transform = parent * node.transform();
-  const bool moved = std::exchange(node.shownTransform_, transform) != transform;
-  const bool changed = std::exchange(node.changed_, false) || moved || parentChanged;
+  const Transform shownTransform = std::exchange(node.shownTransform_, transform);
+  const bool moved = shownTransform != transform;
+  const bool restyled = std::exchange(node.changed_, false);
+  const double shownMaskScale = std::exchange(node.shownMaskScale_, node.mask_ ? node.mask_->scale : 1);
+  const bool maskRescaled = node.mask_ && shownMaskScale != node.mask_->scale;
+  bool changed = restyled || moved || parentChanged || maskRescaled;
 
   if (node.clip_) clip = clip.intersected(transform.map(*node.clip_));
+  // A mask that only grows or shrinks leaves what it shows in full, and what it hides, as they were.
+  if (maskRescaled && !restyled && !moved && !parentChanged) {
+    addMaskChange(node, transform, clip, shownMaskScale);
+    changed = false;
+  }
   if (node.mask_) clip = clip.intersected(transform.map(node.maskBounds()));
 
   if (const Group* group = node.asGroup()) {
@@ -30,10 +59,49 @@ void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool pare
     }
     return;
   }
-  node.shownBounds_ = transform.map(static_cast<const Figure&>(node).inkBounds()).intersected(clip);
+  const auto& figure = static_cast<const Figure&>(node);
+  node.shownBounds_ = transform.map(figure.inkBounds()).intersected(clip);
   if (!changed) return;
+  // With all else as it was, the clip is too.
+  if (moved && !restyled && !parentChanged && !node.mask_) {
+    if (const auto areas = figure.damageOfMove(shownTransform, transform, clip)) {
+      for (const Rect& area : *areas) add(area);
+      return;
+    }
+  }
   add(before);
   add(node.shownBounds_);
+}
+
+void DamagePass::addMaskChange(const Node& node, const Transform& transform, const Rect& clip,
+                               double shownScale) {
+  const Rect from = transform.map(node.maskBounds(shownScale));
+  const Rect to = transform.map(node.maskBounds());
+  const Rect box = from.united(to).intersected(clip);
+  if (box.isEmpty()) return;
+  if (!transform.isAxisAligned() || transform.xx <= 0 || transform.yy <= 0) return add(box);
+
+  const Artwork& mask = *node.maskArtwork_;
+  const Size cell{box.width / maskCells, box.height / maskBands};
+  for (int band = 0; band < maskBands; ++band) {
+    // The changed cells of a band, as the box from the first to the last, or two with what is kept between.
+    std::vector<std::pair<int, int>> runs;
+    for (int column = 0; column < maskCells; ++column) {
+      const Rect here{box.x + column * cell.width, box.y + band * cell.height, cell.width, cell.height};
+      const Coverage was = coverageOf(mask, from, here);
+      const Coverage is = coverageOf(mask, to, here);
+      if (was == is && was != Coverage::Partial) continue;
+      if (!runs.empty() && runs.back().second == column) {
+        runs.back().second = column + 1;
+      } else {
+        runs.emplace_back(column, column + 1);
+      }
+    }
+    if (runs.size() > 2) runs = {{runs.front().first, runs.back().second}};
+    for (const auto& [first, end] : runs) {
+      add({box.x + first * cell.width, box.y + band * cell.height, (end - first) * cell.width, cell.height});
+    }
+  }
 }
 
 void DamagePass::add(const Rect& area) {

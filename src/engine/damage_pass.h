@@ -16,6 +16,8 @@ class DamagePass {
 
  private:
   void visit(Node& node, const Transform& parent, Rect clip, bool parentChanged);
+  /// Where the node shows differently through its mask at its new scale than at the old one.
+  void addMaskChange(const Node& node, const Transform& transform, const Rect& clip, double shownScale);
   void add(const Rect& area);
 
   std::vector<Rect> damage_;

@@ -1,6 +1,9 @@
 // A node that is drawn: a box of some size, centred on the node's origin, with a fill colour.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "base/color.h"
 #include "engine/node.h"
 
@@ -27,6 +30,16 @@ class Figure : public Node {
   virtual Rect inkBounds() const { return localBounds(); }
   /// Whether it hides everything behind its box, which then needn't be painted.
   virtual bool isOpaque() const { return false; }
+  /// Whether it paints all of `area`, which is in the coordinates that `toArea` maps it to, in an opaque
+  /// colour, though its box may not be opaque. For a figure that isOpaque(), its box is enough.
+  virtual bool covers(const Transform& /*toArea*/, const Rect& /*area*/) const { return false; }
+  /// Where the screen may look different when nothing has changed but the figure's place on it, from
+  /// `before` to `after`, within `clip`. Nothing here stands for its box at both places.
+  virtual std::optional<std::vector<Rect>> damageOfMove(const Transform& /*before*/,
+                                                        const Transform& /*after*/,
+                                                        const Rect& /*clip*/) const {
+    return std::nullopt;
+  }
   virtual void paint(Canvas& canvas) const = 0;
 
  protected:

@@ -45,11 +45,15 @@ void Node::setMask(std::optional<Mask> mask) {
 }
 
 void Node::setMaskScale(double scale) {
-  if (mask_) change(mask_->scale, scale);
+  if (mask_) reposition(mask_->scale, scale);
 }
 
 Rect Node::maskBounds() const {
-  return Rect::centeredOn(mask_->at, mask_->size.value_or(maskArtwork_->size()) * mask_->scale);
+  return maskBounds(mask_->scale);
+}
+
+Rect Node::maskBounds(double scale) const {
+  return Rect::centeredOn(mask_->at, mask_->size.value_or(maskArtwork_->size()) * scale);
 }
 
 bool Node::admits(Point point) const {
@@ -97,6 +101,10 @@ Lifetime Node::transitionLifetime() {
 
 void Node::invalidate() {
   changed_ = true;
+  askForPaint();
+}
+
+void Node::askForPaint() {
   stage_.needsPaint_ = true;
 }
 

@@ -55,22 +55,22 @@ class Node {
   Point position() const { return position_; }
   double x() const { return position_.x; }
   double y() const { return position_.y; }
-  void setPosition(Point position) { change(position_, position); }
+  void setPosition(Point position) { reposition(position_, position); }
   void setX(double x) { setPosition({x, y()}); }
   void setY(double y) { setPosition({x(), y}); }
   void translate(Point by) { setPosition(position_ + by); }
 
   /// The point of localBounds() that is placed, and about which the node turns and scales. With none, that
   /// is the origin: a figure's centre, or the (0, 0) of a group.
-  void setAnchor(std::optional<Anchor> anchor) { change(anchor_, anchor); }
+  void setAnchor(std::optional<Anchor> anchor) { reposition(anchor_, anchor); }
 
   double xScale() const { return scale_.x; }
   double yScale() const { return scale_.y; }
   void setScale(double scale) { setScale(scale, scale); }
-  void setScale(double x, double y) { change(scale_, Point{x, y}); }
+  void setScale(double x, double y) { reposition(scale_, Point{x, y}); }
   /// In degrees, clockwise.
   double rotation() const { return rotation_; }
-  void setRotation(double degrees) { change(rotation_, degrees); }
+  void setRotation(double degrees) { reposition(rotation_, degrees); }
 
   double alpha() const { return alpha_; }
   void setAlpha(double alpha);
@@ -144,7 +144,18 @@ class Node {
   friend class DamagePass;
   friend class PaintPass;
 
+  /// For what only places the node or scales its mask. The damage pass sees that by itself, and it needs to
+  /// know that nothing else has changed.
+  template <class T>
+  void reposition(T& property, const T& value) {
+    if (property == value) return;
+    property = value;
+    askForPaint();
+  }
+  void askForPaint();
+
   Rect maskBounds() const;
+  Rect maskBounds(double scale) const;
   virtual void endLifetime() { scope_.end(); }
 
   Stage& stage_;
@@ -164,9 +175,11 @@ class Node {
   std::shared_ptr<const Artwork> maskArtwork_;
   std::optional<Rect> clip_;
 
-  // How the node stood on the screen at the last damage pass.
+  // How the node stood on the screen at the last damage pass. Whether anything but its place has changed
+  // since.
   bool changed_ = true;
   Transform shownTransform_;
+  double shownMaskScale_ = 1;
   Rect shownBounds_;
 };
 

@@ -21,9 +21,15 @@ constexpr int bleed = 2;
 /// so that what lies under an opaque figure is neither painted nor rasterised.
 constexpr int stripRows = 256;
 
+qint64 pixelsIn(const QRect& area) {
+  return qint64{area.width()} * area.height();
+}
+
+/// Two areas that only touch, or barely overlap, are painted apart: the box around both would be larger.
 void addMerging(std::vector<QRect>& areas, QRect area) {
   const auto overlaps = [&](const QRect& other) {
-    return areas.size() >= mostAreas || other.intersects(area);
+    return areas.size() >= mostAreas ||
+           (other.intersects(area) && pixelsIn(other | area) <= pixelsIn(other) + pixelsIn(area));
   };
   for (auto other = areas.begin(); (other = std::ranges::find_if(areas, overlaps)) != areas.end();) {
     area |= *other;

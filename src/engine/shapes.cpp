@@ -2,6 +2,8 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
@@ -14,6 +16,46 @@ QPainterPath roundedBox(const Rect& box, double radius) {
   QPainterPath path;
   path.addRoundedRect(toQt(box), radius, radius);
   return path;
+}
+
+/// A ring is covered by this many bands, each with a box on either side of what stays inside.
+constexpr int ringBands = 12;
+/// Keeps the smoothed edges, and whatever rounding moves them, out of what is taken to stay the same.
+constexpr double edgeSlack = 2;
+
+/// Of a row of the screen.
+struct Span {
+  double start = 0;
+  double end = 0;
+
+  bool isEmpty() const { return start >= end; }
+  Span around(const Span& other) const {
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    return {std::min(start, other.start), std::max(end, other.end)};
+  }
+  Span within(const Span& other) const { return {std::max(start, other.start), std::min(end, other.end)}; }
+};
+
+struct Disc {
+  Point center;
+  double radius = 0;
+
+  Rect box() const { return Rect::centeredOn(center, {2 * radius, 2 * radius}); }
+  /// Of a band of the screen: where the disc shows in some row of it, or in every row.
+  Span reach(double top, double bottom, bool everyRow) const {
+    const double distance = everyRow ? std::max(std::abs(top - center.y), std::abs(bottom - center.y))
+                                     : std::max({center.y - bottom, top - center.y, 0.0});
+    if (distance >= radius) return {};
+    const double half = std::sqrt(radius * radius - distance * distance);
+    return {center.x - half, center.x + half};
+  }
+};
+
+/// Only a transform that keeps a circle round, with no turn that would change how its edge is smoothed.
+std::optional<Disc> discOf(const Transform& transform, double radius) {
+  if (!transform.isAxisAligned() || transform.xx <= 0 || transform.xx != transform.yy) return std::nullopt;
+  return Disc{transform.map(Point{}), radius * transform.xx};
 }
 
 QPolygonF polygonIn(const Rect& box, const std::vector<Anchor>& corners) {
@@ -52,9 +94,48 @@ bool Circle::contains(Point point) const {
 }
 
 void Circle::paint(Canvas& canvas) const {
-  QPainterPath path;
-  path.addEllipse(toQt(localBounds()));
-  canvas.drawShape(path, *this);
+  canvas.drawEllipse(localBounds(), *this);
+}
+
+bool Circle::covers(const Transform& toArea, const Rect& area) const {
+  if (fill().alpha < 1 || gradient() || stroke().width > 0 || width() != height()) return false;
+  const auto disc = discOf(toArea, width() / 2);
+  if (!disc) return false;
+  // Beyond the edge's smoothing, a unit of the area being a pixel.
+  const double reach = disc->radius - 1;
+  return std::ranges::all_of(
+      std::array{anchors::topLeft, anchors::topRight, anchors::bottomLeft, anchors::bottomRight},
+      [&](Anchor corner) { return (area.at(corner) - disc->center).length() <= reach; });
+}
+
+std::optional<std::vector<Rect>> Circle::damageOfMove(const Transform& before, const Transform& after,
+                                                      const Rect& clip) const {
+  if (gradient() || stroke().width > 0 || width() != height()) return std::nullopt;
+  const auto from = discOf(before, width() / 2);
+  const auto to = discOf(after, width() / 2);
+  if (!from || !to) return std::nullopt;
+
+  const Rect box = from->box().united(to->box()).intersected(clip);
+  std::vector<Rect> damage;
+  if (box.isEmpty()) return damage;
+  const double height = box.height / ringBands;
+  const Span across{box.left(), box.right()};
+  for (int band = 0; band < ringBands; ++band) {
+    const double top = box.top() + band * height;
+    const double bottom = top + height;
+    const Span shown = from->reach(top, bottom, false).around(to->reach(top, bottom, false)).within(across);
+    if (shown.isEmpty()) continue;
+    // What both fill in every row of the band looks the same.
+    Span kept = from->reach(top, bottom, true).within(to->reach(top, bottom, true));
+    kept = Span{kept.start + edgeSlack, kept.end - edgeSlack}.within(shown);
+    if (kept.isEmpty()) {
+      damage.push_back({shown.start, top, shown.end - shown.start, height});
+      continue;
+    }
+    if (kept.start > shown.start) damage.push_back({shown.start, top, kept.start - shown.start, height});
+    if (kept.end < shown.end) damage.push_back({kept.end, top, shown.end - kept.end, height});
+  }
+  return damage;
 }
 
 Polygon::Polygon(Stage& stage, const Options& options) : Shape(stage, {}, options) {

@@ -103,6 +103,11 @@ class Circle : public Shape {
 
   bool contains(Point point) const override;
   void paint(Canvas& canvas) const override;
+  bool covers(const Transform& toArea, const Rect& area) const override;
+  /// Of a plain disc, only the ring between its old and new edges, so that a growing circle that fills the
+  /// screen doesn't paint it all again on every frame.
+  std::optional<std::vector<Rect>> damageOfMove(const Transform& before, const Transform& after,
+                                                const Rect& clip) const override;
 };
 
 struct PolygonOptions {

@@ -44,6 +44,42 @@ TEST_F(Painting, ALargeMaskShowsTheSameInsideOnItsEdgeAndOutside) {
   }
 }
 
+/// A circle is filled without a path. It must match the same disc drawn from one, but for its smoothed edge.
+TEST_F(Painting, ACircleLooksLikeTheSameDiscDrawnAsAPath) {
+  struct Case {
+    Point center;
+    double radius;
+    Color fill;
+  };
+  // On whole pixels, where the picture lands exactly.
+  const Case cases[] = {{{100, 200}, 37, red},
+                        {{320, 640}, 300, red.withAlpha(0.6)},
+                        {{-200, 1400}, 900, red},
+                        {{600, 20}, 3, red}};
+  stage.setBackground(blue);
+  for (const Case& each : cases) {
+    auto& path = stage.add<Image>(
+        {.file = disc, .size = Size{2 * each.radius, 2 * each.radius}, .at = each.center, .fill = each.fill});
+    const Bitmap wanted = stage.capture(stage.screenArea());
+    path.remove();
+    auto& circle = stage.add<Circle>({.radius = each.radius, .at = each.center, .fill = each.fill});
+    const Bitmap painted = stage.capture(stage.screenArea());
+    loop.dispatch([&] { circle.remove(); });
+
+    for (int y = 0; y < painted.height(); y += 3) {
+      for (int x = 0; x < painted.width(); ++x) {
+        const double distance = (Point(x + 0.5, y + 0.5) - each.center).length();
+        const Color a = painted.pixel(x, y);
+        const Color b = wanted.pixel(x, y);
+        const double difference = std::abs(a.red - b.red) + std::abs(a.blue - b.blue);
+        // A path's circle is made of curves, which stray from a large one by a quarter of a pixel.
+        ASSERT_LT(difference, std::abs(distance - each.radius) < 1.5 ? 0.6 : 0.02)
+            << each.radius << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Painting, TurnsAndFadesAPicture) {
   stage.setBackground(blue);
   auto& bar = stage.add<Image>({.file = disc, .size = Size{400, 40}, .at = {300, 300}, .fill = red});
@@ -104,10 +140,11 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
   const auto addNode = [&]() -> Node& {
     Group& parent = *pick(groups);
     const Color fill{upTo(1), upTo(1), upTo(1)};
-    switch (random() % 4) {
+    switch (random() % 5) {
       case 0: return *groups.emplace_back(parent.add<Group>());
       case 1: return parent.add<Text>({.text = "Qjy", .size = 20 + upTo(40), .fill = fill});
       case 2: return parent.add<Image>({.file = disc, .fill = fill});
+      case 3: return parent.add<Circle>({.radius = 1 + upTo(300), .fill = fill});
       default: return parent.add<Rectangle>({.size = {1 + upTo(500), 1 + upTo(500)}, .fill = fill});
     }
   };
@@ -117,7 +154,7 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
   for (int round = 0; round < 400; ++round) {
     if (round % 3 == 0) nodes.emplace_back(addNode());
     Node* node = pick(nodes);
-    switch (node ? random() % 10 : 99) {
+    switch (node ? random() % 12 : 99) {
       case 0: node->setVisible(!node->isVisible() || random() % 2); break;
       case 1: node->setAlpha(upTo(2)); break;
       case 2: node->setAnchor(anchors::topLeft); break;
@@ -126,6 +163,9 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
       case 5: node->setMask(Mask{.picture = disc, .size = Size{300, 300}}); break;
       case 6: loop.dispatch([&] { node->remove(); }); break;
       case 7: node->setRotation(node->asGroup() ? 0 : 90); break;
+      // Mostly a figure alone, which may then damage less than both of its boxes.
+      case 8: node->setScale(upTo(3)); break;
+      case 9: node->setMaskScale(0.1 + upTo(3)); break;
       case 99: break;
       default: node->setPosition({upTo(300), upTo(600)});
     }
@@ -141,16 +181,35 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
   }
 }
 
+/// Only the ring between the old edge and the new is painted again, as when a screen is revealed.
+TEST_F(Painting, AMaskThatGrowsAndShrinksShowsWhatAFreshFrameShows) {
+  Renderer renderer(stage);
+  renderer.resize(320, 640);
+  stage.setBackground(blue);
+  auto& sheet = stage.add<Rectangle>({.size = {640, 1280}, .at = {320, 640}, .fill = red});
+  sheet.setMask(Mask{.picture = disc, .at = {-120, 250}, .scale = 0.5});
+  for (const double scale : {0.5, 0.7, 1.2, 2.5, 5.0, 9.0, 16.0, 30.0, 11.0, 4.0, 1.0}) {
+    sheet.setMaskScale(scale);
+    renderer.render();
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = 0; i < 320 * 640; i += 7) {
+      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
+      ASSERT_NEAR(painted.red, fresh.pixel(i % 320, i / 320).red, 0.02)
+          << "scale " << scale << ", pixel " << i;
+    }
+  }
+}
+
 TEST_F(Painting, TheCacheStaysWithinItsBudget) {
   Renderer renderer(stage);
   renderer.resize(640, 1280);
   auto& picture = stage.add<Image>({.file = disc, .at = {320, 640}});
-  for (int side = 1000; side < 1030; ++side) {
+  for (int side = 1000; side < 1050; ++side) {
     picture.setSize(Size(side, side));
     renderer.render();
   }
-  EXPECT_GT(stage.cachedBytes(), 4'000'000u);
-  EXPECT_LT(stage.cachedBytes(), 64'000'000u);
+  EXPECT_GT(stage.cachedBytes(), 64'000'000u);
+  EXPECT_LT(stage.cachedBytes(), 135'000'000u);
 }
 
 TEST_F(Painting, ABounceJustPastFullSizeStretchesTheRasterItHas) {

@@ -91,8 +91,8 @@ void FrameMeter::watch(Duration time) {
 
 double FrameMeter::workUntil(const Target& tapped, const Target& result) {
   const Point position = driver_.expect(tapped).center();
-  frame([&] { driver_.touchDown(position); });
-  double work = frame([&] { driver_.touchUp(position); });
+  double work = frame([&] { driver_.touchDown(position); });
+  work += frame([&] { driver_.touchUp(position); });
   for (const Duration end = phone_.loop().now() + longestMotion; !driver_.sees(result); work += frame()) {
     if (phone_.loop().now() > end) throw DriverError(result.describe() + " never came");
   }

@@ -30,7 +30,8 @@ class FrameMeter {
   /// For motion that never ends.
   void watch(Duration time);
 
-  /// The sum of all the frames from a tap up to and with the first one that shows `result`.
+  /// The sum of all the frames from the touch that begins a tap up to and with the first one that shows
+  /// `result`, whether or not they paint.
   double workUntil(const Target& tapped, const Target& result);
 
   /// The frame that this share of all those timed stays within, against the yardstick's median.

@@ -102,6 +102,11 @@ class Tour {
     });
   }
 
+  /// The tap makes the editor's scene, hidden, and sets off the circle of the app's colour that grows from
+  /// the slot. Only when the circle fills the screen is the editor itself made and shown, on a background
+  /// of that same colour. Until that frame the user sees nothing of it, so every frame of the zoom is part
+  /// of the way to the editor's first frame, and is counted; the count ends with that frame, in which the
+  /// editor's bar, and so its label field, first stands on the screen.
   void openEditors() {
     for (int slot = 1; slot <= std::min(SampleApp::slotCount, effort_.manyVisits); ++slot) {
       FrameMeter meter = newMeter();

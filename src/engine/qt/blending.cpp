@@ -150,6 +150,39 @@ void blendColor(QImage& target, const QRect& area, QColor color) {
   }
 }
 
+void blendDisc(QImage& target, const QRect& clip, Point center, double radius, QColor color) {
+  const QRect inside = clip & target.rect();
+  const QRgb source = qPremultiply(color.rgba());
+  const double outer = radius + 0.5;
+  const double solid = radius - 0.5;
+  const int top = std::max(inside.top(), static_cast<int>(std::floor(center.y - outer)));
+  const int bottom = std::min(inside.bottom(), static_cast<int>(std::ceil(center.y + outer)));
+  for (int y = top; y <= bottom; ++y) {
+    const double down = y + 0.5 - center.y;
+    if (std::abs(down) >= outer) continue;
+    const double reach = std::sqrt(outer * outer - down * down);
+    const double full = std::abs(down) < solid ? std::sqrt(solid * solid - down * down) : -1;
+    // Pixels whose centres lie within `full` of the middle are wholly inside.
+    const int fullFrom = static_cast<int>(std::ceil(center.x - full - 0.5));
+    const int fullTo = static_cast<int>(std::floor(center.x + full - 0.5));
+    const int from = std::max(inside.left(), static_cast<int>(std::floor(center.x - reach - 0.5)));
+    const int to = std::min(inside.right(), static_cast<int>(std::ceil(center.x + reach - 0.5)));
+    auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+    for (int x = from; x <= to; ++x) {
+      if (x >= fullFrom && x <= fullTo) {
+        const int end = std::min(fullTo, to);
+        blendColor(target, QRect(x, y, end - x + 1, 1), color);
+        x = end;
+        continue;
+      }
+      const double distance = std::hypot(x + 0.5 - center.x, down);
+      const double coverage = std::clamp(outer - distance, 0.0, 1.0);
+      const auto weight = static_cast<unsigned>(std::lround(coverage * whole));
+      if (weight > 0) row[x] = over(narrow(mix(0, widen(source), weight)), row[x]);
+    }
+  }
+}
+
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const Transform& toTarget,
                  double opacity) {
   const auto toSource = toTarget.inverted();

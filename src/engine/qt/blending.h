@@ -10,6 +10,9 @@
 namespace zelvo {
 
 void blendColor(QImage& target, const QRect& area, QColor color);
+/// A disc of one colour, in the target's pixels. A pixel on the edge is covered as far as its centre lies
+/// within half a pixel of it.
+void blendDisc(QImage& target, const QRect& clip, Point center, double radius, QColor color);
 
 /// For a picture that stands at an angle. `toTarget` maps the source's pixels to the target's.
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const Transform& toTarget,

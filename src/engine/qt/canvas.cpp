@@ -73,6 +73,23 @@ void Canvas::drawShape(const QPainterPath& outline, const Shape& shape) {
   }
 }
 
+void Canvas::drawEllipse(const Rect& box, const Shape& shape) {
+  // An upright circle of one colour, however large, needs no path: a path costs its whole size to fill.
+  const Rect pixels = toPixels_.map(box);
+  const bool isPlainDisc = toPixels_.isAxisAligned() && std::abs(pixels.width - pixels.height) < tolerance &&
+                           !shape.gradient() && shape.stroke().width <= 0 &&
+                           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (!isPlainDisc) {
+    QPainterPath path;
+    path.addEllipse(toQt(box));
+    return drawShape(path, shape);
+  }
+  if (shape.fill().alpha <= 0) return;
+  prepare({}, 1);
+  blendDisc(target(), clip(), pixels.center(), pixels.width / 2,
+            toQt(shape.fill().withAlpha(shape.fill().alpha * opacity_)));
+}
+
 void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Rect& rect, Color tint) {
   const double scale =
       std::max(std::hypot(toPixels_.xx, toPixels_.yx), std::hypot(toPixels_.xy, toPixels_.yy)) / density_;

@@ -22,6 +22,8 @@ class Canvas {
   void fillRect(const Rect& rect, Color color);
   /// Fills and strokes `outline` as `shape` says.
   void drawShape(const QPainterPath& outline, const Shape& shape);
+  /// The ellipse in `box`.
+  void drawEllipse(const Rect& box, const Shape& shape);
   void drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Rect& rect, Color tint);
 
  private:

@@ -57,8 +57,12 @@ const Node* PaintPass::findCover(const Node& node, const Transform& parent, cons
   if (!toPixels.isAxisAligned() || (node.clip_ && !spansArea(*node.clip_))) return nullptr;
 
   const Group* group = node.asGroup();
-  if (!group)
-    return spansArea(node.localBounds()) && static_cast<const Figure&>(node).isOpaque() ? &node : nullptr;
+  if (!group) {
+    const auto& figure = static_cast<const Figure&>(node);
+    const Rect pixels(area.x(), area.y(), area.width(), area.height());
+    return (spansArea(node.localBounds()) && figure.isOpaque()) || figure.covers(toPixels, pixels) ? &node
+                                                                                                   : nullptr;
+  }
   for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
     if (const Node* cover = findCover(**child, toPixels, area)) return cover;
   }

@@ -15,7 +15,10 @@ namespace zelvo {
 
 class RasterCache {
  public:
-  static constexpr std::size_t budget = 48 << 20;
+  /// About ten full screens of the largest phones. A trip from the home screen into an editor and back shows
+  /// a backdrop, a photo, the cards of the picker and a mask that each fill one, and with less room they
+  /// pushed one another out, to be rasterised again each time.
+  static constexpr std::size_t budget = 128 << 20;
   /// A drawing taller than two bands is rasterised a band at a time, when one of its rows is first asked for:
   /// a screen's background mostly lies under other figures.
   static constexpr int bandRows = 256;

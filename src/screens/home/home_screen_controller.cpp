@@ -23,7 +23,7 @@ constexpr Duration hideSoundDelay = 300ms;
 
 HomeScreenMenu& HomeScreenController::load() {
   clear();
-  menu_ = services_.frame.stage.add<HomeScreenMenu>(services_);
+  menu_ = services_.frame.stage.add<HomeScreenMenu>(services_, backdrop_);
   return *menu_;
 }
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "base/lifetime.h"
+#include "screens/home/home_screen_menu.h"
 
 namespace zelvo {
 
-class HomeScreenMenu;
 struct Services;
 
 class HomeScreenController {
@@ -33,6 +34,7 @@ class HomeScreenController {
  private:
   Services& services_;
   Weak<HomeScreenMenu> menu_;
+  std::optional<HomeBackdrop> backdrop_;
 };
 
 }  // namespace zelvo

@@ -45,9 +45,10 @@ CircleZoomOptions zoomAt(const SlotButton& button, Color color, CircleZoomOption
 
 }  // namespace
 
-HomeScreenMenu::HomeScreenMenu(Services& services)
+HomeScreenMenu::HomeScreenMenu(Services& services, std::optional<HomeBackdrop>& backdrop)
     : Group(services.frame.stage, services.frame.metrics.center()),
       services_(services),
+      backdrop_(backdrop),
       frame_(services.frame),
       style_(homeMenuStyle(manifest().menuType())),
       sideShadow_(addSideShadow()) {
@@ -100,16 +101,30 @@ void HomeScreenMenu::addBackground() {
   holder.setClip(area);
   addBand(*this, area, veilColor);
   picture->getThumbnail(services_.account.images, holder, {.displaySpinner = false},
-                        [&holder, area](std::optional<Filetable> file) {
-                          if (!file) return;
+                        [this, &holder, area](std::optional<Filetable> file) {
+                          const auto picture = file ? backdropOf(*file) : std::nullopt;
+                          if (!picture) return;
                           // On a tablet the picture is too narrow at the area's height.
                           const double height = std::max(area.height, area.width / pictureAspect);
-                          holder.add<Image>({.file = file->filename,
-                                             .directory = file->baseDir,
+                          holder.add<Image>({.bitmap = picture,
                                              .size = Size{height * pictureAspect, height},
                                              .at = area.center(),
                                              .id = "home_background"});
                         });
+}
+
+std::optional<Bitmap> HomeScreenMenu::backdropOf(const Filetable& file) {
+  const auto path = stage().folders().pathOf(file);
+  std::error_code error;
+  const auto written =
+      path ? std::filesystem::last_write_time(*path, error) : std::filesystem::file_time_type();
+  if (!path || error) return std::nullopt;
+  if (!backdrop_ || backdrop_->file != *path || backdrop_->written != written) {
+    auto picture = Bitmap::load(*path);
+    if (!picture) return std::nullopt;
+    backdrop_ = HomeBackdrop{*path, written, std::move(*picture)};
+  }
+  return backdrop_->picture;
 }
 
 void HomeScreenMenu::addTopBar() {

@@ -2,20 +2,34 @@
 // it is previewed and published. Its own coordinates are the screen's, and it scales about its middle.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
+#include "engine/bitmap.h"
 #include "engine/group.h"
 
 namespace zelvo {
 
 class Image;
+struct Filetable;
 class Manifest;
 class SlotLayer;
 struct Frame;
 struct HomeMenuStyle;
 struct Services;
 
+/// The picture behind the slots, decoded. A menu is made again on each return from an editor, and reading
+/// the file anew would have the photo scaled to the screen anew on that first frame, too.
+struct HomeBackdrop {
+  Path file;
+  std::filesystem::file_time_type written;
+  Bitmap picture;
+};
+
 class HomeScreenMenu : public Group {
  public:
-  explicit HomeScreenMenu(Services& services);
+  /// `backdrop` outlives the menu, and is filled or replaced when its picture is another.
+  HomeScreenMenu(Services& services, std::optional<HomeBackdrop>& backdrop);
 
   /// Takes the options panel in, and takes the back key, which then acts as the back glyph.
   void showOptions();
@@ -44,10 +58,12 @@ class HomeScreenMenu : public Group {
   const Manifest& manifest() const;
   Image& addSideShadow();
   void addBackground();
+  std::optional<Bitmap> backdropOf(const Filetable& file);
   void addTopBar();
   void openSlot(int slot);
 
   Services& services_;
+  std::optional<HomeBackdrop>& backdrop_;
   Frame& frame_;
   const HomeMenuStyle& style_;
   Image& sideShadow_;
