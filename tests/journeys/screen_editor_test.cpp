@@ -107,6 +107,15 @@ TEST_F(ScreenEditor, TheBackKeyIsLeftAsItWasFound) {
   EXPECT_EQ(frame().keyController.depth(), depth);
 }
 
+TEST_F(ScreenEditor, TheBackKeyWhileDoneWaitsForTheKeyboardHasTheLastWord) {
+  open("Other_QRCode");
+  run("tap #label\ntype \"Menu\"\nenter\ntap #code\ntype \"bakery.example\"\ntap #done");
+  // Done waits for the keyboard to slide away, and the back key closes the screen meanwhile.
+  runner.phone().platform().pressBack();
+  run("expect @Other_QRCode\ntap #close\ntap #close\nexpect #home_screen");
+  EXPECT_EQ(document().getManifest().getLink(1), nullptr);
+}
+
 TEST_F(ScreenEditor, AnImpatientUserUpsetsNoAnimation) {
   storeCall(1);
   const Json before = storedLink(1);

@@ -123,6 +123,7 @@ void TemplateViewController::enterScene() {
 void TemplateViewController::exitScene() {
   if (state_ != State::Entering && state_ != State::Shown) return;
   state_ = State::Leaving;
+  asking_.end();
   editor_->willExit(transition(Direction::Back, Phase::Began));
 }
 
@@ -135,9 +136,10 @@ void TemplateViewController::didExitScene() {
 
 void TemplateViewController::isSceneReady(Callback proceed, LeaveMode mode) {
   if (state_ != State::Shown) return proceed();
-  editor_->hideKeyboard([&editor = *editor_, mode, proceed = std::move(proceed)] {
+  // The back key may close the screen while Done waits for the keyboard, and the content is gone by then.
+  editor_->hideKeyboard(asking_.restart().guard([&editor = *editor_, mode, proceed = std::move(proceed)] {
     mode == LeaveMode::Submit ? editor.isReadyToSubmit(proceed) : editor.isSceneReady(proceed);
-  });
+  }));
 }
 
 void TemplateViewController::decreaseWebViewHeight() {

@@ -29,7 +29,8 @@ class TemplateViewController {
   void exitScene();
   void didExitScene();
 
-  /// Asks the editor on screen whether it may be left; with none, `proceed` is called at once.
+  /// Asks the editor on screen whether it may be left; with none, `proceed` is called at once. Of two
+  /// questions asked while the keyboard goes, only the later is put to the editor.
   void isSceneReady(Callback proceed, LeaveMode mode);
   void decreaseWebViewHeight();
   void resetWebView();
@@ -51,6 +52,8 @@ class TemplateViewController {
   EditorFactory makeEditor_;
   Weak<TemplateEditor> editor_;
   State state_ = State::Away;
+  /// The question waiting for the keyboard to go. The next question replaces it, and leaving drops it.
+  Scope asking_;
 };
 
 }  // namespace zelvo
