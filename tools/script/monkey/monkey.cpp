@@ -15,6 +15,8 @@ constexpr std::size_t eventsReported = 30;
 constexpr int eventsBetweenRests = 200;
 constexpr int restsBetweenWaysOut = 6;
 constexpr int eventsBetweenPaints = 100;
+/// More than replies are ever held back for.
+constexpr int mostCoveredLooks = 20;
 
 constexpr double hurriedShare = 0.45;
 constexpr Duration hurriedPauses[] = {0ms, 0ms, 16ms, 50ms, 120ms, 250ms, 400ms};
@@ -60,6 +62,8 @@ void Monkey::run(int count) {
     for (int round = 1; events_ < count; ++round) {
       for (int move = 1; move <= eventsBetweenRests && events_ < count; ++move) {
         look();
+        // The back key or a restart would take the monkey past a cover that never goes, and hide it.
+        if (coveredLooks_ > mostCoveredLooks) checkNotBlocked();
         makeMove();
         if (move % eventsBetweenPaints == 0) driver().remote().paint();
         pause();
@@ -103,6 +107,7 @@ void Monkey::look() {
   furnishPhone();
   sighting_ = lookout_.look();
   reached_.insert(sighting_.screens.begin(), sighting_.screens.end());
+  coveredLooks_ = sighting_.controls.empty() || sighting_.hasGear ? coveredLooks_ + 1 : 0;
 }
 
 void Monkey::record(const std::string& event) {

@@ -76,6 +76,8 @@ class Monkey {
   /// By screen and control.
   std::map<std::string, int> uses_;
   std::set<std::string> reached_;
+  /// How many looks in a row have found the gear, or no control.
+  int coveredLooks_ = 0;
   int events_ = 0;
   /// Replies are held back until this many events have been sent.
   int repliesDue_ = 0;
