@@ -9,9 +9,16 @@
 namespace zelvo {
 namespace {
 
+/// The codec fills in what a cut JPEG lacks, so its end marker has to be there too.
+bool endsLikeJpeg(const Path& file) {
+  const auto bytes = readFile(file);
+  return bytes && bytes->ends_with("\xFF\xD9");
+}
+
 bool loads(const Path& file) {
   const std::string extension = file.extension();
   if (extension.starts_with(".damaged")) return false;
+  if (extension == ".jpg" && !endsLikeJpeg(file)) return false;
   if (extension == ".png" || extension == ".jpg") return Bitmap::load(file).has_value();
   if (file.filename() == Manifest::fileName) return Manifest::load(file).has_value();
   return DataTable(file).load() || DataTable(file, DataTable::Form::Scrambled).load();
