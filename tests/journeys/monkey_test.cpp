@@ -1,14 +1,15 @@
-// The monkey's own checks, each made to fail on purpose.
+// The monkey's own checks, each made to fail on purpose, and what it counts as reached.
 
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "editor_rig.h"
 #include "engine/bitmap.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
 #include "frame/loading_gear.h"
 #include "frame/touch_overlay.h"
-#include "support/app_rig.h"
+#include "script/monkey/lookout.h"
 
 namespace zelvo {
 namespace {
@@ -48,6 +49,14 @@ TEST_F(MonkeyChecks, AStoredFileThatDoesNotLoadFails) {
                 ThrowsMessage<DriverError>(HasSubstr(file.filename().string() + " doesn't load")));
     removePath(file);
   }
+}
+
+using MonkeySight = EditorRig;
+
+TEST_F(MonkeySight, AnEditorCountsAlsoWhenItHoldsNothingButItsPage) {
+  open("Map_Location");
+  driver().settle();
+  EXPECT_THAT(Lookout(runner).look().screens, testing::Contains("MapEditor:Map_Location"));
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void Lookout::visit(const Node& node, const Transform& parentToContent, Rect cli
   if (node.clip()) clip = clip.intersected(toContent.map(*node.clip()));
   if (clip.isEmpty()) return;
   const std::size_t controlsBefore = sighting_.controls.size();
+  const std::size_t pagesBefore = sighting_.pages.size();
   const auto sheetsAbove = std::ssize(sheets_);
   sighting_.hasGear |= node.id() == "loadingGear";
 
@@ -115,7 +116,10 @@ void Lookout::visit(const Node& node, const Transform& parentToContent, Rect cli
       isCovered_ = fills;
     }
   }
-  if (kind.isScreen && sighting_.controls.size() > controlsBefore) noteScreen(node);
+  // The map editors hold nothing but their page, which the scripted page works.
+  if (kind.isScreen && (sighting_.controls.size() > controlsBefore || sighting_.pages.size() > pagesBefore)) {
+    noteScreen(node);
+  }
 }
 
 const Lookout::Kind& Lookout::kindOf(const Node& node) {

@@ -22,7 +22,7 @@ struct LiveControl {
 struct Sighting {
   /// From the top down. While a dialog shows, these are its buttons.
   std::vector<LiveControl> controls;
-  /// The names of the screens and panels that hold them, the innermost first.
+  /// The names of the screens and panels that hold them or a page, the innermost first.
   std::vector<std::string> screens;
   /// Touches that begin here belong to a web view.
   std::vector<Rect> pages;
