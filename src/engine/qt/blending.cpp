@@ -69,31 +69,6 @@ class Sampler {
   std::int64_t height_;
 };
 
-/// The smallest box that holds every pixel that isn't transparent; empty for a picture that has none.
-QRect inkOf(const QImage& image) {
-  const int width = image.width();
-  const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-  const auto isClear = [&](int y) {
-    return std::all_of(row(y), row(y) + width, [](QRgb pixel) { return pixel == 0; });
-  };
-  int top = 0;
-  int bottom = image.height() - 1;
-  while (top <= bottom && isClear(top)) ++top;
-  if (top > bottom) return {};
-  while (isClear(bottom)) --bottom;
-  int left = width - 1;
-  int right = 0;
-  for (int y = top; y <= bottom; ++y) {
-    const QRgb* pixels = row(y);
-    left =
-        static_cast<int>(std::find_if(pixels, pixels + left, [](QRgb pixel) { return pixel != 0; }) - pixels);
-    for (int x = width - 1; x > right; --x) {
-      if (pixels[x] != 0) right = x;
-    }
-  }
-  return {QPoint(left, top), QPoint(right, bottom)};
-}
-
 std::int64_t floorDivision(std::int64_t dividend, std::int64_t divisor) {
   const std::int64_t quotient = dividend / divisor;
   return quotient - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0));
@@ -126,6 +101,30 @@ QRgb over(QRgb source, QRgb beneath) {
 }
 
 }  // namespace
+
+QRect inkOf(const QImage& image) {
+  const int width = image.width();
+  const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+  const auto isClear = [&](int y) {
+    return std::all_of(row(y), row(y) + width, [](QRgb pixel) { return pixel == 0; });
+  };
+  int top = 0;
+  int bottom = image.height() - 1;
+  while (top <= bottom && isClear(top)) ++top;
+  if (top > bottom) return {};
+  while (isClear(bottom)) --bottom;
+  int left = width - 1;
+  int right = 0;
+  for (int y = top; y <= bottom; ++y) {
+    const QRgb* pixels = row(y);
+    left =
+        static_cast<int>(std::find_if(pixels, pixels + left, [](QRgb pixel) { return pixel != 0; }) - pixels);
+    for (int x = width - 1; x > right; --x) {
+      if (pixels[x] != 0) right = x;
+    }
+  }
+  return {QPoint(left, top), QPoint(right, bottom)};
+}
 
 void blendColor(QImage& target, const QRect& area, QColor color) {
   // Four pixels at a time, each as two pairs of channels.
@@ -183,14 +182,14 @@ void blendDisc(QImage& target, const QRect& clip, Point center, double radius, Q
   }
 }
 
-void blendTurned(QImage& target, const QRect& clip, const QImage& source, const Transform& toTarget,
-                 double opacity) {
+void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
+                 const Transform& toTarget, double opacity) {
+  if (ink.isEmpty()) return;
   const auto toSource = toTarget.inverted();
   if (!toSource) return;
   const QRect area =
       snapToPixels(toTarget.map(Rect(0, 0, source.width(), source.height())).grown(1)) & clip & target.rect();
-  const QRect ink = inkOf(source);
-  if (ink.isEmpty()) return;
+  if (area.isEmpty()) return;
   const Sampler sample(source);
   const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
   const std::int64_t uStep = toFixed(toSource->xx);

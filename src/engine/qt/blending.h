@@ -14,8 +14,12 @@ void blendColor(QImage& target, const QRect& area, QColor color);
 /// within half a pixel of it.
 void blendDisc(QImage& target, const QRect& clip, Point center, double radius, QColor color);
 
-/// For a picture that stands at an angle. `toTarget` maps the source's pixels to the target's.
-void blendTurned(QImage& target, const QRect& clip, const QImage& source, const Transform& toTarget,
-                 double opacity);
+/// The smallest box that holds every pixel that isn't transparent; empty for a picture that has none.
+QRect inkOf(const QImage& image);
+
+/// For a picture that stands at an angle. `toTarget` maps the source's pixels to the target's. Only `ink`, a
+/// box that holds every pixel of the source that isn't transparent, is sampled.
+void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
+                 const Transform& toTarget, double opacity);
 
 }  // namespace zelvo

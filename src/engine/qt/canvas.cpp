@@ -111,7 +111,7 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
   const QRgb color = toQt(tint.withAlpha(1)).rgb();
   const bool asItIs = original && pixels == original->size() && color == qRgb(255, 255, 255);
   const auto rasterOf = [&](int top, int bottom) {
-    return asItIs ? *original : rasters_.raster(artwork, pixels, color, top, bottom);
+    return asItIs ? RasterCache::Raster{*original, {}} : rasters_.raster(artwork, pixels, color, top, bottom);
   };
 
   if (landsOnPixels) {
@@ -119,15 +119,16 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
     // Copied straight to the screen, it needs only the rows within the clip.
     const QPoint corner = snapToPixels(toPixels_.map(rect)).topLeft();
     const QRect rows = painter_.hasClipping() ? clip() : target().rect();
-    painter_.drawImage(corner, rasterOf(rows.top() - corner.y(), rows.bottom() + 1 - corner.y()));
+    painter_.drawImage(corner, rasterOf(rows.top() - corner.y(), rows.bottom() + 1 - corner.y()).image);
     return;
   }
-  const QImage image = rasterOf(0, pixels.height());
+  const auto [image, ink] = rasterOf(0, pixels.height());
   if (!toPixels_.isAxisAligned() && painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
     const Transform fromImage = Transform::translation(rect.at(anchors::topLeft)) *
                                 Transform::scaling(rect.width / image.width(), rect.height / image.height());
     prepare({}, 1);
-    blendTurned(target(), clip(), image, toPixels_ * fromImage, opacity_ * tint.alpha);
+    blendTurned(target(), clip(), image, asItIs ? inkOf(image) : ink, toPixels_ * fromImage,
+                opacity_ * tint.alpha);
   } else {
     prepare(toPixels_, tint.alpha);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);

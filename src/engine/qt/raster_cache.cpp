@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/qt/blending.h"
+
 namespace zelvo {
 namespace {
 
@@ -25,13 +27,13 @@ int bandCount(int rows) {
 
 }  // namespace
 
-QImage RasterCache::raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint, int top,
-                           int bottom) {
+RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels,
+                                        QRgb tint, int top, int bottom) {
   const Key key{artwork.get(), pixels.width(), pixels.height(), tint};
   if (const auto found = index_.find(key); found != index_.end() && !found->second->artwork.expired()) {
     entries_.splice(entries_.begin(), entries_, found->second);
     rasteriseBands(entries_.front(), *artwork, top, bottom);
-    return entries_.front().image;
+    return {entries_.front().image, entries_.front().ink};
   }
 
   const bool inBands = artwork->rasterisesInRows() && bandCount(pixels.height()) > 2;
@@ -40,8 +42,10 @@ QImage RasterCache::raster(const std::shared_ptr<const Artwork>& artwork, QSize 
   // Without an alpha channel it is copied to the screen rather than blended.
   if (artwork->isOpaque()) image.reinterpretAsFormat(QImage::Format_RGB32);
 
+  // Of a drawing not yet rasterised, or one without an alpha channel, all may be ink.
+  const QRect ink = inBands || artwork->isOpaque() ? image.rect() : inkOf(image);
   makeRoom(image.sizeInBytes());
-  entries_.push_front({key, artwork, std::move(image)});
+  entries_.push_front({key, artwork, std::move(image), ink});
   index_[key] = entries_.begin();
   Entry& entry = entries_.front();
   bytes_ += entry.image.sizeInBytes();
@@ -49,7 +53,7 @@ QImage RasterCache::raster(const std::shared_ptr<const Artwork>& artwork, QSize 
     entry.bandsDone.resize(bandCount(pixels.height()));
     rasteriseBands(entry, *artwork, top, bottom);
   }
-  return entry.image;
+  return {entry.image, entry.ink};
 }
 
 void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom) {

@@ -23,8 +23,14 @@ class RasterCache {
   /// a screen's background mostly lies under other figures.
   static constexpr int bandRows = 256;
 
+  struct Raster {
+    QImage image;
+    /// Holds every pixel that isn't transparent: what a turned raster is blended over is narrowed to it.
+    QRect ink;
+  };
+
   /// The rows from `top` to `bottom` (exclusive) are rasterised; others may not be.
-  QImage raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint, int top = 0,
+  Raster raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint, int top = 0,
                 int bottom = std::numeric_limits<int>::max());
   std::size_t bytes() const { return bytes_; }
 
@@ -35,6 +41,8 @@ class RasterCache {
     /// Tells when the address in the key has come to mean another artwork.
     std::weak_ptr<const Artwork> artwork;
     QImage image;
+    /// Found once, rather than each time the raster is blended.
+    QRect ink;
     /// Of a drawing rasterised in bands, whether each has been done. Empty when all have.
     std::vector<bool> bandsDone;
   };
