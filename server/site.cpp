@@ -84,13 +84,16 @@ std::optional<Response> Site::route(const Request& request) const {
 
 std::optional<Response> Site::preview(std::string_view path) const {
   const AppPath asked(path);
-  const Store::Turn turn(store_);
-  const auto app = store_.apps.find(AppKey::Preview, asked.key);
-  if (!app) return std::nullopt;
-  if (asked.file == paths::icon) return picture(app->icon.picture, Caching::Never);
-  if (asked.file == paths::iconThumbnail) return picture(app->icon.thumbnail, Caching::Never);
-
-  const auto draft = store_.apps.draft(*app);
+  std::optional<Edition> draft;
+  {
+    const Store::Turn turn(store_);
+    const auto app = store_.apps.find(AppKey::Preview, asked.key);
+    if (!app) return std::nullopt;
+    if (asked.file == paths::icon) return picture(app->icon.picture, Caching::Never);
+    if (asked.file == paths::iconThumbnail) return picture(app->icon.thumbnail, Caching::Never);
+    draft = store_.apps.draft(*app);
+  }
+  // Pages are built outside the turn, so that other requests needn't wait for them.
   if (!draft) return std::nullopt;
   if (asked.isPage()) return builtApp(*draft, Audience::Maker);
   if (asked.file != paths::document) return std::nullopt;
@@ -100,14 +103,16 @@ std::optional<Response> Site::preview(std::string_view path) const {
 
 std::optional<Response> Site::published(std::string_view path, Method method) const {
   const AppPath asked(path);
-  Store::Turn turn(store_);
-  const auto app = store_.apps.find(AppKey::Public, asked.key);
-  const auto publication = app && asked.isPage() ? store_.apps.publication(*app) : std::nullopt;
-  if (!publication) return std::nullopt;
-  Response page = builtApp(*publication, Audience::Public);
-  if (method == Method::Get) store_.apps.countView(*app);
-  turn.commit();
-  return page;
+  std::optional<Edition> publication;
+  {
+    Store::Turn turn(store_);
+    const auto app = store_.apps.find(AppKey::Public, asked.key);
+    publication = app && asked.isPage() ? store_.apps.publication(*app) : std::nullopt;
+    if (!publication) return std::nullopt;
+    if (method == Method::Get) store_.apps.countView(*app);
+    turn.commit();
+  }
+  return builtApp(*publication, Audience::Public);
 }
 
 std::optional<Response> Site::picture(std::string_view name, Caching caching) const {

@@ -38,15 +38,24 @@ Json registerUser(Call& call) {
   const std::string email = trim(call["UserEmail"]);
   if (const auto objection = objectionTo(call, email)) return refusal(*objection);
   if (!isAcceptablePassword(call["UserPassword"])) return refusal(ErrorCode::InvalidPassword);
-  return signIn(call, call.store.accounts.create(email, call["UserPassword"]));
+  std::string hash;
+  if (const auto code = call.aside([&] { hash = call.store.accounts.hash(call["UserPassword"]); })) {
+    return refusal(*code);
+  }
+  // Somebody else may have signed up with the address meanwhile.
+  if (const auto objection = objectionTo(call, email)) return refusal(*objection);
+  return signIn(call, call.store.accounts.create(email, hash));
 }
 
 Json logIn(Call& call) {
   const auto account = call.store.accounts.withAddress(call["UserName"]);
   if (!account) return refusal(ErrorCode::UnknownAddress);
-  if (!call.store.accounts.hasPassword(*account, call["UserPassword"])) {
-    return refusal(ErrorCode::WrongPassword);
+  const auto hash = call.store.accounts.passwordHashOf(*account);
+  bool matches = false;
+  if (const auto code = call.aside([&] { matches = hash && Accounts::matches(call["UserPassword"], *hash); })) {
+    return refusal(*code);
   }
+  if (!matches) return refusal(ErrorCode::WrongPassword);
   return signIn(call, *account);
 }
 
@@ -64,11 +73,22 @@ Json requestPasswordReset(Call& call) {
 
 Json changePassword(Call& call) {
   // Here "UserGuid" carries the token of the reset link, never the account's id.
-  const auto account = call.store.accounts.withResetToken(call["UserGuid"]);
-  const auto named = call.store.accounts.withAddress(call["UserName"]);
-  if (!account || !named || named->guid != account->guid) return refusal(ErrorCode::ResetExpired);
+  const auto resetting = [&call]() -> std::optional<Account> {
+    const auto account = call.store.accounts.withResetToken(call["UserGuid"]);
+    const auto named = call.store.accounts.withAddress(call["UserName"]);
+    if (!account || !named || named->guid != account->guid) return std::nullopt;
+    return account;
+  };
+  if (!resetting()) return refusal(ErrorCode::ResetExpired);
   if (!isAcceptablePassword(call["UserPassword"])) return refusal(ErrorCode::InvalidPassword);
-  call.store.accounts.finishReset(*account, call["UserPassword"]);
+  std::string hash;
+  if (const auto code = call.aside([&] { hash = call.store.accounts.hash(call["UserPassword"]); })) {
+    return refusal(*code);
+  }
+  // The link works once, also for two requests that arrive together.
+  const auto account = resetting();
+  if (!account) return refusal(ErrorCode::ResetExpired);
+  call.store.accounts.finishReset(*account, hash);
   return success();
 }
 

@@ -4,6 +4,20 @@
 
 namespace zelvo::server {
 
+std::optional<ErrorCode> Call::authorise() {
+  if (access == Access::Anyone) return std::nullopt;
+  const auto signedIn = store.accounts.withDevice((*this)["UserGuid"], (*this)["DeviceToken"]);
+  if (!signedIn) return ErrorCode::NotSignedIn;
+  account = *signedIn;
+
+  const std::string guid = optional("UserAppGuid");
+  if (access == Access::Account || (access == Access::AccountOrApp && guid.empty())) return std::nullopt;
+  const auto named = store.apps.find(AppKey::Guid, guid);
+  if (!named || named->account != account.guid) return ErrorCode::UnknownApp;
+  app = *named;
+  return std::nullopt;
+}
+
 std::string Call::optional(std::string_view key) const {
   const std::string value = request.form[key];
   return value == "nil" ? "" : value;

@@ -1,6 +1,7 @@
 // What an operation is given and what it answers. The table in operations.cpp says who may call which.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,15 +13,44 @@
 
 namespace zelvo::server {
 
+/// Who may call an operation.
+enum class Access {
+  Anyone,
+  /// "UserGuid" and "DeviceToken" must be those of a signed-in device.
+  Account,
+  /// As Account, and "UserAppGuid", if it is given, must be an app of that account.
+  AccountOrApp,
+  /// As Account, and "UserAppGuid" must be an app of that account.
+  App,
+};
+
 struct Call {
   Store& store;
   const Request& request;
+  Access access;
+  /// The request's turn at the store, held from before `authorise` to the reply.
+  Store::Turn& turn;
   /// The signed-in caller and the app of theirs that the request names, as far as the operation asks for
   /// them. What it doesn't ask for has an empty id.
   Account account;
   App app;
   /// Their files are removed once the operation has been committed.
   std::vector<std::string> obsoletePictures;
+
+  /// Fills in the caller and their app. Another's app is refused just as one that doesn't exist.
+  std::optional<ErrorCode> authorise();
+
+  /// Runs slow work that needs nothing of the store outside the turn, so that other requests go on
+  /// meanwhile; the turn must not have written yet. Access is checked again after it, since the caller's
+  /// app may have gone in the meantime: what stands in the way then is answered.
+  template <class Work>
+  std::optional<ErrorCode> aside(Work&& work) {
+    turn.pause();
+    // Should it throw, the paused turn has nothing left to undo.
+    work();
+    turn.resume();
+    return authorise();
+  }
 
   std::string operator[](std::string_view key) const { return request.form[key]; }
   /// Empty also for "nil", which the app sends for a value that it doesn't have.

@@ -16,16 +16,6 @@ constexpr std::string_view functionFolder = "/function/";
 constexpr std::string_view pushRegistration = "/api/v1/players";
 constexpr int protocolVersion = 1;
 
-enum class Access {
-  Anyone,
-  /// "UserGuid" and "DeviceToken" must be those of a signed-in device.
-  Account,
-  /// As Account, and "UserAppGuid", if it is given, must be an app of that account.
-  AccountOrApp,
-  /// As Account, and "UserAppGuid" must be an app of that account.
-  App,
-};
-
 struct Operation {
   std::string_view path;
   Access access;
@@ -78,21 +68,6 @@ constexpr Operation operations[] = {
     {"/function/errorreport", Access::Anyone, reportError},
 };
 
-/// Fills in the caller and their app. Another's app is refused just as one that doesn't exist.
-std::optional<ErrorCode> authorise(Call& call, Access access) {
-  if (access == Access::Anyone) return std::nullopt;
-  const auto account = call.store.accounts.withDevice(call["UserGuid"], call["DeviceToken"]);
-  if (!account) return ErrorCode::NotSignedIn;
-  call.account = *account;
-
-  const std::string guid = call.optional("UserAppGuid");
-  if (access == Access::Account || (access == Access::AccountOrApp && guid.empty())) return std::nullopt;
-  const auto app = call.store.apps.find(AppKey::Guid, guid);
-  if (!app || app->account != account->guid) return ErrorCode::UnknownApp;
-  call.app = *app;
-  return std::nullopt;
-}
-
 Json replyTo(Store& store, const Request& request) {
   const auto operation = std::ranges::find(operations, toLower(request.path), &Operation::path);
   if (request.bodyState == BodyState::TooLarge) return refusal(ErrorCode::TooLarge);
@@ -103,8 +78,8 @@ Json replyTo(Store& store, const Request& request) {
 
   try {
     Store::Turn turn(store);
-    Call call{store, request};
-    if (const auto code = authorise(call, operation->access)) return refusal(*code);
+    Call call{.store = store, .request = request, .access = operation->access, .turn = turn};
+    if (const auto code = call.authorise()) return refusal(*code);
     Json reply = operation->run(call);
     if (reply["result"] == true) {
       turn.commit();

@@ -32,21 +32,38 @@ Json pictureReply(Call& call, const std::string& address) {
   return reply;
 }
 
-Json keepConverted(Call& call, std::string_view source, const Conversion& conversion) {
-  const auto file = convertPicture(source, conversion);
+/// Whether a picture changes how the app looks on the phone, and so the app's date.
+enum class Dating { Unchanged, Moved };
+
+Json keepConverted(Call& call, std::string_view source, const Conversion& conversion,
+                   Dating dating = Dating::Unchanged) {
+  std::optional<std::string> file;
+  if (const auto code = call.aside([&] { file = convertPicture(source, conversion); })) return refusal(*code);
   if (!file) return refusal(ErrorCode::InvalidPicture);
+  if (dating == Dating::Moved) call.store.apps.touch(call.app);
   return pictureReply(call, call.store.addresses.picture(keep(call, *file, conversion.format)));
 }
 
-Json keepCode(Call& call, const std::optional<std::string>& file) {
+/// `draw` runs outside the store's turn.
+template <class Draw>
+Json keepCode(Call& call, Draw draw) {
+  std::optional<std::string> file;
+  if (const auto code = call.aside([&] { file = draw(); })) return refusal(*code);
   if (!file) return refusal(ErrorCode::InvalidCode);
   return pictureReply(call, call.store.addresses.picture(keep(call, *file, PictureFormat::Png)));
 }
 
 Json uploadIcon(Call& call) {
-  const auto picture = convertPicture(call.file("Image"), iconPicture);
-  const auto thumbnail = convertPicture(call.file("Image"), iconThumbnail);
+  std::optional<std::string> picture;
+  std::optional<std::string> thumbnail;
+  if (const auto code = call.aside([&] {
+        picture = convertPicture(call.file("Image"), iconPicture);
+        thumbnail = convertPicture(call.file("Image"), iconThumbnail);
+      })) {
+    return refusal(*code);
+  }
   if (!picture || !thumbnail) return refusal(ErrorCode::InvalidPicture);
+  call.store.apps.touch(call.app);
   call.store.apps.setIcon(
       call.app, {keep(call, *picture, iconPicture.format), keep(call, *thumbnail, iconThumbnail.format)});
   return pictureReply(call, call.store.addresses.draftFile(call.app, paths::iconThumbnail));
@@ -56,9 +73,9 @@ Json uploadIcon(Call& call) {
 
 Json uploadAppPicture(Call& call) {
   const std::string name = call["FileName"];
-  // A refusal undoes this again.
-  if (name == paths::icon || name == backgroundName) call.store.apps.touch(call.app);
-  return name == paths::icon ? uploadIcon(call) : uploadPicture(call);
+  if (name == paths::icon) return uploadIcon(call);
+  return keepConverted(call, call.file("Image"), {formatAskedFor(call)},
+                       name == backgroundName ? Dating::Moved : Dating::Unchanged);
 }
 
 Json uploadPicture(Call& call) {
@@ -85,11 +102,11 @@ Json resetIcon(Call& call) {
 }
 
 Json makeQrCode(Call& call) {
-  return keepCode(call, drawQrCode(call["url"]));
+  return keepCode(call, [&call] { return drawQrCode(call["url"]); });
 }
 
 Json makeBarCode(Call& call) {
-  return keepCode(call, drawBarCode(call["code"], call["barcodetype"]));
+  return keepCode(call, [&call] { return drawBarCode(call["code"], call["barcodetype"]); });
 }
 
 }  // namespace zelvo::server

@@ -35,10 +35,18 @@ bool isAcceptablePassword(std::string_view password) {
   return password.size() >= shortestPassword && password.size() <= longestPassword;
 }
 
-Account Accounts::create(const std::string& email, std::string_view password) {
+std::string Accounts::hash(std::string_view password) const {
+  return hashPassword(password, cost_);
+}
+
+bool Accounts::matches(std::string_view password, const std::string& hash) {
+  return passwordMatches(password, hash);
+}
+
+Account Accounts::create(const std::string& email, const std::string& passwordHash) {
   Account account{.guid = randomGuid(), .email = email};
   database_.run("INSERT INTO accounts (guid, email, login, password_hash) VALUES (?, ?, ?, ?)", account.guid,
-                email, loginOf(email), hashPassword(password, cost_));
+                email, loginOf(email), passwordHash);
   return account;
 }
 
@@ -59,9 +67,10 @@ std::optional<Account> Accounts::withDevice(const std::string& guid, std::string
       guid, hashToken(token)));
 }
 
-bool Accounts::hasPassword(const Account& account, std::string_view password) {
+std::optional<std::string> Accounts::passwordHashOf(const Account& account) {
   auto rows = database_.query("SELECT password_hash FROM accounts WHERE guid = ?", account.guid);
-  return rows.executeStep() && passwordMatches(password, rows.getColumn(0).getString());
+  if (!rows.executeStep()) return std::nullopt;
+  return rows.getColumn(0).getString();
 }
 
 std::string Accounts::signInDevice(const Account& account) {
@@ -88,9 +97,8 @@ std::optional<Account> Accounts::withResetToken(std::string_view token) {
       hashToken(token), currentTime()));
 }
 
-void Accounts::finishReset(const Account& account, std::string_view password) {
-  database_.run("UPDATE accounts SET password_hash = ? WHERE guid = ?", hashPassword(password, cost_),
-                account.guid);
+void Accounts::finishReset(const Account& account, const std::string& passwordHash) {
+  database_.run("UPDATE accounts SET password_hash = ? WHERE guid = ?", passwordHash, account.guid);
   database_.run("DELETE FROM resets WHERE account = ?", account.guid);
 }
 

@@ -27,12 +27,16 @@ class Accounts {
   Accounts(Database& database, PasswordCost cost, std::chrono::seconds resetLifetime)
       : database_(database), cost_(cost), resetLifetime_(resetLifetime) {}
 
-  Account create(const std::string& email, std::string_view password);
+  /// Slow on purpose, and touches no table: call these two outside the store's turn.
+  std::string hash(std::string_view password) const;
+  static bool matches(std::string_view password, const std::string& hash);
+
+  Account create(const std::string& email, const std::string& passwordHash);
   void changeAddress(const Account& account, const std::string& email);
 
   std::optional<Account> withAddress(std::string_view email);
   std::optional<Account> withDevice(const std::string& guid, std::string_view token);
-  bool hasPassword(const Account& account, std::string_view password);
+  std::optional<std::string> passwordHashOf(const Account& account);
 
   /// Answers the new device's token.
   std::string signInDevice(const Account& account);
@@ -44,7 +48,7 @@ class Accounts {
   /// Nothing once the link has been used or has expired.
   std::optional<Account> withResetToken(std::string_view token);
   /// Devices stay signed in: the app has no way to sign in again, so its owner would be locked out.
-  void finishReset(const Account& account, std::string_view password);
+  void finishReset(const Account& account, const std::string& passwordHash);
 
  private:
   Database& database_;

@@ -18,16 +18,34 @@ constexpr std::size_t reportTextLimit = 8 << 10;
 }  // namespace
 
 Store::Turn::Turn(Store& store) : lock_(store.mutex_), database_(*store.database_) {
-  database_.run("BEGIN");
+  begin();
 }
 
 Store::Turn::~Turn() {
-  if (!committed_) database_.connection().tryExec("ROLLBACK");
+  if (lock_.owns_lock() && !committed_) database_.connection().tryExec("ROLLBACK");
+}
+
+void Store::Turn::begin() {
+  database_.run("BEGIN");
+  changesBefore_ = database_.connection().getTotalChanges();
 }
 
 void Store::Turn::commit() {
   database_.run("COMMIT");
   committed_ = true;
+}
+
+void Store::Turn::pause() {
+  if (committed_ || database_.connection().getTotalChanges() != changesBefore_) {
+    throw std::logic_error("a turn that has written can't let go of the store");
+  }
+  database_.run("ROLLBACK");
+  lock_.unlock();
+}
+
+void Store::Turn::resume() {
+  lock_.lock();
+  begin();
 }
 
 Store::Store(const BackendOptions& options, std::string publicUrl)

@@ -26,17 +26,25 @@ class Store {
   std::mutex mutex_;
 
  public:
-  /// One request's turn: a lock and a transaction. What isn't committed is undone.
+  /// One request's turn: a lock and a transaction. What isn't committed is undone. Hold it only around
+  /// the database: slow work of a request (a password's hash, a picture) belongs outside it.
   class Turn {
    public:
     explicit Turn(Store& store);
     ~Turn();
 
     void commit();
+    /// Lets other requests have the store until `resume`. Only a turn that has written nothing yet may
+    /// pause, since what it read is let go too.
+    void pause();
+    void resume();
 
    private:
-    std::lock_guard<std::mutex> lock_;
+    void begin();
+
+    std::unique_lock<std::mutex> lock_;
     Database& database_;
+    int changesBefore_ = 0;
     bool committed_ = false;
   };
 
