@@ -2,6 +2,8 @@
 // nothing: it fails only when something can't be measured.
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -9,35 +11,74 @@
 #include "base/json.h"
 #include "bench/launches.h"
 #include "bench/reference_scene.h"
+#include "bench/serving.h"
 #include "bench/tour.h"
 #include "desktop/toolkit.h"
 
 namespace zelvo::bench {
 namespace {
 
+enum class Aim { AtMost, AtLeast };
+
+/// One repeat's taking of a figure.
 struct Figure {
   const char* name;
-  double limit;
+  double aim;
   /// The worst of them is the figure.
   std::vector<Measurement> cases;
+  Aim direction = Aim::AtMost;
 
-  double value() const { return std::ranges::max(cases, {}, &Measurement::ratio).ratio(); }
+  double value() const {
+    const auto ratios = cases | std::views::transform(&Measurement::ratio);
+    return direction == Aim::AtMost ? std::ranges::max(ratios) : std::ranges::min(ratios);
+  }
 };
 
-std::vector<Figure> measure(const Effort& effort) {
-  const Toolkit toolkit(Toolkit::Display::Offscreen);
+std::vector<Figure> measureOnce(const Effort& effort) {
   Yardstick yardstick;
   const Measurement referenceFrame = yardstick.referenceFrame(effort);
   const TourFigures tour = measureTour(yardstick, effort);
   const LaunchFigures launches = measureLaunches(effort);
-  return {{"reference_frame", 0.5, {referenceFrame}},
-          {"worst_frame", 2.5, tour.motions},
-          {"open_editor", 8, tour.editorOpenings},
+  return {{"reference_frame", 0.4, {referenceFrame}},
+          {"worst_frame", 2, tour.motions},
+          {"open_editor", 6, tour.editorOpenings},
+          {"done_frame", 4, {tour.doneFrame}},
           {"idle_paints", 0, {launches.idlePaints}},
-          {"start", 3, {launches.start}},
-          {"memory", 3, {launches.memory}},
+          {"start", 2.5, {launches.start}},
+          {"memory", 2.5, {launches.memory}},
           {"long_list", 1.5, {tour.longList}},
-          {"growth", 1.02, {tour.growth}}};
+          {"growth", 1.02, {tour.growth}},
+          {"serving_under_sign_ins", 0.8, {measureServingUnderSignIns(effort)}, Aim::AtLeast}};
+}
+
+/// Every repeat's taking of each figure, in the same order.
+using Repeats = std::vector<std::vector<Figure>>;
+
+Repeats measure(const Effort& effort) {
+  const Toolkit toolkit(Toolkit::Display::Offscreen);
+  Repeats repeats;
+  for (int repeat = 0; repeat < effort.repeats; ++repeat) repeats.push_back(measureOnce(effort));
+  return repeats;
+}
+
+struct Spread {
+  double median;
+  double least;
+  double most;
+};
+
+Spread spreadOf(const std::vector<double>& values) {
+  return {median(values), std::ranges::min(values), std::ranges::max(values)};
+}
+
+/// The figure's value, or a case's ratio, in each repeat.
+std::vector<double> takings(const Repeats& repeats, std::size_t figure, std::optional<std::size_t> caseIndex = {}) {
+  std::vector<double> values;
+  for (const auto& repeat : repeats) {
+    const Figure& taken = repeat.at(figure);
+    values.push_back(caseIndex ? taken.cases.at(*caseIndex).ratio() : taken.value());
+  }
+  return values;
 }
 
 std::string describe(const Measurement& measured) {
@@ -45,24 +86,34 @@ std::string describe(const Measurement& measured) {
   return fmt::format("{0:.2f} {2} over {1:.2f} {2}", measured.value, measured.yardstick, measured.unit);
 }
 
-void printTable(const std::vector<Figure>& figures) {
-  constexpr auto row = "{:<36}{:>7.3f}{:>9}  {}\n";
-  fmt::print("{:<36}{:>7}{:>9}\n", "figure", "value", "at most");
-  for (const Figure& figure : figures) {
-    if (figure.cases.size() == 1) {
-      fmt::print(row, figure.name, figure.value(), figure.limit, describe(figure.cases.front()));
-      continue;
-    }
-    fmt::print(row, figure.name, figure.value(), figure.limit, "the worst of:");
-    for (const Measurement& measured : figure.cases) {
-      fmt::print(row, "  " + measured.subject, measured.ratio(), "", describe(measured));
+void printTable(const Repeats& repeats) {
+  constexpr auto row = "{:<36}{:>8.3f}{:>8.3f}{:>8.3f}{:>11}  {}\n";
+  fmt::print("The median of {} repeats, with the least and the most; the last column describes the last.\n",
+             repeats.size());
+  fmt::print("{:<36}{:>8}{:>8}{:>8}{:>11}\n", "figure", "median", "least", "most", "aim");
+  const std::vector<Figure>& last = repeats.back();
+  for (std::size_t index = 0; index < last.size(); ++index) {
+    const Figure& figure = last[index];
+    const Spread spread = spreadOf(takings(repeats, index));
+    const std::string aim = fmt::format("{} {}", figure.direction == Aim::AtMost ? "<=" : ">=", figure.aim);
+    const bool single = figure.cases.size() == 1;
+    fmt::print(row, figure.name, spread.median, spread.least, spread.most, aim,
+               single ? describe(figure.cases.front()) : "the worst of:");
+    if (single) continue;
+    for (std::size_t caseIndex = 0; caseIndex < figure.cases.size(); ++caseIndex) {
+      const Spread cases = spreadOf(takings(repeats, index, caseIndex));
+      fmt::print(row, "  " + figure.cases[caseIndex].subject, cases.median, cases.least, cases.most, "",
+                 describe(figure.cases[caseIndex]));
     }
   }
 }
 
-void printJson(const std::vector<Figure>& figures) {
+void printJson(const Repeats& repeats) {
   Json values = Json::object();
-  for (const Figure& figure : figures) values[figure.name] = figure.value();
+  const std::vector<Figure>& last = repeats.back();
+  for (std::size_t index = 0; index < last.size(); ++index) {
+    values[last[index].name] = median(takings(repeats, index));
+  }
   fmt::print("{}\n", values.dump(2));
 }
 
@@ -91,8 +142,8 @@ int main(int argc, char** argv) {
 
   try {
     if (app.parsed()) return runWatchedApp(dataFolder, backend, Duration(idleMilliseconds));
-    const auto figures = measure(brief ? Effort::brief() : Effort());
-    json ? printJson(figures) : printTable(figures);
+    const Repeats repeats = measure(brief ? Effort::brief() : Effort());
+    json ? printJson(repeats) : printTable(repeats);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -16,7 +16,9 @@ inline constexpr Size framePixels{1170, 2532};
 
 /// How much is measured.
 struct Effort {
-  /// How often each gesture and each start is repeated.
+  /// How often every figure is taken; each is then the median of these repeats.
+  int repeats = 5;
+  /// How often each gesture and each start is repeated within one repeat.
   int rounds = 10;
   /// How far the app's clock moves from one painted frame to the next.
   Duration frameInterval = Loop::frameInterval;
@@ -25,9 +27,21 @@ struct Effort {
   int fewVisits = 20;
   int manyVisits = 200;
   Duration idleTime = 10s;
+  /// How long pages are fetched, alone and again while others sign in.
+  Duration servingTime = 2s;
 
   /// Enough to show that everything can still be measured, and too little for the values to mean much.
-  static constexpr Effort brief() { return {1, 320ms, 3, 1, 1, 2, 200ms}; }
+  static constexpr Effort brief() {
+    return {.repeats = 1,
+            .rounds = 1,
+            .frameInterval = 320ms,
+            .referenceFrames = 3,
+            .yardstickFramesPerGesture = 1,
+            .fewVisits = 1,
+            .manyVisits = 2,
+            .idleTime = 200ms,
+            .servingTime = 300ms};
+  }
 };
 
 /// A value and the yardstick that it is divided by.

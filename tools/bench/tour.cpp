@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <fmt/core.h>
+
 #include "bench/frame_meter.h"
 #include "bench/sample_app.h"
 
@@ -39,6 +41,7 @@ class Tour {
     app_.fillHomeScreen();
     aroundTheHomeScreen();
     openEditors();
+    submitEdits();
     throughThePicker();
     flickLists();
     visitEditors();
@@ -118,6 +121,22 @@ class Tour {
       figures_.editorOpenings.push_back(
           {.value = median(openings), .yardstick = meter.yardstick(), .subject = SampleApp::contentOf(slot)});
     }
+  }
+
+  void submitEdits() {
+    std::vector<double> longest;
+    std::vector<double> yardsticks;
+    for (int round = 0; round < effort_.rounds; ++round) {
+      app_.driver().tap(SampleApp::slot(SampleApp::shortListSlot));
+      app_.run(fmt::format("tap #label\nclear\ntype \"Menu {}\"\nenter", round));
+      FrameMeter meter = newMeter();
+      meter.tap("#done");
+      app_.driver().expect("#home_screen");
+      const Measurement frame = meter.frameAt(1);
+      longest.push_back(frame.value);
+      yardsticks.push_back(frame.yardstick);
+    }
+    figures_.doneFrame = {median(longest), median(yardsticks)};
   }
 
   void throughThePicker() {
