@@ -51,6 +51,11 @@ std::string fileIn(const Path& folder) {
 Database::Database(const Path& folder)
     : connection_(fileIn(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs) {
   connection_.exec("PRAGMA foreign_keys = ON");
+  // Every page view is counted, so commits are many and small. With a write-ahead log each syncs one file
+  // once, where a rollback journal syncs two files several times. This connection is the file's only one,
+  // so it keeps the log's index in its own memory rather than in a shared file beside it.
+  connection_.exec("PRAGMA locking_mode = EXCLUSIVE");
+  connection_.exec("PRAGMA journal_mode = WAL");
   if (connection_.execAndGet("PRAGMA user_version").getInt() == 0) connection_.exec(schema);
 }
 

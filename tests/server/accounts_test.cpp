@@ -99,7 +99,9 @@ TEST_F(ServerAccounts, NoSecretIsStoredInTheClear) {
   EXPECT_THAT(parseJson(pushReply.body).value(), isGranted());
   EXPECT_THAT(maker.call("ErrorReport", {{"errorMessage", "it broke"}}), isGranted());
 
-  const std::string stored = readFile(options.dataFolder / "backend.sqlite").value();
+  // Commits lie in the write-ahead log until it is folded into the database.
+  const std::string stored = readFile(options.dataFolder / "backend.sqlite").value() +
+                             readFile(options.dataFolder / "backend.sqlite-wal").value_or("");
   for (const char* kept : {"$argon2id$v=19$m=65536", "push-address", "it broke"}) {
     EXPECT_NE(stored.find(kept), std::string::npos) << kept;
   }
