@@ -52,7 +52,8 @@ Json logIn(Call& call) {
   if (!account) return refusal(ErrorCode::UnknownAddress);
   const auto hash = call.store.accounts.passwordHashOf(*account);
   bool matches = false;
-  if (const auto code = call.aside([&] { matches = hash && Accounts::matches(call["UserPassword"], *hash); })) {
+  if (const auto code =
+          call.aside([&] { matches = hash && Accounts::matches(call["UserPassword"], *hash); })) {
     return refusal(*code);
   }
   if (!matches) return refusal(ErrorCode::WrongPassword);

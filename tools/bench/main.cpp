@@ -72,7 +72,8 @@ Spread spreadOf(const std::vector<double>& values) {
 }
 
 /// The figure's value, or a case's ratio, in each repeat.
-std::vector<double> takings(const Repeats& repeats, std::size_t figure, std::optional<std::size_t> caseIndex = {}) {
+std::vector<double> takings(const Repeats& repeats, std::size_t figure,
+                            std::optional<std::size_t> caseIndex = {}) {
   std::vector<double> values;
   for (const auto& repeat : repeats) {
     const Figure& taken = repeat.at(figure);

@@ -83,8 +83,9 @@ Measurement measureServingUnderSignIns(const Effort& effort) {
   }
   const std::string page = publishedPage(backend.url());
   const auto signIn = [&](int client) {
-    const Json reply = test::WireClient(backend.url())
-                           .call("UserDeviceLogin", {{"UserName", addressOf(client)}, {"UserPassword", password}});
+    const Json reply =
+        test::WireClient(backend.url())
+            .call("UserDeviceLogin", {{"UserName", addressOf(client)}, {"UserPassword", password}});
     if (boolAt(reply, "result") != true) throw DriverError("a sign-in was refused");
   };
   const double alone = viewsPerSecond(page, effort.servingTime, {});

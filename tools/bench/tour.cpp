@@ -1,8 +1,7 @@
 #include "bench/tour.h"
 
-#include <malloc.h>
-
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "bench/frame_meter.h"
 #include "bench/sample_app.h"
