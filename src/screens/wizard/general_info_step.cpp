@@ -58,7 +58,7 @@ double GeneralInfoStep::nextRowTop() const {
   return frame().metrics.halfSafeAreaHeightFactor + firstRowTop + rowPitch * form().fieldCount();
 }
 
-InputField& GeneralInfoStep::addRow(const char* label, const char* hint, FieldOptions options) {
+TextField& GeneralInfoStep::addRow(const char* label, const char* hint, FieldOptions options) {
   options.labelText = frame().trans(label);
   options.hintText = frame().trans(hint);
   auto& field = blueprintStyleInput::newTextField(form().content(), frame(), std::move(options));
@@ -134,7 +134,8 @@ void GeneralInfoStep::enterScene(const SceneTransition& transition) {
   if (apps().getApp() || frame().tutorial.getScreenState(tutorialStep)) return;
   loop().after(visit_, tutorialDelay, [this] {
     form().dismissKeyboard();
-    frame().tutorial.playTutorial(visit_, tutorialStep);
+    // The mark's bright spot is the name field, so the tap that dismisses it was meant for the field.
+    frame().tutorial.playTutorial(visit_, tutorialStep, [this] { appName_.setKeyboardFocus(); });
   });
 }
 

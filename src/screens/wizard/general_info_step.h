@@ -11,6 +11,7 @@
 namespace zelvo {
 
 class InputField;
+class TextField;
 struct AppCategoryEntry;
 struct AppLanguageEntry;
 struct FieldEvent;
@@ -29,7 +30,7 @@ class GeneralInfoStep : public StepScene {
 
   UserInputView& form() const { return *userInputLayer(); }
   double nextRowTop() const;
-  InputField& addRow(const char* label, const char* hint, FieldOptions options);
+  TextField& addRow(const char* label, const char* hint, FieldOptions options);
   InputField& addDescription();
 
   void fillFromDocument();
@@ -45,7 +46,7 @@ class GeneralInfoStep : public StepScene {
   void applyLanguage(const AppLanguageEntry& language);
   const AppLanguageEntry& interfaceLanguage() const;
 
-  InputField& appName_;
+  TextField& appName_;
   InputField& iconName_;
   InputField& category_;
   InputField& createdBy_;
