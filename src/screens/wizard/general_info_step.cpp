@@ -24,6 +24,11 @@ constexpr double rowPitch = 103;
 constexpr double descriptionGap = 8;
 constexpr double bottomMargin = 50;
 
+/// Every attribute that the step writes.
+constexpr std::array storedAttributes{Attribute::IconName, Attribute::CreatedBy,  Attribute::Description,
+                                      Attribute::Category, Attribute::CategoryId, Attribute::Language,
+                                      Attribute::LanguageId};
+
 constexpr std::size_t iconNameLength = 13;
 constexpr std::size_t authorLength = 22;
 constexpr std::size_t descriptionLength = 390;
@@ -83,6 +88,12 @@ InputField& GeneralInfoStep::addDescription() {
 
 void GeneralInfoStep::willEnterScene(const SceneTransition& transition) {
   visit_.restart();
+  committed_.clear();
+  if (apps().getApp()) {
+    for (const Attribute attribute : storedAttributes) {
+      committed_.emplace_back(attribute, manifest().getAttribute(attribute));
+    }
+  }
   if (transition.isForward() && !transition.isDirect()) {
     // The fields fly in by themselves, so the form mustn't slide with the scene as well.
     UIStaticLayer().insert(form());
@@ -93,11 +104,22 @@ void GeneralInfoStep::willEnterScene(const SceneTransition& transition) {
     });
   }
 
+  fill();
+}
+
+void GeneralInfoStep::fill() {
   for (int position = 1; position <= form().fieldCount(); ++position) form().getField(position)->clear();
   categoryId_.reset();
   chosenLanguage_ = nullptr;
   needsDefaultCategory_ = false;
   apps().getApp() ? fillFromDocument() : prepareNewApp();
+}
+
+void GeneralInfoStep::discardEdits() {
+  if (committed_.empty() || !visit_.alive()) return;
+  form().dismissKeyboard();
+  for (const auto& [attribute, value] : committed_) manifest().restoreAttribute(attribute, value);
+  fill();
 }
 
 void GeneralInfoStep::fillFromDocument() {

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/manifest.h"
 #include "screens/wizard/step_scene.h"
@@ -22,6 +24,7 @@ class GeneralInfoStep : public StepScene {
   GeneralInfoStep(Services& services, const WizardStep& row);
 
   void isSceneReady(Callback proceed) override;
+  void discardEdits() override;
 
  private:
   void willEnterScene(const SceneTransition& transition) override;
@@ -33,6 +36,7 @@ class GeneralInfoStep : public StepScene {
   TextField& addRow(const char* label, const char* hint, FieldOptions options);
   InputField& addDescription();
 
+  void fill();
   void fillFromDocument();
   void prepareNewApp();
   void onEdit(const FieldEvent& event);
@@ -56,6 +60,9 @@ class GeneralInfoStep : public StepScene {
   /// Null while the document names a language that the table lacks.
   const AppLanguageEntry* chosenLanguage_ = nullptr;
   bool needsDefaultCategory_ = false;
+  /// What an existing app's document held of the step's attributes as the step was entered; empty for a new
+  /// app. The app's name changes only at Next, so an edit that Next hasn't taken goes whole.
+  std::vector<std::pair<Manifest::Attribute, FieldValue>> committed_;
 };
 
 }  // namespace zelvo
