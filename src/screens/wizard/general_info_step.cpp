@@ -1,5 +1,7 @@
 #include "screens/wizard/general_info_step.h"
 
+#include <array>
+
 #include "account/apps_list.h"
 #include "base/text.h"
 #include "frame/frame.h"
@@ -25,8 +27,8 @@ constexpr double descriptionGap = 8;
 constexpr double bottomMargin = 50;
 
 /// Every attribute that the step writes.
-constexpr std::array storedAttributes{Attribute::IconName, Attribute::CreatedBy,  Attribute::Description,
-                                      Attribute::Category, Attribute::CategoryId, Attribute::Language,
+constexpr std::array storedAttributes{Attribute::IconName,  Attribute::CreatedBy,  Attribute::Description,
+                                      Attribute::Category,  Attribute::CategoryId, Attribute::Language,
                                       Attribute::LanguageId};
 
 constexpr std::size_t iconNameLength = 13;
