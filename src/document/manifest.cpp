@@ -84,6 +84,10 @@ FieldValue Manifest::getAttribute(Attribute attribute) const {
   return member(ruleOf(attribute).key);
 }
 
+void Manifest::restoreAttribute(Attribute attribute, FieldValue earlier) {
+  setMember(ruleOf(attribute).key, std::move(earlier));
+}
+
 void Manifest::setDefaults(Defaults where) {
   for (const AttributeRule& rule : attributeRules) {
     if (!rule.defaultValue) continue;

@@ -55,6 +55,8 @@ class Manifest : public StoredObject {
   bool putAttribute(Attribute attribute, const FieldValue& value);
   FieldValue getAttribute(Attribute attribute) const;
   void clearAttribute(Attribute attribute) { putAttribute(attribute, {}); }
+  /// Puts back what `getAttribute` answered earlier, as it was, even where that breaks the limits.
+  void restoreAttribute(Attribute attribute, FieldValue earlier);
   void setDefaults(Defaults where = Defaults::WhereAbsent);
 
   /// These three answer the default when the attribute is absent or makes no sense.

@@ -64,9 +64,31 @@ TEST_F(BlockEditing, TwoButtonsAndACroppedHeaderReachTheBuiltApp) {
   EXPECT_THAT(browser.takeErrors(), testing::IsEmpty());
 }
 
+TEST_F(BlockEditing, ATitleThatGrowsTooLongSaysWhyDoneWentOnceEachTime) {
+  open("Other_ContentBlock1");
+  describe("Since 1990");
+  run(R"(tap #title
+         type "Twenty-one character"
+         expect #done
+         type "s"
+         expect @title_too_long
+         tap @ok
+         expect-no @title_too_long
+         expect-no #done
+         type "!"
+         expect-no @title_too_long
+         expect-no #done
+         clear
+         expect #done
+         type "Twenty-one characters"
+         expect @title_too_long
+         tap @ok
+         expect-no #done)");
+}
+
 TEST_F(BlockEditing, DoneStaysWithdrawnWhileTheTitleIsTooLong) {
   open("Other_ContentBlock1_Button1");
-  run("tap #title\ntype \"Twenty-one characters\"");
+  run("tap #title\ntype \"Twenty-one characters\"\ntap @ok");
   describe("Since 1990");
   run("tap #button1\ntap #title\ntype \"Call\"\nenter\ninclude steps/link_to_a_call.txt\ntap #save");
   run("expect-no #save\nexpect \"Twenty-one characters\"\nexpect-no #done");

@@ -101,6 +101,25 @@ TEST_F(Wizard, BackFromANewAppRegistersNothing) {
   EXPECT_TRUE(apps().empty());
 }
 
+TEST_F(Wizard, BackDropsEveryEditThatNextHasNotTaken) {
+  run("include steps/wizard.txt\ntap #home_back");
+  // As a document from elsewhere may hold it: longer than the field takes.
+  const std::string description(450, 'a');
+  openDocument().restoreAttribute(Attribute::Description, description);
+  jumpTo("general_info");
+  run("tap #appName\nclear\ntype \"Cakes\"\ntap #created_by\ntype \"Ada\"\ntap #back\nexpect #drawer");
+
+  for (const Manifest& document : {openDocument(), savedDocument()}) {
+    EXPECT_EQ(document.getAttribute(Attribute::IconName).text(), "Bakery");
+    EXPECT_EQ(document.getAttribute(Attribute::CreatedBy).text(), "enter_your_full_name");
+    EXPECT_EQ(document.getAttribute(Attribute::Description).text(), description);
+  }
+  // The drawer closed without a choice goes back to the step as Next left it.
+  run("back\nexpect-no #drawer\nexpect \"Bakery\"\nexpect-no \"Cakes\"\nexpect-no \"Ada\"");
+  EXPECT_EQ(app().getAppName(), "Bakery");
+  EXPECT_EQ(backendEntry()["AppName"], "Bakery");
+}
+
 TEST_F(Wizard, TheCategoryListChoosesOnAPressAndClosesThreeWays) {
   const std::size_t handlers = frame().keyController.depth();
   run("tap #category\ntap #categories_outside\nexpect-no #categories\ntap #category\nexpect "

@@ -122,6 +122,7 @@ void BuilderScene::pressBack() {
     return services_.frame.keyController.resetKeyAction();
   }
   // The drawer leads out of a step without its Next, and on to a preview of what is stored.
+  if (Kestrum_Scene* step = stack_.getScene()) step->discardEdits();
   services_.account.manifestController.saveManifest();
   drawer_.open();
 }

@@ -115,7 +115,11 @@ void SettingsOverlay::addEmailRow() {
   // A submission ends the editing too, so every entry is looked at exactly once.
   field.userInput.connect(field, [this, &field, storedAddress](const FieldEvent& event) {
     if (event.phase != InputPhase::Ended || event.value == storedAddress()) return;
-    if (!validators::emailFormat(event.value)) return frame().showTranslatedAlert("alert_205");
+    if (!validators::emailFormat(event.value)) {
+      // The account keeps its address, so the field shows that rather than what was refused.
+      field.setText(storedAddress());
+      return frame().showTranslatedAlert("alert_205");
+    }
     account_.userData.ChangeUserData(event.value, field, [&field, storedAddress](bool changed) {
       if (!changed && !field.isFocus()) field.setText(storedAddress());
     });

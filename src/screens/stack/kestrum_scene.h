@@ -88,6 +88,9 @@ class Kestrum_Scene : public Group {
   /// put the keyboard away first, so an override with a form ends by calling them.
   virtual void isSceneReady(Callback proceed) { hideKeyboard(std::move(proceed)); }
   virtual void canGoBack(Callback proceed) { hideKeyboard(std::move(proceed)); }
+  /// The user turns away by Back, which commits nothing. A scene that writes as the user types puts back what
+  /// its forward gate hasn't taken.
+  virtual void discardEdits() {}
   /// How the stack makes a move that a gate has let happen.
   virtual SceneMove moveParams() const { return {}; }
   /// Calls back at once when the keyboard isn't up, and never when the scene has gone meanwhile.

@@ -1,5 +1,7 @@
 #include "screens/wizard/general_info_step.h"
 
+#include <array>
+
 #include "account/apps_list.h"
 #include "base/text.h"
 #include "frame/frame.h"
@@ -23,6 +25,11 @@ constexpr double firstRowTop = 30;
 constexpr double rowPitch = 103;
 constexpr double descriptionGap = 8;
 constexpr double bottomMargin = 50;
+
+/// Every attribute that the step writes.
+constexpr std::array storedAttributes{Attribute::IconName,  Attribute::CreatedBy,  Attribute::Description,
+                                      Attribute::Category,  Attribute::CategoryId, Attribute::Language,
+                                      Attribute::LanguageId};
 
 constexpr std::size_t iconNameLength = 13;
 constexpr std::size_t authorLength = 22;
@@ -58,7 +65,7 @@ double GeneralInfoStep::nextRowTop() const {
   return frame().metrics.halfSafeAreaHeightFactor + firstRowTop + rowPitch * form().fieldCount();
 }
 
-InputField& GeneralInfoStep::addRow(const char* label, const char* hint, FieldOptions options) {
+TextField& GeneralInfoStep::addRow(const char* label, const char* hint, FieldOptions options) {
   options.labelText = frame().trans(label);
   options.hintText = frame().trans(hint);
   auto& field = blueprintStyleInput::newTextField(form().content(), frame(), std::move(options));
@@ -83,6 +90,12 @@ InputField& GeneralInfoStep::addDescription() {
 
 void GeneralInfoStep::willEnterScene(const SceneTransition& transition) {
   visit_.restart();
+  committed_.clear();
+  if (apps().getApp()) {
+    for (const Attribute attribute : storedAttributes) {
+      committed_.emplace_back(attribute, manifest().getAttribute(attribute));
+    }
+  }
   if (transition.isForward() && !transition.isDirect()) {
     // The fields fly in by themselves, so the form mustn't slide with the scene as well.
     UIStaticLayer().insert(form());
@@ -93,11 +106,22 @@ void GeneralInfoStep::willEnterScene(const SceneTransition& transition) {
     });
   }
 
+  fill();
+}
+
+void GeneralInfoStep::fill() {
   for (int position = 1; position <= form().fieldCount(); ++position) form().getField(position)->clear();
   categoryId_.reset();
   chosenLanguage_ = nullptr;
   needsDefaultCategory_ = false;
   apps().getApp() ? fillFromDocument() : prepareNewApp();
+}
+
+void GeneralInfoStep::discardEdits() {
+  if (committed_.empty() || !visit_.alive()) return;
+  form().dismissKeyboard();
+  for (const auto& [attribute, value] : committed_) manifest().restoreAttribute(attribute, value);
+  fill();
 }
 
 void GeneralInfoStep::fillFromDocument() {
@@ -134,7 +158,8 @@ void GeneralInfoStep::enterScene(const SceneTransition& transition) {
   if (apps().getApp() || frame().tutorial.getScreenState(tutorialStep)) return;
   loop().after(visit_, tutorialDelay, [this] {
     form().dismissKeyboard();
-    frame().tutorial.playTutorial(visit_, tutorialStep);
+    // The mark's bright spot is the name field, so the tap that dismisses it was meant for the field.
+    frame().tutorial.playTutorial(visit_, tutorialStep, [this] { appName_.setKeyboardFocus(); });
   });
 }
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/manifest.h"
 #include "screens/wizard/step_scene.h"
@@ -11,6 +13,7 @@
 namespace zelvo {
 
 class InputField;
+class TextField;
 struct AppCategoryEntry;
 struct AppLanguageEntry;
 struct FieldEvent;
@@ -21,6 +24,7 @@ class GeneralInfoStep : public StepScene {
   GeneralInfoStep(Services& services, const WizardStep& row);
 
   void isSceneReady(Callback proceed) override;
+  void discardEdits() override;
 
  private:
   void willEnterScene(const SceneTransition& transition) override;
@@ -29,9 +33,10 @@ class GeneralInfoStep : public StepScene {
 
   UserInputView& form() const { return *userInputLayer(); }
   double nextRowTop() const;
-  InputField& addRow(const char* label, const char* hint, FieldOptions options);
+  TextField& addRow(const char* label, const char* hint, FieldOptions options);
   InputField& addDescription();
 
+  void fill();
   void fillFromDocument();
   void prepareNewApp();
   void onEdit(const FieldEvent& event);
@@ -45,7 +50,7 @@ class GeneralInfoStep : public StepScene {
   void applyLanguage(const AppLanguageEntry& language);
   const AppLanguageEntry& interfaceLanguage() const;
 
-  InputField& appName_;
+  TextField& appName_;
   InputField& iconName_;
   InputField& category_;
   InputField& createdBy_;
@@ -55,6 +60,9 @@ class GeneralInfoStep : public StepScene {
   /// Null while the document names a language that the table lacks.
   const AppLanguageEntry* chosenLanguage_ = nullptr;
   bool needsDefaultCategory_ = false;
+  /// What an existing app's document held of the step's attributes as the step was entered; empty for a new
+  /// app. The app's name changes only at Next, so an edit that Next hasn't taken goes whole.
+  std::vector<std::pair<Manifest::Attribute, FieldValue>> committed_;
 };
 
 }  // namespace zelvo

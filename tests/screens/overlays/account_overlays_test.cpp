@@ -113,11 +113,29 @@ TEST_F(AccountCard, SendsOnlyANewAndValidAddress) {
   EXPECT_THAT(errors, IsEmpty());
 
   driver.tap("#account_email");
+  driver.clearText();
   driver.type("grace@example.com");
   driver.enter();
   driver.tap("OK");
   driver.expect(email);
   EXPECT_THAT(errors, ElementsAre(errorCodes::noConnection));
+}
+
+TEST_F(AccountCard, ARefusedAddressGivesWayToTheAccountsOwn) {
+  registerUser();
+  open();
+  for (const char* refused : {"grace.example.com", ""}) {
+    SCOPED_TRACE(refused);
+    driver.tap("#account_email");
+    driver.clearText();
+    if (*refused) driver.type(refused);
+    driver.enter();
+    driver.expect("#alert_title");
+    driver.tap("OK");
+    driver.expect(email);
+    if (*refused) driver.expectNo(refused);
+  }
+  EXPECT_EQ(account.userData.getUserEmail(), email);
 }
 
 class WhiteLabelCard : public AccountCard {

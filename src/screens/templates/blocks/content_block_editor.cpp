@@ -152,6 +152,7 @@ void ContentBlockEditor::willEnterScene(const SceneTransition&) {
   // Back from one of its buttons it is the same block, and a title that is still too long stays to be cut.
   if (const auto block = content<ContentBlockTemplate>(); block != block_) {
     block_ = block;
+    toldOfRejectedTitle_ = false;
     title_.setText(block->getAttribute(FieldKey::Title).text());
     description_.setText(block->getAttribute(FieldKey::Description).text());
     if (header_) header_->setBlock(block);
@@ -165,13 +166,26 @@ void ContentBlockEditor::willEnterScene(const SceneTransition&) {
 void ContentBlockEditor::store(const FieldEvent& event) {
   if (event.phase != InputPhase::Editing) return;
   block_->putAttribute(*fieldWithKey(event.id), event.value);
+  if (&event.input == &title_) explainRejectedTitle();
   reportReadiness();
+}
+
+bool ContentBlockEditor::isTitleRejected() const {
+  return !title_.isEmpty() && !block_->getAttribute(FieldKey::Title);
+}
+
+void ContentBlockEditor::explainRejectedTitle() {
+  // Once as the title grows too long, and not again at every letter typed after that.
+  const bool rejected = isTitleRejected();
+  if (rejected && !toldOfRejectedTitle_) {
+    frame().showTranslatedAlert(*this, "title_too_long", {.sound = Sound::Warning}, {});
+  }
+  toldOfRejectedTitle_ = rejected;
 }
 
 void ContentBlockEditor::reportReadiness() const {
   // Done would silently lose a title that is on the screen but not in the block.
-  const bool isTitleRejected = !title_.isEmpty() && !block_->getAttribute(FieldKey::Title);
-  reportComplete(!isTitleRejected && block_->ready(entry().numberOfButtons));
+  reportComplete(!isTitleRejected() && block_->ready(entry().numberOfButtons));
 }
 
 }  // namespace zelvo

@@ -30,6 +30,8 @@ class ContentBlockEditor : public TemplateEditor {
   void addButtons();
 
   void store(const FieldEvent& event);
+  bool isTitleRejected() const;
+  void explainRejectedTitle();
   void reportReadiness() const;
 
   std::shared_ptr<ContentBlockTemplate> block_;
@@ -38,6 +40,8 @@ class ContentBlockEditor : public TemplateEditor {
   InputField& title_;
   InputField& description_;
   std::vector<Button*> buttons_;
+  /// Whether the user has been told that the title on the screen is too long.
+  bool toldOfRejectedTitle_ = false;
 };
 
 }  // namespace zelvo
