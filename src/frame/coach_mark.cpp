@@ -324,7 +324,6 @@ void CoachMark::backWords() {
   const Rect message = message_.group.bounds().grown(backingPadding);
   const bool shared = !label.intersected(message).isEmpty();
   const auto back = [this](Rectangle& backing, const Rect& box) {
-    backing.setVisible(false);
     backing.setSize(box.size());
     backing.setPosition(box.center());
     backing.setVisible(TextFinder(*this, backing.contentBounds()).findsUnder(stage()));
