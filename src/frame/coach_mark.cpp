@@ -62,6 +62,10 @@ std::string translatedExample(Frame& frame, std::string example) {
   return frame.trans("eg") + ' ' + example;
 }
 
+Color dimOf(const TutorialScreen& screen) {
+  return colors::black.withAlpha(screen.imageAlpha.value_or(defaultAlpha));
+}
+
 double spotRadius(const TutorialScreen& screen, const Rect& spot) {
   const double halfSide = std::min(spot.width, spot.height) / 2;
   return screen.spot == TutorialScreen::Spot::Round ? halfSide : std::min(boxRadius, halfSide);
@@ -166,17 +170,11 @@ CoachMark::CoachMark(Frame& frame, Options options)
                                   .size = tutorialDesign,
                                   .anchor = anchors::topLeft})),
       bandAbove_(shade_.add<Rectangle>(
-          {.size = {contentWidth, frame.metrics.h},
-           .anchor = anchors::bottomLeft,
-           .fill = colors::black.withAlpha(screen_.imageAlpha.value_or(defaultAlpha))})),
+          {.size = {contentWidth, frame.metrics.h}, .anchor = anchors::bottomLeft, .fill = dimOf(screen_)})),
       bandBelow_(shade_.add<Rectangle>(
-          {.size = {contentWidth, frame.metrics.h},
-           .anchor = anchors::topLeft,
-           .fill = colors::black.withAlpha(screen_.imageAlpha.value_or(defaultAlpha))})),
+          {.size = {contentWidth, frame.metrics.h}, .anchor = anchors::topLeft, .fill = dimOf(screen_)})),
       dim_(shade_.add<Rectangle>(
-          {.size = frame.metrics.size(),
-           .at = frame.metrics.center(),
-           .fill = colors::black.withAlpha(screen_.imageAlpha.value_or(defaultAlpha))})),
+          {.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = dimOf(screen_)})),
       spot_(shade_.add<Rectangle>(
           {.fill = colors::transparent, .stroke = {rimWidth, messageColor}, .id = "tutorial_spot"})),
       pictureSpot_(shade_.add<Rectangle>({.size = tutorialDesign, .fill = colors::transparent})),
