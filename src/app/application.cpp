@@ -22,6 +22,7 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
   callIfSet(options.observe, *frame_);
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);
+  screens_->socialNetworkController.takeTexts();
   if (options.tutorialOff) frame_->tutorial.setOn(false);
   if (options.noFirstScene) return;
 
@@ -38,6 +39,7 @@ void Application::passLanguageGate() {
   frame_->scenes.goTo(sceneNames::language,
                       LanguageSceneParams{.onComplete = [this](std::optional<Language> chosen) {
                         if (chosen) frame_->translations.setLanguage(*chosen);
+                        screens_->socialNetworkController.takeTexts();
                         passAccountGate();
                       }});
 }

@@ -154,8 +154,8 @@ FieldRules product() {
   FieldRule text =
       optionalText(Description, 2, {.minLength = 1}, {Kind::TextField, {"description"}, describe, 26});
   text.sampleValue = sample(describe);
-  return {sortedBy(2, requiredText(Title, 1, 30, {Kind::TextField, {"product"}, {"product_title"}, 15},
-                                   {"product_title"})),
+  return {sortedBy(
+              2, requiredText(Title, 1, 30, {Kind::TextField, {"product"}, {"name"}, 15}, {"product_title"})),
           letterCategory({"P", true}), text,
           requiredText(Price, 3, 12, {Kind::TextField, {"price"}, samplePrice, 12}, samplePrice)};
 }

@@ -1,6 +1,6 @@
-// One screen of the tutorial: everything dimmed but a clear spot over the control being explained, with a
-// handwritten word and a message. A touch that ends in the spot dismisses it, and so does the back key;
-// nothing beneath is reached.
+// One screen of the tutorial: its picture dims everything but a clear spot over the control being
+// explained, with a handwritten word and a message. A touch that ends in the spot dismisses it, and so does
+// the back key; nothing beneath is reached.
 #pragma once
 
 #include <string>
@@ -9,7 +9,9 @@
 
 namespace zelvo {
 
+class Image;
 class Rectangle;
+struct Metrics;
 struct Frame;
 struct TutorialScreen;
 
@@ -30,17 +32,38 @@ class CoachMark : public Group {
   CoachMark(Frame& frame, Options options);
 
  private:
+  /// The words and the backing that each block of them gets where it lies over other text.
+  struct Block {
+    Group& group;
+    Rectangle& backing;
+  };
+
+  Block addBlock();
   void addWords(Frame& frame);
   void followControl();
-  void placeWords(const Rect& spot);
+  /// Where the record puts them; false when that runs into the spot, into each other or off the screen.
+  bool placeWordsByDesign(const Rect& spot);
+  void placeWordsBeside(const Rect& spot);
+  void backWords();
   void dismiss();
 
   Options options_;
   const TutorialScreen& screen_;
   Group& shade_;
+  Image& picture_;
+  Rectangle& bandAbove_;
+  Rectangle& bandBelow_;
+  /// Takes the place of the picture where its spot misses the control.
   Rectangle& dim_;
   Rectangle& spot_;
+  /// The picture's own spot, through its mask.
+  Rectangle& pictureSpot_;
   Group& words_;
+  Block label_;
+  Block message_;
+  const Metrics& metrics_;
+  Rect pictureBox_;
+  bool showsPicture_ = false;
   Scope listening_{lifetime()};
 };
 

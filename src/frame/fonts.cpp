@@ -31,8 +31,12 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
 
   const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
   for (const auto& [name, face] : textFonts.items()) {
-    typesetter.define(name, {.families = {face.at("family").get<std::string>(), systemFamily, chineseFamily},
-                             .weight = face.at("weight").get<int>()});
+    // A face that lacks a script names faces of the same kind that have it, before the plain ones.
+    std::vector<std::string> families{face.at("family").get<std::string>()};
+    for (const auto& fallback : face.value("fallbacks", Json::array()))
+      families.push_back(fallback.get<std::string>());
+    families.insert(families.end(), {systemFamily, chineseFamily});
+    typesetter.define(name, {.families = std::move(families), .weight = face.at("weight").get<int>()});
   }
 
   const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");

@@ -104,7 +104,6 @@ std::string TranslationsController::getYear(std::time_t time) {
 }
 
 std::string TranslationsController::formatCategoryDate(std::time_t time) {
-  if (lg_ == Language::Chinese) return formatPlaceholderDate(time);
   if (lg_ == Language::English) {
     return fmt::format("{}  {} {}, {}", getDayName(time), getMonth(time), getDay(time), getYear(time));
   }
@@ -112,10 +111,6 @@ std::string TranslationsController::formatCategoryDate(std::time_t time) {
 }
 
 std::string TranslationsController::formatPlaceholderDate(std::time_t time) {
-  if (lg_ == Language::Chinese) {
-    const std::tm local = localParts(time);
-    return fmt::format("{}年{}月{}日 {}", getYear(time), local.tm_mon + 1, local.tm_mday, getDayName(time));
-  }
   if (lg_ == Language::English) {
     return fmt::format("{} {} {}, {}", getDayName(time).substr(0, abbreviationLength), getDay(time),
                        getMonth(time).substr(0, abbreviationLength), getYear(time));

@@ -1,7 +1,9 @@
-// The tutorial's content: which coach marks each step shows, and which control each explains.
+// The tutorial's content: which coach marks each step shows, how each is drawn, and which control it
+// explains.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,14 +11,34 @@
 
 namespace zelvo {
 
+/// The coach marks' pictures are drawn for a screen of this size, and their coordinates are given in it.
+inline constexpr Size tutorialDesign{640, 1137};
+
 struct TutorialScreen {
+  /// Which edge of the screen the picture keeps to when the screen is taller or shorter than the design.
+  enum class Place { Top, Bottom, Center };
   enum class Spot { Box, Round };
 
-  /// The key of the handwritten word. The message's key is the screen's name.
+  /// The stem of the picture under "assets/images/Tutorial/" and of its touch mask under
+  /// "assets/masks/Tutorial/".
+  std::string image;
+  /// Of the bands that dim what the picture doesn't cover. The picture's own dimming matches it.
+  std::optional<double> imageAlpha;
+  /// The keys of the handwritten word and of the message.
   std::string label;
-  /// The id of the control over which the clear spot lies, wherever the device and the language put it.
-  std::string control;
+  std::string message;
+  Place imageReferencePoint = Place::Top;
+  Point labelCoordinates;
+  Point messageCoordinates;
+  Anchor labelReferencePoint = anchors::center;
+  Anchor messageReferencePoint = anchors::center;
+
+  /// The clear spot that the picture and its mask leave, in the design.
+  Rect spotCoordinates;
   Spot spot = Spot::Box;
+  /// The id of the control over which the spot lies. Where the layout of another device or language puts
+  /// it elsewhere than the picture's spot, the spot is cut there instead.
+  std::string control;
   /// How much of the control the spot takes in, as fractions of its size.
   Rect part{0, 0, 1, 1};
   /// An address to show under the message. In it, "{key}" stands for the label of that key.

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
+#include "engine/system_fonts.h"
 #include "frame/image_circle.h"
 #include "frame/layout.h"
 #include "frame/loading_gear.h"
@@ -19,6 +22,12 @@ TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
   for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
     EXPECT_TRUE(typesetter.isInstalled(font)) << font;
     stage.add<Text>({.text = "Größe Размер 大小", .font = font});
+  }
+  // A missing fallback would leave Russian and Chinese handwriting in the plain face.
+  const std::vector<std::string> installed = systemFontNames();
+  EXPECT_GE(typesetter.face(FONT2).families.size(), 4);
+  for (const std::string& family : typesetter.face(FONT2).families) {
+    EXPECT_TRUE(std::ranges::find(installed, family) != installed.end()) << family;
   }
   std::vector<const char*> iconFonts{FONT6, FONT10};
   iconFonts.insert(iconFonts.end(), categoryIconFonts.begin(), categoryIconFonts.end());

@@ -65,7 +65,9 @@ TEST_F(Translations, DatesFollowTheLanguage) {
   EXPECT_EQ(translations.formatCategoryDate(time), "Sonntag  05 Januar, 2020");
   EXPECT_EQ(translations.formatPlaceholderDate(time), "Sonntag, 05 Januar 2020");
   translations.useLanguage(Language::Chinese);
-  EXPECT_EQ(translations.formatCategoryDate(time), "2020年1月5日 星期日");
+  // Chinese takes the order of every language but English.
+  EXPECT_EQ(translations.formatCategoryDate(time), "星期日  05 一月, 2020");
+  EXPECT_EQ(translations.formatPlaceholderDate(time), "星期日, 05 一月 2020");
 }
 
 TEST_F(Translations, EveryLanguageHasEveryText) {

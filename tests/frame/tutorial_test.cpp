@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/shapes.h"
+#include "engine/text.h"
 #include "frame/coach_mark.h"
 #include "frame/key_controller.h"
 #include "frame/tutorial_screens.h"
@@ -56,6 +57,67 @@ TEST_P(TutorialSteps, TheSpotFollowsItsControlAndTheWordsKeepClearOfIt) {
     EXPECT_EQ(spot.center(), control.position());
     EXPECT_TRUE(driver.expect("#tutorial_words").intersected(spot).isEmpty());
   }
+}
+
+TEST_P(TutorialSteps, EachPictureLeavesItsSpotWhereItsRecordSaysAndDimsTheWholeScreen) {
+  const Color paper = colorAt(frame.metrics.center());
+  for (const auto& [name, screen] : tutorialScreens()) {
+    SCOPED_TRACE(name);
+    // With no control to follow, the picture is what shows.
+    auto& mark = stage.add<CoachMark>(frame, {.name = name});
+    driver.settle();
+    const Rect spot = driver.expect("#tutorial_spot");
+    EXPECT_NEAR(spot.width, screen.spotCoordinates.width, 0.01);
+    // Some run past the bottom of a tablet.
+    if (spot.bottom() < frame.metrics.H - 1) {
+      EXPECT_NEAR(spot.height, screen.spotCoordinates.height, 0.01);
+    }
+    EXPECT_NEAR(colorAt(spot.center()).blue, paper.blue, 0.2);
+    for (const Point outside :
+         {Point{spot.center().x, spot.top() - 12}, Point{spot.center().x, spot.bottom() + 12},
+          Point{spot.left() - 12, spot.center().y}, Point{spot.right() + 12, spot.center().y}, Point{5, 5},
+          Point{5, frame.metrics.H - 5}}) {
+      if (!frame.metrics.area().grown(-2).contains(outside)) continue;
+      EXPECT_LT(colorAt(outside).blue, 0.2) << outside.x << ", " << outside.y;
+      driver.tap(outside);
+    }
+    EXPECT_FALSE(mark.isRemoved());
+    driver.tap(spot.center());
+    driver.settle();
+    EXPECT_TRUE(mark.isRemoved());
+  }
+}
+
+TEST_P(TutorialSteps, WhereThePictureMissesItsControlTheSpotIsCutOverTheControl) {
+  tutorial.playTutorial(scope, 3);
+  const Rect byPicture = driver.expect("#tutorial_spot");
+  auto& control = stage.add<Rectangle>({.size = {byPicture.width - 16, byPicture.height - 16},
+                                        .at = byPicture.center() + Point{5, -5},
+                                        .id = "select_icon"});
+  control.toBack();
+  driver.remote().paint();
+  EXPECT_EQ(driver.expect("#tutorial_spot"), byPicture);
+  control.setPosition(byPicture.center() - Point{0, 200});
+  driver.remote().paint();
+  EXPECT_EQ(driver.expect("#tutorial_spot").center(), control.position());
+  driver.tap("#tutorial_spot");
+  driver.expectNo("#tutorial_spot");
+}
+
+TEST_P(TutorialSteps, WordsOverOtherTextGetABacking) {
+  Group* step = tutorial.playTutorial(scope, "step_1", {}, Tutorial::Repeat::Always);
+  driver.settle();
+  driver.expectNo("#tutorial_backing");
+  const Rect words = driver.expect("#tutorial_words");
+  step->remove();
+  // Under the handwritten word, which comes first.
+  const Point beneath{frame.metrics.w, words.top() + 20};
+  stage.add<Text>({.text = "Beneath", .size = 40, .at = beneath, .fill = colors::white});
+  tutorial.playTutorial(scope, "step_1", {}, Tutorial::Repeat::Always);
+  driver.settle();
+  const Rect backing = driver.expect("#tutorial_backing");
+  EXPECT_TRUE(backing.contains(beneath));
+  shot("tutorial-backing-" + GetParam());
 }
 
 using TutorialState = FrameRig;

@@ -57,6 +57,23 @@ TEST_F(AppsListJourney, SharingNeedsNoBackend) {
   run("tap #share\nexpect ~\"" + address + "\"");
 }
 
+/// On a phone that starts for the first time, so that the language is chosen first.
+class FirstStartJourney : public AppRig {
+ protected:
+  FirstStartJourney() : AppRig({.launch = {.tutorialOff = true}}) {}
+};
+
+TEST_F(FirstStartJourney, TheInvitationSpeaksTheLanguageChosenAtTheStart) {
+  test::WireClient otherPhone{frame().settings.apiUrl};
+  otherPhone.registerUser("ada@example.com", "secret123");
+  const std::string bakery = otherPhone.createApp("Bakery");
+  otherPhone.uploadDocument(bakery, {{"appName", "Bakery"}});
+  const std::string address = otherPhone.publish(bakery);
+  run("tap \"Pусский\"\ntap \"Pусский\"\ninclude steps/sign_in.txt\nexpect \"Bakery\"");
+  driver().swipe("Bakery", 300);
+  run("tap #share\nexpect ~\"Посмотрите моё новое приложение!\"\nexpect ~\"" + address + "\"");
+}
+
 TEST_F(AppsListJourney, APullBringsWhatWasMadeElsewhereAndAFailedOneLosesNothing) {
   otherPhone.createApp("Florist");
   run("backend off");

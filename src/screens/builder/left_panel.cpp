@@ -17,7 +17,7 @@ namespace zelvo {
 namespace {
 
 constexpr Color backgroundColor = Color::rgb255(38, 41, 46);
-constexpr Color publishedColor = Color::rgb255(110, 180, 255);
+constexpr Color publishedColor = Color::rgb255(16, 125, 254);
 constexpr Color offlineColor = Color::rgb255(223, 188, 14);
 constexpr Color labelColor = Color::grey255(255, 200);
 

@@ -17,19 +17,25 @@ std::string addressOf(const App& app, const Settings& settings) {
 }  // namespace
 
 SocialNetworkController::SocialNetworkController(Services& services) : frame_(services.frame) {
+  takeTexts();
   services.share.connect(scope_, [this](const ShareRequest& request) {
     request.service.empty() ? shareAnywhere(request) : shareWithService(request);
   });
 }
 
+void SocialNetworkController::takeTexts() {
+  socialMessage_ = frame_.trans("social_message");
+  shareMessage_ = frame_.trans("share_message");
+}
+
 void SocialNetworkController::shareAnywhere(const ShareRequest& request) {
   std::string address = addressOf(request.app, frame_.settings);
   if (request.app.getAppReviewStatus()) address += "/pwa";
-  frame_.platform.share(scope_,
-                        {.message = frame_.trans("social_message") + "\n" + address + "\n\n" +
-                                    frame_.trans("create_an_app_with"),
-                         .links = {frame_.settings.downloadUrl()}},
-                        guarded(request.lifetime, request.done));
+  frame_.platform.share(
+      scope_,
+      {.message = socialMessage_ + "\n" + address + "\n\n" + frame_.trans("create_an_app_with"),
+       .links = {frame_.settings.downloadUrl()}},
+      guarded(request.lifetime, request.done));
 }
 
 void SocialNetworkController::shareWithService(const ShareRequest& request) {
@@ -37,8 +43,8 @@ void SocialNetworkController::shareWithService(const ShareRequest& request) {
   const bool isMail = request.service == "email";
   ShareSheet sheet{.kind = isMail ? ShareSheet::Kind::Mail : ShareSheet::Kind::Social,
                    .service = request.service,
-                   .subject = isMail ? frame_.trans("share_message") : "",
-                   .message = frame_.trans("social_message") + "\n" + address};
+                   .subject = isMail ? shareMessage_ : "",
+                   .message = socialMessage_ + "\n" + address};
   if (!isMail) sheet.links = {address};
   request.app.getFullSizeIcon(scope_, [this, sheet, done = guarded(request.lifetime, request.done)](
                                           std::optional<Filetable> icon) mutable {

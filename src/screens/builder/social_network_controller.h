@@ -2,6 +2,8 @@
 // to the sheet of one named service.
 #pragma once
 
+#include <string>
+
 #include "base/lifetime.h"
 
 namespace zelvo {
@@ -15,6 +17,10 @@ class SocialNetworkController {
  public:
   explicit SocialNetworkController(Services& services);
 
+  /// Words the invitation and the mail's subject in the current language. They keep that wording for the
+  /// run, so start-up calls this again once it knows the run's language.
+  void takeTexts();
+
  private:
   void shareAnywhere(const ShareRequest& request);
   void shareWithService(const ShareRequest& request);
@@ -22,6 +28,8 @@ class SocialNetworkController {
   void showPopup(ShareSheet sheet, Callback done);
 
   Frame& frame_;
+  std::string socialMessage_;
+  std::string shareMessage_;
   Scope scope_;
 };
 

@@ -24,10 +24,11 @@ constexpr double textMargin = 20;
 constexpr double fieldY = 315;
 constexpr Size fieldSize{460, 70};
 constexpr double fieldRadius = 10;
-constexpr Color fieldColor = Color::grey255(236);
-constexpr Color fieldHintColor = Color::grey255(120);
+constexpr Color fieldColor = Color::grey255(200);
+/// Grey 120 darkened as far as the hint needs for a contrast of 3:1 on the field.
+constexpr Color fieldHintColor = Color::grey255(111);
 constexpr ButtonColors buttonColors{Color::grey255(100), Color::grey255(140)};
-constexpr Color buttonLineColor = Color::grey255(200);
+constexpr Color buttonLineColor = colors::black;
 
 std::string leadingHexDigits(const std::string& text) {
   return text.substr(0, text.find_first_not_of("0123456789abcdefABCDEF"));

@@ -1,6 +1,7 @@
 #include "screens/overlays/settings_overlay.h"
 
 #include <algorithm>
+#include <array>
 
 #include "account/account.h"
 #include "account/apps_list.h"
@@ -21,8 +22,21 @@ namespace zelvo {
 namespace {
 
 constexpr double cardRadius = 30;
-constexpr int rowCount = 6;
 constexpr double rowHeight = 78;
+/// Between the figures and the e-mail row, and between the language row and the version's.
+constexpr double sectionGap = 15;
+/// From the top of the e-mail row to that of the language row.
+constexpr double languageDrop = 80;
+/// Of the three figures, the e-mail row, the language row and the version row, from the top of the rows.
+constexpr std::array rowTops{0.0,
+                             rowHeight,
+                             2 * rowHeight,
+                             3 * rowHeight + sectionGap,
+                             3 * rowHeight + sectionGap + languageDrop,
+                             4 * rowHeight + 2 * sectionGap + languageDrop};
+/// All but the version row have a line along their bottom.
+constexpr std::size_t underlinedRows = rowTops.size() - 1;
+constexpr double rowsHeight = rowTops.back() + rowHeight;
 constexpr double margin = 30;
 constexpr double labelSize = 32;
 constexpr Color labelColor = Color::grey255(45);
@@ -47,7 +61,7 @@ void SettingsOverlay::show(Account& account, const Options& options) {
 
 SettingsOverlay::SettingsOverlay(Frame& frame, Account& account, const Options& options)
     : Overlay_Scene(frame, {.reference = options.reference,
-                            .height = std::max(options.height, rowsTop(frame) + rowCount * rowHeight),
+                            .height = std::max(options.height, rowsTop(frame) + rowsHeight),
                             .cornerRadius = cardRadius,
                             .bgColor = colors::white}),
       account_(account),
@@ -66,10 +80,13 @@ SettingsOverlay::SettingsOverlay(Frame& frame, Account& account, const Options& 
 }
 
 Rect SettingsOverlay::addRow(const char* key) {
-  const double top = rowsTop(frame()) + rowHeight * static_cast<double>(labels_.size());
-  const Rect row{margin, top, sceneWidth() - 2 * margin, rowHeight};
-  if (!labels_.empty()) {
-    view().add<Rectangle>({.size = {row.width, lineHeight}, .at = row.at(anchors::top), .fill = lineColor});
+  const std::size_t index = labels_.size();
+  const Rect row{margin, rowsTop(frame()) + rowTops.at(index), sceneWidth() - 2 * margin, rowHeight};
+  if (index < underlinedRows) {
+    view().add<Rectangle>({.size = {row.width, lineHeight},
+                           .at = row.at(anchors::bottom),
+                           .anchor = anchors::bottom,
+                           .fill = lineColor});
   }
   labels_.push_back({key, view().add<Text>({.font = FONT9,
                                             .size = labelSize,

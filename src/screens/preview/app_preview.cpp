@@ -28,8 +28,8 @@ constexpr double barOverlap = 2;
 constexpr Size buttonSize{188, 32};
 constexpr double buttonRadius = 4;
 constexpr double buttonBottomMargin = 4;
-constexpr double labelSize = 19;
-constexpr double labelPadding = 32;
+constexpr double labelSize = 17;
+constexpr double labelPadding = 20;
 
 constexpr Duration loadLimit = 50s;
 constexpr Duration fadeTime = 500ms;
@@ -84,7 +84,7 @@ void AppPreview::addBar(double height) {
   button.setId("quit_preview");
   auto& face = button.add<Rectangle>({.size = buttonSize, .radius = buttonRadius, .fill = inkOn(color)});
   const auto& label = button.add<Text>(
-      {.text = frame_.trans("quit_preview_mode"), .font = FONT5, .size = labelSize, .fill = color});
+      {.text = frame_.trans("quit_preview_mode"), .font = FONT1, .size = labelSize, .fill = color});
   face.setSize({std::max(buttonSize.width, label.width() + labelPadding), buttonSize.height});
   buttonTouchHandle(frame_, button, {.onRelease = [this] { quit(); }});
 }

@@ -51,7 +51,9 @@ struct RoundedButtonOptions {
 Button& newFlatRoundedCornersButton(Frame& frame, Group& parent, const RoundedButtonOptions& options);
 
 struct SquareButtonOptions {
-  static constexpr Color green = Color::rgb255(58, 150, 62);
+  /// The green (122, 208, 95) darkened as far as white text needs for a contrast of 3:1 on it, pressed
+  /// (when it is lightened) too.
+  static constexpr Color green = Color::rgb255(90, 153, 70);
 
   std::string text;
   std::string font = FONT9;

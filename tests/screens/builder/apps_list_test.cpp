@@ -97,8 +97,9 @@ TEST_F(AppsListScreen, SharesTheAppsAddressOnceItIsPublished) {
   publish();
   frame.translations.setLanguage(Language::German);
   const ShareSheet sheet = share();
+  // The invitation keeps the language of the start; the last line follows the change.
   EXPECT_EQ(sheet.message,
-            "Schau dir meine neue App an!\n" + *app.getAppUrl() + "\n\nBau deine eigene App mit Zelvo:");
+            "Take a look at my new app!\n" + *app.getAppUrl() + "\n\nBau deine eigene App mit Zelvo:");
   EXPECT_THAT(sheet.links, ElementsAre(frame.settings.downloadUrl()));
 }
 

@@ -31,6 +31,9 @@ constexpr double narrowKeyGap = 4;
 
 constexpr double promptHeight = 120;
 constexpr double promptSize = 44;
+/// The green (138, 214, 114) darkened as far as the prompt needs for a contrast of 3:1.
+constexpr Color promptColor = Color::rgb255(98, 153, 81);
+constexpr Color promptTextColor = Color::grey255(241);
 
 struct Key {
   const char* name;
@@ -86,10 +89,12 @@ void DialEditor::addKeypad() {
 
 void DialEditor::addPrompt() {
   const Point middle{Metrics::w, sceneHeight() - promptHeight / 2};
-  UILayer().add<Rectangle>(
-      {.size = {Metrics::W, promptHeight}, .at = middle, .fill = SquareButtonOptions::green});
-  UILayer().add<Text>(
-      {.text = frame().trans("enter_a_number"), .font = FONT1, .size = promptSize, .at = middle});
+  UILayer().add<Rectangle>({.size = {Metrics::W, promptHeight}, .at = middle, .fill = promptColor});
+  UILayer().add<Text>({.text = frame().trans("enter_a_number"),
+                       .font = FONT1,
+                       .size = promptSize,
+                       .at = middle,
+                       .fill = promptTextColor});
 }
 
 void DialEditor::willEnterScene(const SceneTransition&) {

@@ -12,11 +12,14 @@ constexpr Rect band{0, 0, contentWidth, SearchToggleButton::barHeight};
 constexpr Rect box = band.grown(-9);
 constexpr double boxRadius = 5;
 constexpr Color shade = Color::grey(0, 0.2);
-constexpr Color enabledTextColor = Color::grey(0.45);
+/// Grey 0.7 darkened as far as the small label needs for a contrast of 4.5:1 on white.
+constexpr Color enabledTextColor = Color::grey255(118);
 constexpr double labelSize = 20;
 constexpr const char* searchGlyph = "\uE0E9";
 constexpr double glyphSize = 24;
-constexpr double glyphGap = 4;
+constexpr double glyphGap = 2;
+/// Below the label's centre.
+constexpr double glyphDrop = 3;
 
 }  // namespace
 
@@ -29,7 +32,7 @@ SearchToggleButton::SearchToggleButton(Frame& frame, Color appColor)
       glyph_(add<Text>({.text = searchGlyph,
                         .font = FONT10,
                         .size = glyphSize,
-                        .at = box.center(),
+                        .at = box.center() + Point{0, glyphDrop},
                         .anchor = anchors::right})) {
   setId("search");
   add<Rectangle>({.size = band.size(), .at = band.center(), .fill = appColor}).toBack();
