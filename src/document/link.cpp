@@ -42,6 +42,8 @@ std::optional<TemplateCategory> Link::category() const {
 }
 
 void Link::setCategory(std::optional<TemplateCategory> category) {
+  // A stored name that means the same, such as "Lists_Unlinked" for the lists, stays as it was written.
+  if (category && this->category() == category) return;
   setMember("category", category ? std::string(nameOf(*category)) : FieldValue());
 }
 
