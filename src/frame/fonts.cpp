@@ -36,11 +36,18 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
   }
 
   const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");
+  const auto glyphMap = [](const Json& glyphs) {
+    std::map<char32_t, char32_t> map;
+    for (const auto& [stored, drawn] : glyphs.items())
+      map[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
+    return map;
+  };
+  const auto defaultGlyphs = glyphMap(iconFonts.at(defaultIconFont));
   for (const auto& [name, glyphs] : iconFonts.items()) {
-    FontFace face{.families = {iconFamily}};
-    for (const auto& [stored, drawn] : glyphs.items()) {
-      face.glyphs[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
-    }
+    FontFace face{.families = {iconFamily}, .glyphs = glyphMap(glyphs)};
+    // A link that names no font counts as using the app's own, though it may have come from a writer that
+    // meant the templates' font.
+    if (name != defaultIconFont) face.fallbackGlyphs = defaultGlyphs;
     typesetter.define(name, std::move(face));
   }
 }

@@ -100,6 +100,9 @@ QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& f
   for (char32_t& codePoint : codePoints) {
     if (const auto glyph = face.glyphs.find(codePoint); glyph != face.glyphs.end()) {
       codePoint = glyph->second;
+    } else if (const auto standIn = face.fallbackGlyphs.find(codePoint);
+               standIn != face.fallbackGlyphs.end()) {
+      codePoint = standIn->second;
     } else if (QChar::category(codePoint) == QChar::Other_PrivateUse) {
       // The installed font has some unrelated icon there.
       codePoint = unknownIcon;
