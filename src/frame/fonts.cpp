@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* systemFamily = "Roboto";
 constexpr const char* chineseFamily = "WenQuanYi Micro Hei";
+/// People put emoji in every name and label. Before the Chinese face, which draws a few of them without
+/// colour.
+constexpr const char* emojiFamily = "Noto Color Emoji";
 constexpr const char* iconFamily = "Material Design Icons";
 
 Json readTable(const Path& file) {
@@ -27,12 +30,13 @@ char32_t codePointOf(const std::string& text) {
 }  // namespace
 
 void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
-  typesetter.define("", {.families = {systemFamily, chineseFamily}});
+  typesetter.define("", {.families = {systemFamily, emojiFamily, chineseFamily}});
 
   const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
   for (const auto& [name, face] : textFonts.items()) {
-    typesetter.define(name, {.families = {face.at("family").get<std::string>(), systemFamily, chineseFamily},
-                             .weight = face.at("weight").get<int>()});
+    typesetter.define(
+        name, {.families = {face.at("family").get<std::string>(), systemFamily, emojiFamily, chineseFamily},
+               .weight = face.at("weight").get<int>()});
   }
 
   const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");

@@ -1,6 +1,7 @@
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
+#include "engine/typesetter.h"
 #include "frame/image_circle.h"
 #include "frame/layout.h"
 #include "frame/loading_gear.h"
@@ -27,6 +28,41 @@ TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
     for (const auto& glyph : glyphsOf(typesetter, font)) stage.add<Text>({.text = glyph, .font = font});
   }
   EXPECT_EQ(glyphsOf(typesetter, FONT6).size(), 94);
+}
+
+/// The share of the text's pixels that are clearly red.
+double redShare(const Stage& stage, const Text& text) {
+  const Bitmap shot = stage.capture(text.bounds());
+  int red = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const Color color = shot.pixel(x, y);
+      red += color.red > 0.6 && color.green < 0.4 && color.blue < 0.4;
+    }
+  }
+  return static_cast<double>(red) / (shot.width() * shot.height());
+}
+
+TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
+  stage.setBackground(colors::white);
+  for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
+    for (const double size : {12.0, 28.0, 120.0}) {
+      // A black text, whose heart must stay red.
+      auto& text = stage.add<Text>({.text = "Чай 🍵 ❤️", .font = font, .size = size, .fill = colors::black});
+      EXPECT_GT(redShare(stage, text), 0.02) << font << " at " << size;
+      loop.dispatch([&] { text.remove(); });
+    }
+  }
+}
+
+TEST_F(Drawing, ControlCharactersInATextDrawNothing) {
+  const double plain = stage.add<Text>({.text = "ab c", .font = FONT4, .size = 30}).width();
+  // The rig fails on a character that the font has no glyph for.
+  EXPECT_EQ(stage.add<Text>({.text = "a\x01\x1b" "b\x7f \u0085c\r", .font = FONT4, .size = 30}).width(), plain);
+  EXPECT_GT(stage.add<Text>({.text = "a\tb", .font = FONT4, .size = 30}).width(),
+            stage.add<Text>({.text = "ab", .font = FONT4, .size = 30}).width());
+  EXPECT_EQ(stage.add<Text>({.text = "a\nb", .font = FONT4, .size = 30}).height(),
+            2 * 30 * Typesetter::lineSpacing);
 }
 
 TEST_F(Drawing, RussianTextsAreSetSmaller) {
