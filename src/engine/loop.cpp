@@ -1,11 +1,11 @@
 #include "engine/loop.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 namespace zelvo {
 namespace {

@@ -48,7 +48,8 @@ TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
   for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
     for (const double size : {12.0, 28.0, 120.0}) {
       // A black text, whose heart must stay red.
-      auto& text = stage.add<Text>({.text = "Чай 🍵 ❤️", .font = font, .size = size, .fill = colors::black});
+      auto& text =
+          stage.add<Text>({.text = "Чай 🍵 ❤️", .font = font, .size = size, .fill = colors::black});
       EXPECT_GT(redShare(stage, text), 0.02) << font << " at " << size;
       loop.dispatch([&] { text.remove(); });
     }
@@ -58,7 +59,8 @@ TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
 TEST_F(Drawing, ControlCharactersInATextDrawNothing) {
   const double plain = stage.add<Text>({.text = "ab c", .font = FONT4, .size = 30}).width();
   // The rig fails on a character that the font has no glyph for.
-  EXPECT_EQ(stage.add<Text>({.text = "a\x01\x1b" "b\x7f \u0085c\r", .font = FONT4, .size = 30}).width(), plain);
+  const std::string withControls = std::string("a\x01\x1b") + "b\x7f \u0085c\r";
+  EXPECT_EQ(stage.add<Text>({.text = withControls, .font = FONT4, .size = 30}).width(), plain);
   EXPECT_GT(stage.add<Text>({.text = "a\tb", .font = FONT4, .size = 30}).width(),
             stage.add<Text>({.text = "ab", .font = FONT4, .size = 30}).width());
   EXPECT_EQ(stage.add<Text>({.text = "a\nb", .font = FONT4, .size = 30}).height(),
