@@ -30,17 +30,16 @@ TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
   EXPECT_EQ(glyphsOf(typesetter, FONT6).size(), 94);
 }
 
-/// The share of the text's pixels that are clearly red.
-double redShare(const Stage& stage, const Text& text) {
-  const Bitmap shot = stage.capture(text.bounds());
+/// Those of `area`, in the picture's pixels, that are clearly red.
+int redPixels(const Bitmap& picture, const Rect& area) {
   int red = 0;
-  for (int y = 0; y < shot.height(); ++y) {
-    for (int x = 0; x < shot.width(); ++x) {
-      const Color color = shot.pixel(x, y);
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      const Color color = picture.pixel(x, y);
       red += color.red > 0.6 && color.green < 0.4 && color.blue < 0.4;
     }
   }
-  return static_cast<double>(red) / (shot.width() * shot.height());
+  return red;
 }
 
 TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
@@ -50,10 +49,24 @@ TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
       // A black text, whose heart must stay red.
       auto& text =
           stage.add<Text>({.text = "Чай 🍵 ❤️", .font = font, .size = size, .fill = colors::black});
-      EXPECT_GT(redShare(stage, text), 0.02) << font << " at " << size;
+      const Bitmap shot = stage.capture(text.bounds());
+      const double pixels = shot.width() * shot.height();
+      EXPECT_GT(redPixels(shot, {0, 0, 1.0 * shot.width(), 1.0 * shot.height()}) / pixels, 0.02)
+          << font << " at " << size;
       loop.dispatch([&] { text.remove(); });
     }
   }
+}
+
+TEST_F(Drawing, ATextControlDrawsEmojiInColour) {
+  stage.setBackground(colors::white);
+  const Rect box = Rect::centeredOn({320, 200}, {600, 100});
+  stage.add<NativeText>({.text = "Чай ❤️❤️❤️", .size = box.size(), .at = box.center()})
+      .focus();
+  const Path file = dataFolder.path() / "control.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  EXPECT_GT(redPixels(shot, Transform::scaling(shot.width() / 640.0, shot.width() / 640.0).map(box)), 200);
 }
 
 TEST_F(Drawing, ControlCharactersInATextDrawNothing) {
