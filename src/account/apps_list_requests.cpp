@@ -22,7 +22,7 @@ void AppsList::GetAppInfo(Lifetime lifetime, Completion done) {
 }
 
 void AppsList::upload(const AppId& id, Completion done) {
-  if (getApp(id) == getApp() && !account_.manifestController.ensureSaved()) return done(false);
+  if (getApp(id) == getApp() && !account_.manifestController.ensureSaved()) return callIfSet(done, false);
   uploads_.upload(id, std::move(done));
 }
 

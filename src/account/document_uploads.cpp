@@ -17,7 +17,7 @@ void DocumentUploads::upload(const AppId& id, Completion done) {
 void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
   const App* app = account_.APPSLIST.getApp(id);
   if (!app) {
-    for (const auto& done : callers) done(false);
+    for (const auto& done : callers) callIfSet(done, false);
     return;
   }
   waiting_.try_emplace(id);
@@ -34,7 +34,7 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
 
     auto next = std::move(waiting_.extract(id).mapped());
     if (!next.empty()) send(id, std::move(next));
-    for (const auto& done : callers) done(succeeded);
+    for (const auto& done : callers) callIfSet(done, succeeded);
   };
   account_.API.SetAppManifestZip(app->getFolder() / Manifest::fileName, app->requestParams(), account_,
                                  answered);

@@ -35,11 +35,20 @@ ImageState::ImageState(const Filetable& local) : source(local) {
 }
 
 ImageState::ImageState(const Json& stored) : StoredObject(stored, {"source", "thumbnails"}) {
-  if (const Json& file = memberAt(stored, "source"); file.is_object()) source.emplace(file);
+  // What isn't a file is kept as it came, for a writer that knows what it meant.
+  if (const Json& file = memberAt(stored, "source"); file.is_object()) {
+    source.emplace(file);
+  } else {
+    setMember("source", FieldValue::fromJson(file));
+  }
   const Json& files = memberAt(stored, "thumbnails");
   if (!files.is_object()) return;
   for (const auto& [name, file] : files.items()) {
-    if (file.is_object()) thumbnails.emplace(name, ImageFile(file));
+    if (file.is_object()) {
+      thumbnails.emplace(name, ImageFile(file));
+    } else {
+      otherThumbnails[name] = FieldValue::fromJson(file);
+    }
   }
 }
 
@@ -47,6 +56,7 @@ Json ImageState::toJson() const {
   Json stored = StoredObject::toJson();
   if (source) stored["source"] = source->toJson();
   Json files;
+  for (const auto& [name, file] : otherThumbnails) files[name] = file.json();
   for (const auto& [name, file] : thumbnails) files[name] = file.toJson();
   stored["thumbnails"] = storedMap(std::move(files));
   return stored;

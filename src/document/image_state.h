@@ -44,6 +44,8 @@ struct ImageState : StoredObject {
 
   std::optional<ImageFile> source;
   std::map<std::string, ImageFile> thumbnails;
+  /// Those of a document from elsewhere that aren't files.
+  std::map<std::string, FieldValue> otherThumbnails;
   std::weak_ptr<ImageUpload> upload;
   bool uploadFailed = false;
   /// Owned by the lists that hold the picture.

@@ -11,8 +11,13 @@ ImageTemplate::ImageTemplate() {
 }
 
 ImageTemplate::ImageTemplate(const Json& stored) : TemplateContent(stored, {"images"}) {
-  for (const Json& image : arrayAt(stored, "images")) {
-    if (image.is_object()) entries_.push_back(entryFor(ImageData(std::make_shared<ImageState>(image))));
+  const Json& images = arrayAt(stored, "images");
+  for (std::size_t position = 0; position < images.size(); ++position) {
+    if (images[position].is_object()) {
+      entries_.push_back(entryFor(ImageData(std::make_shared<ImageState>(images[position]))));
+    } else {
+      unreadImages_.skip(position, images[position]);
+    }
   }
 }
 
@@ -75,6 +80,7 @@ Json ImageTemplate::toJson() const {
   Json stored = TemplateContent::toJson();
   Json& images = stored["images"] = Json::array();
   for (const ImageData& image : getImageArray()) images.push_back(image.toJson());
+  unreadImages_.restoreInto(images);
   return stored;
 }
 

@@ -45,6 +45,8 @@ class ImageTemplate : public TemplateContent {
   void dropFailedImages();
 
   std::vector<Entry> entries_;
+  /// Entries of a document from elsewhere that aren't pictures. They are kept, but not shown or counted.
+  SkippedEntries unreadImages_;
 };
 
 }  // namespace zelvo

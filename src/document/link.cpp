@@ -16,6 +16,11 @@ Link::Link(const Json& stored)
 
 Link::Link(const Link& other) : StoredObject(other), value_(other.value_ ? other.value_->clone() : nullptr) {}
 
+std::optional<std::string> Link::label() const {
+  const FieldValue stored = member("label");
+  return stored.json().is_number() ? stored.json().dump() : stored.asText();
+}
+
 bool Link::setLabel(const std::string& label) {
   setMember("label", label.empty() ? FieldValue() : label);
   return !label.empty();
@@ -42,6 +47,8 @@ std::optional<TemplateCategory> Link::category() const {
 }
 
 void Link::setCategory(std::optional<TemplateCategory> category) {
+  // A stored name that means the same, such as "Lists_Unlinked" for the lists, stays as it was written.
+  if (category && this->category() == category) return;
   setMember("category", category ? std::string(nameOf(*category)) : FieldValue());
 }
 

@@ -29,7 +29,8 @@ class Link : public StoredObject {
   Link& operator=(const Link& other) { return *this = Link(other); }
   Link& operator=(Link&&) = default;
 
-  std::optional<std::string> label() const { return member("label").asText(); }
+  /// A label that another writer stored as a number is that number's text.
+  std::optional<std::string> label() const;
   /// An empty label is refused, and the link is then left without one.
   bool setLabel(const std::string& label);
 

@@ -31,7 +31,12 @@ ListRecord ListRecord::header(const TemplateEntry& entry, FieldValue group) {
 ListRecord ListRecord::read(const Json& stored) {
   ListRecord row(stored, {"image", "link"});
   row.image_ = SingleImage(stored);
-  if (const Json& link = memberAt(stored, "link"); link.is_object()) row.link_.emplace(link);
+  if (const Json& link = memberAt(stored, "link"); link.is_object()) {
+    row.link_.emplace(link);
+  } else {
+    // Not a link that can be opened, but the document's own: it goes back as it came.
+    row.setMember("link", FieldValue::fromJson(link));
+  }
   return row;
 }
 
@@ -82,6 +87,11 @@ bool ListRecord::sort(const ListRecord& a, const ListRecord& b, const FieldRules
     };
     if (const auto order = keyOfRow(a) <=> keyOfRow(b); std::is_neq(order)) return std::is_lt(order);
   }
+}
+
+void ListRecord::setLink(std::optional<Link> link) {
+  setMember("link", {});
+  link_ = std::move(link);
 }
 
 int ListRecord::getNumberOfPendingImages() const {

@@ -38,7 +38,8 @@ class ListRecord : public RuledObject {
   PutResult setImage(ImageBackend& backend, std::optional<ImageData> image);
   std::optional<ImageData> getImage() const { return image_.get(); }
 
-  void setLink(std::optional<Link> link) { link_ = std::move(link); }
+  /// Also replaces a stored link that couldn't be read.
+  void setLink(std::optional<Link> link);
   bool hasLink() const { return link_.has_value(); }
   Link* getLink() { return link_ ? &*link_ : nullptr; }
   const Link* getLink() const { return link_ ? &*link_ : nullptr; }

@@ -19,8 +19,13 @@ ListTemplate::ListTemplate(std::string_view tag, const Json& stored,
                            std::initializer_list<std::string_view> children)
     : TemplateContent(stored, children) {
   setTag(tag);
-  for (const Json& row : arrayAt(stored, "rows")) {
-    if (row.is_object()) rows_.push_back(ListRecord::read(row));
+  const Json& rows = arrayAt(stored, "rows");
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    if (rows[position].is_object()) {
+      rows_.push_back(ListRecord::read(rows[position]));
+    } else {
+      unreadRows_.skip(position, rows[position]);
+    }
   }
 }
 
@@ -132,6 +137,7 @@ Json ListTemplate::toJson() const {
   Json stored = TemplateContent::toJson();
   Json& rows = stored["rows"] = Json::array();
   for (const ListRecord& row : rows_) rows.push_back(row.toJson());
+  unreadRows_.restoreInto(rows);
   return stored;
 }
 

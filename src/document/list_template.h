@@ -62,6 +62,8 @@ class ListTemplate : public TemplateContent {
   void setMetadata(const char* key, Json value);
 
   std::vector<ListRecord> rows_;
+  /// Rows of a document from elsewhere that aren't records. They are kept, but not shown or counted.
+  SkippedEntries unreadRows_;
 };
 
 }  // namespace zelvo

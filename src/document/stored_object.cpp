@@ -36,6 +36,16 @@ void StoredObject::setMember(std::string_view key, FieldValue value) {
   }
 }
 
+void SkippedEntries::skip(std::size_t position, const Json& entry) {
+  entries_.emplace_back(position, FieldValue::fromJson(entry));
+}
+
+void SkippedEntries::restoreInto(Json& array) const {
+  for (const auto& [position, entry] : entries_) {
+    array.insert(array.begin() + static_cast<std::ptrdiff_t>(std::min(position, array.size())), entry.json());
+  }
+}
+
 Json storedMap(Json map) {
   if (map.empty()) map = Json::array();
   return map;

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/json_fwd.h"
 #include "document/field_value.h"
@@ -42,6 +44,18 @@ class StoredObject {
 
  private:
   std::map<std::string, FieldValue, std::less<>> members_;
+};
+
+/// The entries of a stored array that a reader could make nothing of, each with its position, so that the
+/// writer can put them back where they stood.
+class SkippedEntries {
+ public:
+  void skip(std::size_t position, const Json& entry);
+  /// Into the array being written; an entry whose position lies beyond its end goes last.
+  void restoreInto(Json& array) const;
+
+ private:
+  std::vector<std::pair<std::size_t, FieldValue>> entries_;
 };
 
 /// The stored form of a map, which is the empty array when the map is empty.

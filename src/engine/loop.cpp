@@ -1,14 +1,32 @@
 #include "engine/loop.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 namespace zelvo {
 namespace {
 
 /// Timers that keep posting one another must not starve frames and input.
 constexpr int timersPerTick = 1000;
+
+/// Of the exception being handled, which need not be a std::exception: a library may throw anything.
+UncaughtError describeCurrentException() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  UncaughtError error{.message = "an exception that says nothing of itself",
+                      .origin = type ? type->name() : "unknown"};
+  try {
+    throw;
+  } catch (const std::exception& exception) {
+    error.message = exception.what();
+  } catch (...) {
+    // Of no standard type: the message above stands.
+  }
+  return error;
+}
 
 }  // namespace
 
@@ -68,14 +86,18 @@ void Loop::dispatch(const Callback& event) {
 
   const TimeSample sample(*this);
   dispatching_ = true;
+  // Whatever escapes, the event ends: a loop left dispatching would take every later event for part of
+  // this one, and never destroy what they remove.
   try {
-    event();
-  } catch (const std::exception& exception) {
-    if (!uncaughtError.hasListeners()) {
-      endEvent();
-      throw;
+    try {
+      event();
+    } catch (...) {
+      if (!uncaughtError.hasListeners()) throw;
+      uncaughtError.emit(describeCurrentException());
     }
-    uncaughtError.emit({.message = exception.what(), .origin = typeid(exception).name()});
+  } catch (...) {
+    endEvent();
+    throw;
   }
   endEvent();
 }

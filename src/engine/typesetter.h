@@ -20,6 +20,9 @@ struct FontFace {
   int weight = 400;
   /// For an icon font: the glyph of the installed font that each of its code points stands for.
   std::map<char32_t, char32_t> glyphs;
+  /// For an icon font, those of another for the code points that it lacks: a document from elsewhere may
+  /// name the wrong font, or none.
+  std::map<char32_t, char32_t> fallbackGlyphs;
 };
 
 enum class Align { Left, Center, Right };

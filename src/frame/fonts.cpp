@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* systemFamily = "Roboto";
 constexpr const char* chineseFamily = "WenQuanYi Micro Hei";
+/// People put emoji in every name and label. Before the Chinese face, which draws a few of them without
+/// colour.
+constexpr const char* emojiFamily = "Noto Color Emoji";
 constexpr const char* iconFamily = "Material Design Icons";
 
 Json readTable(const Path& file) {
@@ -27,24 +30,32 @@ char32_t codePointOf(const std::string& text) {
 }  // namespace
 
 void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
-  typesetter.define("", {.families = {systemFamily, chineseFamily}});
+  typesetter.define("", {.families = {systemFamily, emojiFamily, chineseFamily}});
 
   const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
   for (const auto& [name, face] : textFonts.items()) {
     // A face that lacks a script names faces of the same kind that have it, before the plain ones.
     std::vector<std::string> families{face.at("family").get<std::string>()};
-    for (const auto& fallback : face.value("fallbacks", Json::array()))
+    for (const auto& fallback : face.value("fallbacks", Json::array())) {
       families.push_back(fallback.get<std::string>());
-    families.insert(families.end(), {systemFamily, chineseFamily});
+    }
+    families.insert(families.end(), {systemFamily, emojiFamily, chineseFamily});
     typesetter.define(name, {.families = std::move(families), .weight = face.at("weight").get<int>()});
   }
 
   const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");
+  const auto glyphMap = [](const Json& glyphs) {
+    std::map<char32_t, char32_t> map;
+    for (const auto& [stored, drawn] : glyphs.items())
+      map[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
+    return map;
+  };
+  const auto defaultGlyphs = glyphMap(iconFonts.at(defaultIconFont));
   for (const auto& [name, glyphs] : iconFonts.items()) {
-    FontFace face{.families = {iconFamily}};
-    for (const auto& [stored, drawn] : glyphs.items()) {
-      face.glyphs[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
-    }
+    FontFace face{.families = {iconFamily}, .glyphs = glyphMap(glyphs)};
+    // A link that names no font counts as using the app's own, though it may have come from a writer that
+    // meant the templates' font.
+    if (name != defaultIconFont) face.fallbackGlyphs = defaultGlyphs;
     typesetter.define(name, std::move(face));
   }
 }

@@ -1,6 +1,7 @@
 // The apps list and its records against a backend that answers late, oddly or not at all.
 #include <gmock/gmock.h>
 
+#include "account/document_uploads.h"
 #include "account/scripted_account.h"
 #include "base/zip.h"
 
@@ -220,6 +221,25 @@ TEST_F(Apps, OverlappingUploadsLeaveTheBackendWithTheLatestDocument) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(uploadedIn(sent[0]), "first");
   EXPECT_EQ(uploadedIn(sent[1]), "third");
+}
+
+TEST_F(Apps, AnUploadMayLeaveOutItsCompletion) {
+  haveTwoApps();
+  DocumentUploads uploads(account);
+  loop.dispatch([&] { uploads.upload("unknown", {}); });
+
+  // One upload running and one waiting behind it, neither with a completion, then one with.
+  acceptUploads(stalled);
+  loop.dispatch([&] {
+    uploads.upload("a", {});
+    uploads.upload("a", {});
+  });
+  awaitRequests("/SetAppManifestZip", 1);
+  acceptUploads();
+  server.releaseStalled();
+  EXPECT_TRUE(await([&](auto done) { uploads.upload("a", done); }));
+  // The two that waited shared one upload.
+  EXPECT_EQ(requestsTo("/SetAppManifestZip").size(), 2u);
 }
 
 TEST_F(Apps, ADocumentThatCouldntBeSavedIsSavedBeforeItIsUploaded) {

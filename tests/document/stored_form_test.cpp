@@ -109,6 +109,36 @@ TEST_F(StoredForm, WhatWeDontKnowSurvives) {
   EXPECT_EQ(controller.getTemplateParameters(), nullptr);
 }
 
+/// A screen that another writer made is opened and submitted unchanged, as the screen editor does on Done.
+TEST_F(StoredForm, AScreenFromElsewhereKeepsAllItHeldWhenSubmitted) {
+  Json foreign = Manifest().toJson();
+  foreign["links"][0] = *parseJson(R"({"_class": "Link", "label": "Teas", "category": "Lists_Unlinked",
+    "template": "List_Simple", "value": {"_class": "ListTemplate", "search": false, "rows": [
+      7, {"_class": "Record_List_Simple", "title": "Green", "link": "https://tea.example"}, "note"]}})");
+  foreign["links"][1] = *parseJson(R"({"_class": "Link", "label": "Cups", "category": "Images",
+    "template": "Image_Gallery", "value": {"_class": "ImageTemplate", "images": [
+      "cup.jpg", {"_class": "Image", "_temp": false, "source": "https://files.example/pot.jpg",
+                  "thumbnails": {"thumb160": "pot_w160.jpg"}}]}})");
+  ASSERT_TRUE(open(toJsonText(foreign)));
+  controller.parseManifest();
+
+  for (const int slot : {1, 2}) {
+    controller.indexSelected(slot);
+    controller.categorySelected(*controller.getLink()->category());
+    controller.templateSelected(*controller.getLink()->templateId());
+    EXPECT_EQ(controller.submitIndex(), std::nullopt);
+    controller.clearReferences();
+  }
+  EXPECT_EQ(savedJson(), foreign);
+  EXPECT_EQ(manifest().getLink(1)->category(), TemplateCategory::Lists);
+  EXPECT_EQ(manifest().getLink(1)->getValue<ListTemplate>()->getNumberOfRows(), 1);
+
+  // A category chosen anew is stored under its own name.
+  controller.indexSelected(1);
+  controller.categorySelected(TemplateCategory::Feeds);
+  EXPECT_EQ(controller.getLink()->toJson()["category"], "Feeds");
+}
+
 TEST_F(StoredForm, WrongTypesLeaveADocumentThatCanBeEdited) {
   ASSERT_TRUE(open("{\"icon_name\": \"a\tb\"," + std::string(R"("menu_type": 3, "hex_color_schema": [],
     "background_image": 1, "links": [null, 5,

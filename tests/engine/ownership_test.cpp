@@ -74,13 +74,38 @@ TEST_F(Ownership, ACompletionMayCancelAnotherThatIsDueOnTheSameFrame) {
 }
 
 TEST_F(Ownership, AThrowingHandlerReachesTheErrorListenerAndTheLoopGoesOn) {
+  struct Unusual {};
   std::vector<std::string> log;
-  loop.uncaughtError.connect(scope, [&](const UncaughtError& error) { log.push_back(error.message); });
+  std::vector<std::string> origins;
+  loop.uncaughtError.connect(scope, [&](const UncaughtError& error) {
+    log.push_back(error.message);
+    origins.push_back(error.origin);
+  });
   loop.after(scope, 10ms, [] { throw std::logic_error("broken"); });
+  // Not every library throws a std::exception.
+  loop.after(scope, 10ms, [] { throw 42; });
+  loop.after(scope, 10ms, [] { throw Unusual{}; });
   loop.after(scope, 10ms, [&] { log.emplace_back("next"); });
   animate(stage.add<Group>(), {.width = 5});
   loop.advance(1s);
-  EXPECT_THAT(log, testing::UnorderedElementsAre("broken", "next", "std::bad_cast"));
+  const std::string silent = "an exception that says nothing of itself";
+  EXPECT_THAT(log, testing::UnorderedElementsAre("broken", silent, silent, "next", "std::bad_cast"));
+  EXPECT_THAT(origins, testing::Contains(typeid(int).name()));
+  EXPECT_THAT(origins, testing::Contains(typeid(Unusual).name()));
+
+  // Each event ended, so the next one runs and destroys what it removes.
+  bool destroyed = false;
+  auto& witness = stage.add<Witness>(destroyed);
+  loop.dispatch([&] { witness.remove(); });
+  EXPECT_TRUE(destroyed);
+}
+
+TEST_F(Ownership, WithNoErrorListenerAnythingThrownTravelsOnAndTheEventStillEnds) {
+  EXPECT_THROW(loop.dispatch([] { throw 42; }), int);
+  bool destroyed = false;
+  auto& witness = stage.add<Witness>(destroyed);
+  loop.dispatch([&] { witness.remove(); });
+  EXPECT_TRUE(destroyed);
 }
 
 using Time = Rig;

@@ -4,6 +4,7 @@
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
 #include "engine/system_fonts.h"
+#include "engine/typesetter.h"
 #include "frame/image_circle.h"
 #include "frame/layout.h"
 #include "frame/loading_gear.h"
@@ -36,6 +37,56 @@ TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
     for (const auto& glyph : glyphsOf(typesetter, font)) stage.add<Text>({.text = glyph, .font = font});
   }
   EXPECT_EQ(glyphsOf(typesetter, FONT6).size(), 94);
+}
+
+/// Those of `area`, in the picture's pixels, that are clearly red.
+int redPixels(const Bitmap& picture, const Rect& area) {
+  int red = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      const Color color = picture.pixel(x, y);
+      red += color.red > 0.6 && color.green < 0.4 && color.blue < 0.4;
+    }
+  }
+  return red;
+}
+
+TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
+  stage.setBackground(colors::white);
+  for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
+    for (const double size : {12.0, 28.0, 120.0}) {
+      // A black text, whose heart must stay red.
+      auto& text =
+          stage.add<Text>({.text = "Чай 🍵 ❤️", .font = font, .size = size, .fill = colors::black});
+      const Bitmap shot = stage.capture(text.bounds());
+      const double pixels = shot.width() * shot.height();
+      EXPECT_GT(redPixels(shot, {0, 0, 1.0 * shot.width(), 1.0 * shot.height()}) / pixels, 0.02)
+          << font << " at " << size;
+      loop.dispatch([&] { text.remove(); });
+    }
+  }
+}
+
+TEST_F(Drawing, ATextControlDrawsEmojiInColour) {
+  stage.setBackground(colors::white);
+  const Rect box = Rect::centeredOn({320, 200}, {600, 100});
+  stage.add<NativeText>({.text = "Чай ❤️❤️❤️", .size = box.size(), .at = box.center()})
+      .focus();
+  const Path file = dataFolder.path() / "control.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  EXPECT_GT(redPixels(shot, Transform::scaling(shot.width() / 640.0, shot.width() / 640.0).map(box)), 200);
+}
+
+TEST_F(Drawing, ControlCharactersInATextDrawNothing) {
+  const double plain = stage.add<Text>({.text = "ab c", .font = FONT4, .size = 30}).width();
+  // The rig fails on a character that the font has no glyph for.
+  const std::string withControls = std::string("a\x01\x1b") + "b\x7f \u0085c\r";
+  EXPECT_EQ(stage.add<Text>({.text = withControls, .font = FONT4, .size = 30}).width(), plain);
+  EXPECT_GT(stage.add<Text>({.text = "a\tb", .font = FONT4, .size = 30}).width(),
+            stage.add<Text>({.text = "ab", .font = FONT4, .size = 30}).width());
+  EXPECT_EQ(stage.add<Text>({.text = "a\nb", .font = FONT4, .size = 30}).height(),
+            2 * 30 * Typesetter::lineSpacing);
 }
 
 TEST_F(Drawing, RussianTextsAreSetSmaller) {

@@ -14,7 +14,7 @@ constexpr double textSize = 27;
 
 constexpr const char* looks = R"(
   background: #fbfcfe; color: #161c26; border: 1px solid #c5ccd6; border-radius: %1px; padding: %1px;
-  font-family: Roboto, "WenQuanYi Micro Hei"; font-size: %2px;
+  font-family: Roboto, "Noto Color Emoji", "WenQuanYi Micro Hei"; font-size: %2px;
 )";
 
 }  // namespace

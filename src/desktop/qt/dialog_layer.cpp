@@ -29,7 +29,7 @@ constexpr qsizetype longestPairedLabel = 15;
 constexpr QColor dimColor(8, 18, 34, 150);
 
 constexpr const char* looks = R"(
-  QWidget { font-family: Roboto, "WenQuanYi Micro Hei"; font-size: %1px; color: #3a4352; background: transparent; }
+  QWidget { font-family: Roboto, "Noto Color Emoji", "WenQuanYi Micro Hei"; font-size: %1px; color: #3a4352; background: transparent; }
   #card { background: white; border-radius: %2px; }
   #alert_title { font-size: %3px; font-weight: 500; color: #161c26; }
   QPushButton { border: none; border-top: 1px solid #dde2ea; padding: %4px 0; color: #c0206e; font-weight: 500; outline: none; }

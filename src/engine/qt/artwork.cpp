@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
 
 namespace zelvo {
@@ -17,6 +18,12 @@ const QImage& Artwork::outline() const {
   if (outline_.isNull())
     outline_ = rasterise({outlineSide, outlineSide}).convertToFormat(QImage::Format_Alpha8);
   return outline_;
+}
+
+QImage Artwork::rasteriseTinted(QSize pixels, QRgb tint) const {
+  QImage image = rasterise(pixels);
+  multiplyRows(image, tint);
+  return image;
 }
 
 void Artwork::rasteriseRows(QImage& image, int top, int count) const {

@@ -17,6 +17,9 @@ class Artwork {
   /// The part that is rasterised, measured from the top-left corner. It may reach beyond the size.
   virtual Rect inkBox() const { return {0, 0, size().width, size().height}; }
   virtual QImage rasterise(QSize pixels) const = 0;
+  /// Rasterised and multiplied by `tint`, so that what is drawn in white takes that colour. What has colours
+  /// of its own, such as an emoji in a text, may keep them.
+  virtual QImage rasteriseTinted(QSize pixels, QRgb tint) const;
   /// Whether rasteriseRows() can do part of a raster by itself, at a cost that follows the rows asked for.
   virtual bool rasterisesInRows() const { return false; }
   /// Rasterises the rows from `top` of a raster of `image`'s size into the same rows of `image`, which is

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "engine/qt/conversions.h"
 
@@ -17,6 +18,22 @@ constexpr Wide channelMask = 0x00FF00FF00FF00FF;
 constexpr unsigned whole = 256;
 /// Positions in the source have this many bits of fraction.
 constexpr int fractionBits = 16;
+
+}  // namespace
+
+void multiplyRows(QImage& image, QRgb tint, int top, int count) {
+  if ((tint & RGB_MASK) == RGB_MASK) return;
+  if (count < 0) count = image.height() - top;
+  const std::span pixels(reinterpret_cast<QRgb*>(image.scanLine(top)),
+                         image.bytesPerLine() / sizeof(QRgb) * count);
+  for (QRgb& pixel : pixels) {
+    if (pixel == 0) continue;
+    pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                  qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+  }
+}
+
+namespace {
 
 Wide widen(QRgb pixel) {
   return (pixel | Wide{pixel} << 24) & channelMask;

@@ -10,6 +10,8 @@
 namespace zelvo {
 
 void blendColor(QImage& target, const QRect& area, QColor color);
+/// Multiplies the rows from `top`, all of them by default, by a colour: art drawn in white takes its tint.
+void multiplyRows(QImage& image, QRgb tint, int top = 0, int count = -1);
 /// A disc of one colour, in the target's pixels. A pixel on the edge is covered as far as its centre lies
 /// within half a pixel of it.
 void blendDisc(QImage& target, const QRect& clip, Point center, double radius, QColor color);

@@ -1,25 +1,11 @@
 #include "engine/qt/raster_cache.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/qt/blending.h"
 
 namespace zelvo {
 namespace {
-
-/// Of the rows from `top`.
-void multiply(QImage& image, QRgb tint, int top = 0, int count = -1) {
-  if ((tint & RGB_MASK) == RGB_MASK) return;
-  if (count < 0) count = image.height() - top;
-  const std::span pixels(reinterpret_cast<QRgb*>(image.scanLine(top)),
-                         image.bytesPerLine() / sizeof(QRgb) * count);
-  for (QRgb& pixel : pixels) {
-    if (pixel == 0) continue;
-    pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
-                  qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
-  }
-}
 
 int bandCount(int rows) {
   return (rows + RasterCache::bandRows - 1) / RasterCache::bandRows;
@@ -37,8 +23,8 @@ RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& ar
   }
 
   const bool inBands = artwork->rasterisesInRows() && bandCount(pixels.height()) > 2;
-  QImage image = inBands ? QImage(pixels, QImage::Format_ARGB32_Premultiplied) : artwork->rasterise(pixels);
-  if (!inBands) multiply(image, tint);
+  QImage image =
+      inBands ? QImage(pixels, QImage::Format_ARGB32_Premultiplied) : artwork->rasteriseTinted(pixels, tint);
   // Without an alpha channel it is copied to the screen rather than blended.
   if (artwork->isOpaque()) image.reinterpretAsFormat(QImage::Format_RGB32);
 
@@ -66,7 +52,7 @@ void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, 
     const int row = band * bandRows;
     const int count = std::min(bandRows, height - row);
     artwork.rasteriseRows(entry.image, row, count);
-    multiply(entry.image, std::get<QRgb>(entry.key), row, count);
+    multiplyRows(entry.image, std::get<QRgb>(entry.key), row, count);
     entry.bandsDone[band] = true;
   }
   if (std::ranges::all_of(entry.bandsDone, std::identity())) entry.bandsDone.clear();

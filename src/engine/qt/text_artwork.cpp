@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include "base/text.h"
+#include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
 
 namespace zelvo {
@@ -29,6 +30,22 @@ QFont fontOf(const FontFace& face) {
   font.setWeight(static_cast<QFont::Weight>(face.weight));
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
+}
+
+/// Qt answers no outline and no bounding box for a glyph of colour bitmaps, and once asked for either it no
+/// longer draws that glyph: such runs must be told apart by their font's tables alone.
+bool hasColorGlyphs(const QRawFont& font) {
+  return !font.fontTable("CBLC").isEmpty() || !font.fontTable("COLR").isEmpty() ||
+         !font.fontTable("sbix").isEmpty();
+}
+
+/// A stored text may hold control characters, which no font draws. Line breaks and tabs lay the text out.
+std::string withoutControlCharacters(const std::string& text) {
+  std::u32string codePoints = toCodePoints(text);
+  std::erase_if(codePoints, [](char32_t codePoint) {
+    return codePoint != U'\n' && codePoint != U'\t' && QChar::category(codePoint) == QChar::Other_Control;
+  });
+  return toUtf8(codePoints);
 }
 
 template <class Visit>
@@ -55,7 +72,9 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
   // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
   const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
 
-  QTextLayout layout(substituteGlyphs(paragraph.text, face).replace('\n', QChar::LineSeparator), font);
+  QTextLayout layout(
+      substituteGlyphs(withoutControlCharacters(paragraph.text), face).replace('\n', QChar::LineSeparator),
+      font);
   QTextOption option;
   option.setWrapMode(paragraph.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
   option.setUseDesignMetrics(true);
@@ -80,14 +99,26 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
   for (int row = 0; QTextLine & line : lines) {
     line.setPosition({(size_.width / scale_ - line.naturalTextWidth()) * shareOfSlack(paragraph.align),
                       row++ * lineHeight + baseline - line.ascent()});
-    runs_ << line.glyphRuns();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      lacksGlyphs_ |= run.glyphIndexes().contains(0);
+      (hasColorGlyphs(run.rawFont()) ? colorRuns_ : runs_) << run;
+    }
   }
-  for (const QGlyphRun& run : runs_) lacksGlyphs_ |= run.glyphIndexes().contains(0);
 
   QRectF ink;
   forEachGlyph(runs_, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
     ink |= raw.boundingRect(glyph).translated(at);
   });
+  // A bitmap fills at most the glyph's advance and the font's height.
+  for (const QGlyphRun& run : colorRuns_) {
+    const QRawFont font = run.rawFont();
+    const auto advances = font.advancesForGlyphIndexes(run.glyphIndexes());
+    const auto positions = run.positions();
+    for (qsizetype i = 0; i < advances.size(); ++i) {
+      ink |= QRectF(positions[i].x(), positions[i].y() - font.ascent(), advances[i].x(),
+                    font.ascent() + font.descent());
+    }
+  }
   if (ink.isEmpty()) return;
   ink_ = Transform::scaling(scale_, scale_)
              .map(Rect{ink.x(), ink.y(), ink.width(), ink.height()})
@@ -100,6 +131,9 @@ QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& f
   for (char32_t& codePoint : codePoints) {
     if (const auto glyph = face.glyphs.find(codePoint); glyph != face.glyphs.end()) {
       codePoint = glyph->second;
+    } else if (const auto standIn = face.fallbackGlyphs.find(codePoint);
+               standIn != face.fallbackGlyphs.end()) {
+      codePoint = standIn->second;
     } else if (QChar::category(codePoint) == QChar::Other_PrivateUse) {
       // The installed font has some unrelated icon there.
       codePoint = unknownIcon;
@@ -109,19 +143,36 @@ QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& f
   return QString::fromStdU32String(codePoints);
 }
 
-QImage TextArtwork::rasterise(QSize pixels) const {
-  QImage image = transparentImage(pixels);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+void TextArtwork::placeOn(QPainter& painter, QSize pixels) const {
   painter.scale(pixels.width() / ink_.width, pixels.height() / ink_.height);
   painter.translate(-ink_.x, -ink_.y);
   painter.scale(scale_, scale_);
-  // Outlines, because Qt would keep a cache of glyph pictures for every scale that it is asked to draw at.
-  forEachGlyph(runs_, [&](const QRawFont& font, quint32 glyph, QPointF at) {
-    QPainterPath outline = font.pathForGlyph(glyph).translated(at);
-    outline.setFillRule(Qt::WindingFill);
-    painter.fillPath(outline, Qt::white);
-  });
+}
+
+QImage TextArtwork::rasterise(QSize pixels) const {
+  return rasteriseTinted(pixels, qRgb(255, 255, 255));
+}
+
+QImage TextArtwork::rasteriseTinted(QSize pixels, QRgb tint) const {
+  QImage image = transparentImage(pixels);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    placeOn(painter, pixels);
+    // Outlines, because Qt would keep a cache of glyph pictures for every scale that it is asked to draw at.
+    forEachGlyph(runs_, [&](const QRawFont& font, quint32 glyph, QPointF at) {
+      QPainterPath outline = font.pathForGlyph(glyph).translated(at);
+      outline.setFillRule(Qt::WindingFill);
+      painter.fillPath(outline, Qt::white);
+    });
+  }
+  multiplyRows(image, tint);
+  if (colorRuns_.isEmpty()) return image;
+
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  placeOn(painter, pixels);
+  for (const QGlyphRun& run : colorRuns_) painter.drawGlyphRun({}, run);
   return image;
 }
 

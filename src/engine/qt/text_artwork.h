@@ -1,8 +1,10 @@
-// A paragraph that has been shaped and wrapped, drawn in white so that it can be tinted like any art.
+// A paragraph that has been shaped and wrapped, drawn in white so that it can be tinted like any art. Colour
+// emoji keep their own colours.
 #pragma once
 
 #include <QGlyphRun>
 #include <QList>
+#include <QPainter>
 
 #include "engine/qt/artwork.h"
 #include "engine/typesetter.h"
@@ -18,17 +20,23 @@ class TextArtwork final : public Artwork {
   Size size() const override { return size_; }
   Rect inkBox() const override { return ink_; }
   QImage rasterise(QSize pixels) const override;
+  QImage rasteriseTinted(QSize pixels, QRgb tint) const override;
   /// Glyphs leave gaps in their box. Finding that out from a small rendering cost each new text a second one.
   bool isOpaque() const override { return false; }
 
  private:
   QString substituteGlyphs(const std::string& text, const FontFace& face);
+  /// Maps the layout's units to those of a raster of that size.
+  void placeOn(QPainter& painter, QSize pixels) const;
 
   /// Content units to a unit of the layout.
   double scale_;
   Size size_;
   Rect ink_;
+  /// Filled as outlines.
   QList<QGlyphRun> runs_;
+  /// From a font of colour bitmaps, which have no outlines.
+  QList<QGlyphRun> colorRuns_;
   bool lacksGlyphs_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "document/template_parameters.h"
 #include "engine/shapes.h"
 #include "frame/image_utility.h"
@@ -116,6 +117,24 @@ TEST_F(HomeScreen, EachStyleTrimsLabelsToItsLimit) {
     EXPECT_EQ(controller.getLabelLength(), limit);
     driver.expect(std::string(limit, 'a'));
     driver.expect(std::string(limit - 3, 'b') + "...");
+  }
+}
+
+TEST_F(HomeScreen, ALinkFromElsewhereShowsANumberLabelAndAGlyphOfTheDefaultFont) {
+  // E805 is a glyph of the app's own font, E201 only one of the templates' font.
+  Manifest& manifest = document.getManifest();
+  manifest.setLink(Link(*parseJson(R"({"_class": "Link", "label": 2024, "icon": "\uE805",
+    "category": "Feeds", "template": "Feed_RSS"})")),
+                   1);
+  manifest.setLink(Link(*parseJson(R"({"_class": "Link", "label": "Tea", "icon": "\uE201",
+    "category": "Feeds", "template": "Feed_RSS"})")),
+                   2);
+  for (const MenuType type : everyStyle) {
+    open(type);
+    // The rig fails on a glyph that its font lacks, which is drawn as a dot.
+    driver.expect("2024");
+    driver.expect("Tea");
+    shot("foreign-" + std::to_string(static_cast<int>(type)));
   }
 }
 
