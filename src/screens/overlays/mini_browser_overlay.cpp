@@ -17,7 +17,7 @@ constexpr double frameHeight = 60;
 constexpr double frameMarginRight = 5;
 constexpr double frameStroke = 2;
 constexpr Color frameFill = colors::black.withAlpha(0.1);
-constexpr const char* framecorner = "assets/images/textFieldCorner.png";
+constexpr const char* frameCorner = "assets/images/textFieldCorner.png";
 constexpr Size cornerSize{12, 12};
 
 constexpr double addressHeight = 100;
@@ -92,7 +92,7 @@ void MiniBrowserOverlay::addAddressFrame(const Rect& box, Color barColor) {
     // Each piece is centred on its own quarter of the corner, so that it turns in place.
     const Point inward{corner.x < 0.5 ? 1.0 : -1.0, corner.y < 0.5 ? 1.0 : -1.0};
     const Point at = box.at(corner) + Point{inward.x * cornerSize.width, inward.y * cornerSize.height} * 0.5;
-    view().add<Image>({.file = framecorner, .size = cornerSize, .at = at, .fill = barColor}).setRotation(turn);
+    view().add<Image>({.file = frameCorner, .size = cornerSize, .at = at, .fill = barColor}).setRotation(turn);
   }
 }
 
