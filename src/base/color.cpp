@@ -16,11 +16,13 @@ constexpr Color darkInk = Color::rgb255(24, 26, 32);
 constexpr double leastForWhiteInk = 3;
 constexpr double leastForIcons = 2;
 
-double contrastWithWhite(Color color) {
+double luminance(Color color) {
   const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  const double luminance =
-      0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
-  return 1.05 / (luminance + 0.05);
+  return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+double contrastWithWhite(Color color) {
+  return 1.05 / (luminance(color) + 0.05);
 }
 
 }  // namespace
@@ -38,6 +40,11 @@ std::optional<Color> hex2rgb(std::string_view text) {
 std::string toHex(Color color) {
   const auto byte = [](double component) { return std::lround(std::clamp(component, 0.0, 1.0) * 255); };
   return fmt::format("{:02X}{:02X}{:02X}", byte(color.red), byte(color.green), byte(color.blue));
+}
+
+double contrastRatio(Color one, Color other) {
+  const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
+  return (lighter + 0.05) / (darker + 0.05);
 }
 
 Color inkOn(Color background) {

@@ -37,6 +37,8 @@ std::optional<Color> hex2rgb(std::string_view text);
 /// Six upper-case digits with no "#".
 std::string toHex(Color color);
 
+/// The WCAG contrast ratio of the two, from 1 to 21. Opacity is ignored.
+double contrastRatio(Color one, Color other);
 /// For bold text and icons on that background: white, or dark ink where white would be hard to read.
 Color inkOn(Color background);
 /// `color`, darkened just enough for an icon of it to stand out from white.

@@ -62,8 +62,23 @@ Scene& SceneManager::make(const std::string& name, Group& parent, const HandOver
   return scene;
 }
 
+void SceneManager::wrapChanges(Lifetime lifetime, ChangeWrapper wrapper) {
+  wrappers_.emplace_back(std::move(lifetime), std::move(wrapper));
+}
+
+SceneManager::ChangeRequest SceneManager::wrapped(const std::string& name) {
+  std::erase_if(wrappers_, [](const auto& wrapper) { return !wrapper.first.alive(); });
+  ChangeRequest request{name};
+  // A copy, since a wrapper may add another.
+  for (const auto wrappers = wrappers_; const auto& [lifetime, wrapper] : wrappers) {
+    if (lifetime.alive()) wrapper(request);
+  }
+  return request;
+}
+
 void SceneManager::requestChange(std::string name, HandOver params, SceneChange change) {
   inTurn([this, name = std::move(name), params = std::move(params), change] {
+    const bool createsAgain = wrapped(name).createsAgain && name == currentName_ && current();
     finishEffect();
     closeOverlay();
     const Weak<Scene> leaving = current() ? Weak<Scene>(*current()) : Weak<Scene>();
@@ -80,10 +95,9 @@ void SceneManager::requestChange(std::string name, HandOver params, SceneChange 
     Scene* scene = find(name);
     if (!scene) {
       scene = &make(name, layer_, params);
-    } else if (params) {
-      params(*scene);
     } else {
-      scene->resetParams();
+      params ? params(*scene) : scene->resetParams();
+      if (createsAgain) scene->create();
     }
     scene->toFront();
     scene->setVisible(true);

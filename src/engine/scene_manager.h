@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene.h"
 
@@ -26,6 +28,15 @@ struct SceneChange {
 class SceneManager {
  public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
+
+  /// A change of scene as the wrappers see it, just before it is made.
+  struct ChangeRequest {
+    const std::string& name;
+    /// Has a scene that is already shown run create once more, with the new parameters, ahead of its show
+    /// phases.
+    bool createsAgain = false;
+  };
+  using ChangeWrapper = std::function<void(ChangeRequest&)>;
 
   explicit SceneManager(Stage& stage);
 
@@ -61,6 +72,10 @@ class SceneManager {
 
   void removeScene(std::string name);
 
+  /// Every later change of scene passes through the wrapper while the lifetime lasts, after those given
+  /// before it.
+  void wrapChanges(Lifetime lifetime, ChangeWrapper wrapper);
+
   /// Each is null when there is no such scene.
   Scene* find(const std::string& name) const;
   Scene* current() const { return find(currentName_); }
@@ -78,6 +93,7 @@ class SceneManager {
   }
 
   void requestChange(std::string name, HandOver params, SceneChange change);
+  ChangeRequest wrapped(const std::string& name);
   void requestPreload(std::string name, HandOver params);
   void requestOverlay(std::string name, HandOver params, SceneChange change);
   void inTurn(Callback request);
@@ -94,6 +110,7 @@ class SceneManager {
   std::string currentName_;
   Weak<Scene> overlay_;
   std::deque<Callback> requests_;
+  std::vector<std::pair<Lifetime, ChangeWrapper>> wrappers_;
   bool busy_ = false;
   Callback effectEnd_;
   Scope effect_;

@@ -3,6 +3,8 @@
 
 #include "frame/settings.h"
 #include "frame/tutorial.h"
+#include "screens/templates/maps/map_pages.h"
+#include "screens/templates/web/editor_web_view.h"
 #include "relay_rig.h"
 
 namespace zelvo {
@@ -135,6 +137,37 @@ TEST_F(WebEditors, APlaceIsSetByTappingTheMap) {
   EXPECT_THAT(awaitRequest("/maplua/maplocation.html", 2), HasSubstr("&params="));
   run("expect #done");
   EXPECT_EQ(held(FieldKey::Parameters).json(), state);
+}
+
+TEST_F(WebEditors, TheMapPagesOfACategoryLoadAheadAndAreClearedOrTaken) {
+  Stage& stage = frame().stage;
+  const double height = frame().metrics.H;
+  const std::size_t nodes = stage.children().size();
+  MapPages pages(frame(), stage, height);
+  pages.preloadCategory(TemplateCategory::Maps, {});
+  pages.preloadCategory(TemplateCategory::Maps, {});
+  EXPECT_EQ(pages.size(), 3u);
+  for (const char* page : {"/maplua/maplocation.html", "/maplua/maproute.html", "/maplua/multilocation.html"}) {
+    EXPECT_THAT(awaitRequest(page), testing::MatchesRegex(".*\\?v=[0-9]+&lg=en")) << page;
+  }
+  // They wait out of sight.
+  driver().expectNo("#editor_page");
+
+  MapEditorOptions route = pages.take("Map_Route");
+  ASSERT_TRUE(route.webView);
+  EXPECT_EQ(pages.size(), 2u);
+  // A view that has asked for its page already is left to load it, unless the state has changed since.
+  EXPECT_EQ(&preload(frame(), stage, route, height, {}), route.webView.get());
+  driver().settle();
+  EXPECT_EQ(requestsFor("/maplua/maproute.html").size(), 1u);
+  preload(frame(), stage, route, height, FieldValue::fromJson(Json{{"places", Json::array()}}));
+  EXPECT_THAT(awaitRequest("/maplua/maproute.html", 2), HasSubstr("&params="));
+
+  pages.clear();
+  EXPECT_EQ(pages.size(), 0u);
+  EXPECT_EQ(stage.children().size(), nodes + 1);
+  EXPECT_FALSE(pages.take("Map_Location").webView);
+  route.webView->remove();
 }
 
 TEST_F(WebEditorsOnIPhone, AMapKeepsItsStateWhenItsPageCannotBeReached) {

@@ -1,6 +1,7 @@
 #include "screens/builder/apps_table_view_cell.h"
 
 #include "account/app.h"
+#include "engine/image.h"
 #include "engine/shapes.h"
 #include "frame/frame.h"
 #include "frame/overlay_controller.h"
@@ -33,9 +34,12 @@ constexpr double sharingWidth = rowSize.width - deleteWidth;
 constexpr double bounceWidth = 20;
 constexpr Duration slideTime = 250ms;
 
-constexpr Color nameColor = Color::hex(0x8F0C49);
-constexpr Color secondaryColor = darkenColor(nameColor, 0.25);
+constexpr Color plainNameColor = Color::hex(0x8F0C49);
+constexpr Color plainSecondaryColor = darkenColor(plainNameColor, 0.25);
+constexpr Color pictureSecondaryColor = Color::grey(0.85);
 constexpr Color lineColor = Color::grey(0.7);
+/// Over a category's picture, so that the texts stand out from it.
+constexpr Gradient pictureShade{.from = Color::grey(0, 0.25), .to = Color::grey(0, 0.75)};
 constexpr Color pressedDim = Color::grey(0, 0.3);
 constexpr Color deleteColor = Color::rgb255(255, 45, 56, 150);
 constexpr Color sharingColor = Color::rgb255(19, 143, 237, 150);
@@ -62,17 +66,37 @@ Text& addRightAligned(Group& parent, TextOptions options) {
 
 }  // namespace
 
-AppsTableViewCell::AppsTableViewCell(Services& services, App& app)
+AppsTableViewCell::AppsTableViewCell(Services& services, App& app, CategoryDisplayMode mode)
     : Group(services.frame.stage),
       services_(services),
+      displayMode_(mode),
       app_(app),
       dim_(addBackground(*this)),
       foreground_(add<Group>()) {
+  if (mode == CategoryDisplayMode::ImageMode) addCategoryBackground(app);
   setPressed(false);
   foreground_.add<AppIcon>(app.getIconThumbnail(), iconSide, iconCenter);
   addTexts(app);
   if (app.isPublished() && app.hasTotalViews()) addViewCount(app.getTotalViews());
   addDeleteArea();
+}
+
+void AppsTableViewCell::addCategoryBackground(const App& app) {
+  const AppCategoryEntry* category = appCategoriesParams::find(app.getCategoryId().value_or(""));
+  if (!category) category = &appCategoriesParams::getDefault();
+  auto& picture = add<Image>({.file = category->image, .size = rowSize, .anchor = anchors::topLeft});
+  picture.setId("category_picture");
+  add<Rectangle>({.size = rowSize, .anchor = anchors::topLeft, .gradient = pictureShade});
+  dim_.toFront();
+  foreground_.toFront();
+}
+
+Color AppsTableViewCell::nameColor() const {
+  return displayMode_ == CategoryDisplayMode::ImageMode ? colors::white : plainNameColor;
+}
+
+Color AppsTableViewCell::secondaryColor() const {
+  return displayMode_ == CategoryDisplayMode::ImageMode ? pictureSecondaryColor : plainSecondaryColor;
 }
 
 void AppsTableViewCell::addTexts(const App& app) {
@@ -81,13 +105,13 @@ void AppsTableViewCell::addTexts(const App& app) {
                                 .font = FONT9,
                                 .size = nameSize,
                                 .at = {textsRight, nameY},
-                                .fill = nameColor});
+                                .fill = nameColor()});
   addRightAligned(foreground_,
                   {.text = frame.trans("last_update") + " " + app.getDate(frame.trans("date_pattern")),
                    .font = FONT9,
                    .size = dateSize,
                    .at = {textsRight, dateY},
-                   .fill = secondaryColor});
+                   .fill = secondaryColor()});
 }
 
 void AppsTableViewCell::addViewCount(long long views) {
@@ -95,13 +119,13 @@ void AppsTableViewCell::addViewCount(long long views) {
                                                     .font = FONT9,
                                                     .size = viewsSize,
                                                     .at = {textsRight, viewsY},
-                                                    .fill = secondaryColor,
+                                                    .fill = secondaryColor(),
                                                     .id = "views"});
   addRightAligned(foreground_, {.text = viewsGlyph,
                                 .font = FONT10,
                                 .size = viewsGlyphSize,
                                 .at = {count.bounds().left() - viewsGap, viewsY},
-                                .fill = secondaryColor});
+                                .fill = secondaryColor()});
 }
 
 void AppsTableViewCell::addDeleteArea() {

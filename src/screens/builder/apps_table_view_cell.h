@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/group.h"
+#include "screens/stack/app_categories.h"
 
 namespace zelvo {
 
@@ -15,7 +16,8 @@ class AppsTableViewCell : public Group {
  public:
   static constexpr double rowHeight = 200;
 
-  AppsTableViewCell(Services& services, App& app);
+  AppsTableViewCell(Services& services, App& app,
+                    CategoryDisplayMode mode = appCategoriesParams::getDefaultMode());
 
   /// Whether it has been slid to either side.
   bool isOpen() const { return mode_ != Mode::Default; }
@@ -35,6 +37,9 @@ class AppsTableViewCell : public Group {
   enum class Mode { Default, Delete, Sharing };
   enum class Bounce { No, Yes };
 
+  void addCategoryBackground(const App& app);
+  Color nameColor() const;
+  Color secondaryColor() const;
   void addTexts(const App& app);
   void addViewCount(long long views);
   void addDeleteArea();
@@ -44,6 +49,7 @@ class AppsTableViewCell : public Group {
   Callback slideInto(Mode mode);
 
   Services& services_;
+  CategoryDisplayMode displayMode_;
   Weak<App> app_;
   Rectangle& dim_;
   Group& foreground_;

@@ -50,6 +50,7 @@ void DrawerActions::carryOut(const DrawerEntry& entry) {
 }
 
 void DrawerActions::goToStep(const WizardStep& step) {
+  if (const App* app = services_.account.APPSLIST.getApp()) wizard_.showStatusOf(*app);
   drawer_.uncover([this, &step] {
     wizard_.jumpTo(step.id);
     drawer_.close([this, &step] {
@@ -59,6 +60,7 @@ void DrawerActions::goToStep(const WizardStep& step) {
 }
 
 void DrawerActions::goToScreens() {
+  if (const App* app = services_.account.APPSLIST.getApp()) wizard_.showStatusOf(*app);
   drawer_.uncover([this] {
     const bool arrived = wizard_.jumpTo(stepIds::menuStyle);
     drawer_.close();

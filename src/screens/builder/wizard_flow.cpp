@@ -1,6 +1,7 @@
 #include "screens/builder/wizard_flow.h"
 
 #include "account/account.h"
+#include "account/app.h"
 #include "account/apps_list.h"
 #include "document/manifest_controller.h"
 #include "frame/frame.h"
@@ -16,7 +17,11 @@
 namespace zelvo {
 
 WizardFlow::WizardFlow(Services& services, Kestrum_SceneManager& stack, BuilderBars& bars)
-    : services_(services), stack_(stack), bars_(bars), navigation_(services.frame.audioController, stack) {
+    : services_(services),
+      stack_(stack),
+      bars_(bars),
+      navigation_(services.frame.audioController, stack),
+      draftLabel_(services.frame.trans("draft")) {
   stack.sceneTransition.connect(stack, [this](const SceneTransition& transition) { follow(transition); });
 }
 
@@ -45,6 +50,7 @@ void WizardFlow::createApp() {
   if (hasSteps()) return;
   services_.account.APPSLIST.newApp();
   buildSteps();
+  bars_.statusBar().setText(draftLabel_);
   next();
 }
 
@@ -70,6 +76,10 @@ bool WizardFlow::jumpTo(std::string_view stepId) {
          navigation_.goTo(stepId, [&] { stack_.goTo(stepId, {.immediate = true, .avoidTransition = true}); });
 }
 
+void WizardFlow::showStatusOf(const App& app) {
+  bars_.statusBar().setText(services_.frame.trans(app.getStatusStringId()));
+}
+
 void WizardFlow::slideToAppsList() {
   stack_.goTo(stepIds::appsList);
 }
@@ -86,6 +96,7 @@ void WizardFlow::follow(const SceneTransition& transition) {
   Kestrum_Scene& scene = *transition.finalScene;
   if (scene.sceneID() == stepIds::appsList) {
     bars_.statusBar().disableAll();
+    bars_.statusBar().setText({});
     return removeSteps();
   }
   bars_.statusBar().setPhase(scene.sceneID());

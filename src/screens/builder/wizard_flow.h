@@ -2,6 +2,7 @@
 // the bars in step, and takes the steps away again when the user is back on the list.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/signal.h"
@@ -9,6 +10,7 @@
 
 namespace zelvo {
 
+class App;
 class BuilderBars;
 struct SceneTransition;
 struct Services;
@@ -31,6 +33,8 @@ class WizardFlow {
   void back();
   /// At once, and past every gate. False when the stack refuses.
   bool jumpTo(std::string_view stepId);
+  /// Labels the dots with the app's state: a draft, online or offline.
+  void showStatusOf(const App& app);
   void slideToAppsList();
   /// Makes the last step move on from the grid to tabs.
   void moveToTab();
@@ -46,6 +50,8 @@ class WizardFlow {
   Kestrum_SceneManager& stack_;
   BuilderBars& bars_;
   KSNavigationController navigation_;
+  /// In the language of the builder's start.
+  std::string draftLabel_;
 };
 
 }  // namespace zelvo

@@ -36,7 +36,13 @@ MainTemplateController::MainTemplateController(Services& services, HomeScreenCon
       manifestController_(services.account.manifestController),
       homeScreen_(homeScreen),
       makeEditor_(std::move(makeEditor)),
-      iconSelection_(iconSelection) {}
+      iconSelection_(iconSelection) {
+  SceneManager& scenes = frame_.scenes;
+  scenes.wrapChanges(scope_.lifetime(), [&scenes](SceneManager::ChangeRequest& request) {
+    request.createsAgain = request.name == scenes.currentName() &&
+                           dynamic_cast<const RecreatedOnReentry*>(scenes.current()) != nullptr;
+  });
+}
 
 TemplateScene& MainTemplateController::currentScene() const {
   auto* scene = dynamic_cast<TemplateScene*>(frame_.scenes.current());

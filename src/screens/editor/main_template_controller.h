@@ -16,6 +16,14 @@ class HomeScreenController;
 class TemplateScene;
 struct LevelSceneParams;
 
+/// A scene that is made anew in place, with the new parameters, when a change of scene goes to it while it
+/// is shown, and not only shown again. No scene of the app asks for that, so every change passes through
+/// the controller's wrapper unchanged.
+class RecreatedOnReentry {
+ public:
+  virtual ~RecreatedOnReentry() = default;
+};
+
 class MainTemplateController final : public ScreenEditing {
  public:
   MainTemplateController(Services& services, HomeScreenController& homeScreen, EditorFactory makeEditor,

@@ -73,6 +73,10 @@ HomeScreenMenu::HomeScreenMenu(Services& services, std::optional<HomeBackdrop>& 
   removeWith(*this, options);
 }
 
+void HomeScreenMenu::enableTabs(bool enabled) {
+  slots_->enableTabs(enabled);
+}
+
 const Manifest& HomeScreenMenu::manifest() const {
   return services_.account.manifestController.getManifest();
 }

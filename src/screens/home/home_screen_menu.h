@@ -38,6 +38,9 @@ class HomeScreenMenu : public Group {
   void hideOptions();
   void releaseBackKey() { backKey_.end(); }
 
+  /// Whether its slots take touches; they do when it is made.
+  void enableTabs(bool enabled);
+
   /// Shrinks a circle of the app colour from the whole screen onto the slot's icon.
   void zoomOutAnimation(int slot, Callback onComplete);
 

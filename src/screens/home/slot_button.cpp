@@ -105,6 +105,23 @@ void SlotButton::setSlot(int slot) {
   btnCross_.setId("delete_slot_" + std::to_string(slot));
 }
 
+void SlotButton::onTouch(std::function<void(const TouchEvent&)> handler) {
+  onTouch_ = std::move(handler);
+  if (enabled()) listen();
+}
+
+void SlotButton::setEnabled(bool enabled) {
+  if (enabled == this->enabled()) return;
+  enabled ? listen() : listening_.end();
+}
+
+void SlotButton::listen() {
+  background_.touched.connect(listening_.restart(), [this](const TouchEvent& touch) {
+    callIfSet(onTouch_, touch);
+    return true;
+  });
+}
+
 void SlotButton::setIconAndLabel(const LabelAndIcon& item, std::size_t limit) {
   setEmpty(false);
   setLabel(trimToLimit(item.label, limit));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "document/link.h"
 #include "engine/group.h"
@@ -45,6 +46,11 @@ class SlotButton : public Group {
 
   /// The whole button but for its cross.
   Rectangle& touchArea() const { return background_; }
+  /// Its touches, but for those of its cross, go to `handler` while it is enabled, as it is when made.
+  void onTouch(std::function<void(const TouchEvent&)> handler);
+  bool enabled() const { return listening_.alive(); }
+  /// Disabled, its touches reach whatever lies beneath. Its cross still works.
+  void setEnabled(bool enabled);
   /// On the screen.
   Point iconCenter() const;
 
@@ -56,6 +62,7 @@ class SlotButton : public Group {
   void buildCross();
   void setLabel(const std::string& text);
   void setEmpty(bool empty);
+  void listen();
 
   Frame& frame_;
   const SlotStyle& style_;
@@ -73,6 +80,8 @@ class SlotButton : public Group {
   Transition bounce_;
   Scope turning_{lifetime()};
   Scope swing_{lifetime()};
+  std::function<void(const TouchEvent&)> onTouch_;
+  Scope listening_{lifetime()};
 };
 
 }  // namespace zelvo

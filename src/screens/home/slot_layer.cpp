@@ -30,10 +30,7 @@ SlotLayer::SlotLayer(Frame& frame, ManifestController& document, const HomeMenuS
   for (int slot = 1; slot <= style.slotCount; ++slot) {
     auto& button = add<SlotButton>(frame, style.button, document.getManifest().appColor(), slot);
     button.setPosition(centerOf(slot));
-    button.touchArea().touched.connect(*this, [this, &button](const TouchEvent& touch) {
-      handleTouch(button, touch);
-      return true;
-    });
+    button.onTouch([this, &button](const TouchEvent& touch) { handleTouch(button, touch); });
     button.crossTapped.connect(*this, [this, &button] { askToDelete(button); });
     tabsList_.push_back(&button);
   }
@@ -61,6 +58,17 @@ void SlotLayer::endEditMode() {
   if (!press_) setEditing(false);
 }
 
+void SlotLayer::enableTabs(bool enabled) {
+  if (!enabled && press_ && press_->button->enabled()) {
+    SlotButton& pressed = *press_->button;
+    letGo(pressed, TouchEvent{.finger = press_->finger});
+    showPressed(pressed, false);
+    pressed.drop();
+    pressed.glideTo(centerOf(pressed.slot()));
+  }
+  for (SlotButton* button : tabsList_) button->setEnabled(enabled);
+}
+
 void SlotLayer::setEditing(bool editing) {
   editing_ = editing;
   for (SlotButton* button : tabsList_) button->shakeIcon(editing);
@@ -75,7 +83,7 @@ void SlotLayer::handleTouch(SlotButton& button, const TouchEvent& touch) {
 }
 
 void SlotLayer::press(SlotButton& button, const TouchEvent& touch) {
-  press_ = Press{touch.finger, button.position()};
+  press_ = Press{&button, touch.finger, button.position()};
   button.touchArea().captureTouch(touch);
   showPressed(button, true);
   if (!editing_) return awaitLongPress(button, touch);

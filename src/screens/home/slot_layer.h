@@ -24,6 +24,8 @@ class SlotLayer : public Group {
   SlotButton* find(int slot) const;
   void refreshIconsAndLabels();
   void endEditMode();
+  /// Disabled slots can't be tapped, held or dragged, and a press on one of them is abandoned.
+  void enableTabs(bool enabled);
 
   /// A slot was tapped outside the edit mode.
   Signal<int> chosen;
@@ -31,6 +33,7 @@ class SlotLayer : public Group {
  private:
   /// Only one finger is followed, so two slots are never opened or moved at once.
   struct Press {
+    SlotButton* button;
     int finger;
     Point origin;
   };

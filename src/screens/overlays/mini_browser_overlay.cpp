@@ -1,5 +1,6 @@
 #include "screens/overlays/mini_browser_overlay.h"
 
+#include "engine/image.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/web_view.h"
@@ -11,20 +12,39 @@
 namespace zelvo {
 namespace {
 
-constexpr double wellHeight = 60;
-constexpr double wellMarginRight = 5;
-constexpr double wellRadius = 12;
-constexpr Color wellColor = colors::black.withAlpha(0.1);
-constexpr double addressSize = 30;
-constexpr double addressMarginLeft = 12;
-constexpr double addressMarginRight = 10;
-constexpr double hintAlpha = 0.6;
+// The address frame: a dark well whose corners are rounded off by corner pieces in the bar's colour.
+constexpr double frameHeight = 60;
+constexpr double frameMarginRight = 5;
+constexpr double frameStroke = 2;
+constexpr Color frameFill = colors::black.withAlpha(0.1);
+constexpr const char* frameCorner = "assets/images/textFieldCorner.png";
+constexpr Size cornerSize{12, 12};
 
-FieldLook addressLook(Color ink) {
+constexpr double addressHeight = 100;
+constexpr double addressSize = 36;
+constexpr double addressMarginLeft = 5;
+constexpr double addressMarginRight = 10;
+constexpr Color hintGrey = Color::grey255(150);
+/// For text of this size.
+constexpr double leastContrast = 3;
+/// A fixed text, which the browser shows in every language.
+constexpr const char* addressHint = "Search or past link";
+
+/// The grey of the hint, lightened or darkened only as far as it needs to stand out from the frame.
+Color hintOn(Color frame) {
+  const bool lightens = contrastRatio(colors::white, frame) >= contrastRatio(colors::black, frame);
+  Color hint = hintGrey;
+  while (contrastRatio(hint, frame) < leastContrast) {
+    hint = lightens ? lightenColor(hint, 0.02) : darkenColor(hint, 0.02);
+  }
+  return hint;
+}
+
+FieldLook addressLook(Color frame) {
   return {.fontStyle = FONT1,
           .fontSize = addressSize,
-          .fontColor = ink,
-          .hintFontColor = ink.withAlpha(hintAlpha),
+          .fontColor = inkOn(frame),
+          .hintFontColor = hintOn(frame),
           .marginLeft = addressMarginLeft,
           .marginRight = addressMarginRight,
           .clearButtonImage = "assets/images/iconCancelBlack.png"};
@@ -37,30 +57,43 @@ MiniBrowserOverlay::MiniBrowserOverlay(Frame& frame, const Options& options)
           frame,
           {.bgColor = options.bgColor, .barColor = options.barColor, .onComplete = options.onComplete}),
       startUrl_(options.url.empty() ? frame.settings.portalUrl : options.url),
-      address_(addAddressField(inkOn(options.barColor))) {
+      address_(addAddressField(options.barColor)) {
   address_.userInput.connect(*this, [this](const FieldEvent& event) {
     const bool isEntered = event.phase == InputPhase::Submitted || event.phase == InputPhase::Ended;
     if (isEntered && webView_) webView_->request(event.value);
   });
 }
 
-TextField& MiniBrowserOverlay::addAddressField(Color ink) {
+TextField& MiniBrowserOverlay::addAddressField(Color barColor) {
   const Rect& room = barRoom();
-  const double width = room.width - wellMarginRight;
-  view().add<Rectangle>({.size = {width, wellHeight},
-                         .radius = wellRadius,
-                         .at = room.at(anchors::left),
-                         .anchor = anchors::left,
-                         .fill = wellColor});
+  addAddressFrame({room.left(), room.center().y - frameHeight / 2, room.width - frameMarginRight, frameHeight},
+                  barColor);
   auto& field = view().add<TextField>(frame(), {.id = "address",
-                                                .hintText = frame().trans("paste_a_link"),
-                                                .cellWidth = width,
-                                                .cellHeight = room.height,
+                                                .hintText = addressHint,
+                                                .cellWidth = room.width,
+                                                .cellHeight = addressHeight,
                                                 .inputType = InputType::Url,
                                                 .dismissKeyboardOnSubmission = true,
-                                                .look = addressLook(ink)});
-  field.setPosition(room.at(anchors::topLeft));
+                                                .mask = "assets/masks/TextFieldAddressMask.png",
+                                                .look = addressLook(darkenColor(barColor, frameFill.alpha))});
+  field.setPosition({room.left(), room.center().y - addressHeight / 2});
   return field;
+}
+
+void MiniBrowserOverlay::addAddressFrame(const Rect& box, Color barColor) {
+  view().add<Rectangle>({.size = box.size(),
+                         .at = box.center(),
+                         .fill = frameFill,
+                         .stroke = {frameStroke, barColor},
+                         .id = "address_frame"});
+  const std::pair<Anchor, double> corners[] = {
+      {anchors::topLeft, 0}, {anchors::bottomLeft, 270}, {anchors::topRight, 90}, {anchors::bottomRight, 180}};
+  for (const auto& [corner, turn] : corners) {
+    // Each piece is centred on its own quarter of the corner, so that it turns in place.
+    const Point inward{corner.x < 0.5 ? 1.0 : -1.0, corner.y < 0.5 ? 1.0 : -1.0};
+    const Point at = box.at(corner) + Point{inward.x * cornerSize.width, inward.y * cornerSize.height} * 0.5;
+    view().add<Image>({.file = frameCorner, .size = cornerSize, .at = at, .fill = barColor}).setRotation(turn);
+  }
 }
 
 void MiniBrowserOverlay::didShow() {

@@ -25,7 +25,8 @@ class MiniBrowserOverlay final : public Overlay_MiniBrowser {
   MiniBrowserOverlay(Frame& frame, const Options& options);
 
  private:
-  TextField& addAddressField(Color ink);
+  TextField& addAddressField(Color barColor);
+  void addAddressFrame(const Rect& box, Color barColor);
   void didShow() override;
   void willHide() override;
 

@@ -10,6 +10,7 @@
 namespace zelvo {
 
 class Image;
+class Text;
 struct Frame;
 
 class KSStatusBar : public Group {
@@ -22,12 +23,16 @@ class KSStatusBar : public Group {
   /// Fills the dots up to that step and empties the rest. Any other id changes nothing.
   void setPhase(std::string_view stepId);
   void disableAll() { fillFirst(0); }
+  /// Brings the label beside the dots into view. It stays empty, whatever the text: the dots say enough
+  /// in so small a space.
+  void setText(std::string_view text);
 
  private:
   void fillFirst(int count);
 
   std::vector<std::string> stepIds_;
   std::vector<Image*> dots_;
+  Text& label_;
 };
 
 }  // namespace zelvo

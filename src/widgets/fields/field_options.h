@@ -96,6 +96,9 @@ struct FieldOptions {
   /// The text can't begin with punctuation or a blank.
   bool noSpecialCharacters = false;
   bool noBlanks = false;
+  /// A picture through which the drawn text shows, at its natural size, centred 20 right of the cell's
+  /// centre. With none, the text shows wherever the cell has room for it.
+  std::string mask;
 
   /// For a text box.
   bool submitOnReturnKey = false;

@@ -22,6 +22,8 @@ constexpr double largestLabelShare = 0.55;
 constexpr double smallestTextShare = 0.55;
 /// Lets the parts of letters that overhang their box show.
 constexpr double overhang = 3;
+/// Where a mask of the text lies, from the cell's centre.
+constexpr Point maskOffset{20, 0};
 
 FieldOptions withDefaults(FieldOptions options, FieldKind kind) {
   if (!options.look) options.look = FieldLook{};
@@ -50,6 +52,9 @@ InputField::InputField(Frame& frame, Options options, FieldKind kind)
       text_(options_.placeholderText) {
   setId(options_.id);
   placeholder_.setAlpha(look().placeholderOpacity);
+  if (!options_.mask.empty()) {
+    textWindow_.setMask(Mask{.picture = options_.mask, .at = touchArea_.bounds().center() + maskOffset});
+  }
   if (!options_.labelText.empty()) addLabel();
   if (look().lineHeight) addLine();
   takeTouches();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "builder_rig.h"
+#include "engine/image.h"
+#include "screens/builder/apps_table_view_cell.h"
+#include "screens/stack/services.h"
 #include "frame/translations.h"
 #include "frame/tutorial.h"
 
@@ -29,6 +32,28 @@ TEST_F(AppsListScreen, ARowActsOnTheAppThatItShowsWhateverHasBeenSortedSince) {
   driver.expectNo("Choir");
   EXPECT_FALSE(apps.getApp(choir));
   EXPECT_TRUE(apps.getApp(bakery));
+}
+
+TEST_F(AppsListScreen, ARowShowsItsCategorysPictureOnlyInTheImageMode) {
+  EXPECT_EQ(appCategoriesParams::getDefaultMode(), CategoryDisplayMode::ColorMode);
+  App& app = createApp("Bakery");
+  app.setCategoryId("fd");
+  Services services{frame, account};
+  for (const CategoryDisplayMode mode : {CategoryDisplayMode::ColorMode, CategoryDisplayMode::ImageMode}) {
+    auto& cell = stage.add<AppsTableViewCell>(services, app, mode);
+    bool hasPicture = false;
+    for (const auto& child : cell.children()) {
+      const auto* image = dynamic_cast<const Image*>(child.get());
+      if (image && image->id() == "category_picture") hasPicture = image->isLoaded();
+    }
+    driver.settle();
+    const bool inImageMode = mode == CategoryDisplayMode::ImageMode;
+    EXPECT_EQ(hasPicture, inImageMode);
+    EXPECT_EQ(colorAt({320, 20}) == colors::white, !inImageMode);
+    driver.expect("Bakery");
+    if (inImageMode) shot("apps_row_image_mode");
+    cell.remove();
+  }
 }
 
 TEST_F(AppsListScreen, ASlidRowComesBackBeforeItDoesAnythingElse) {

@@ -54,6 +54,30 @@ TEST_F(AppDrawer, EveryWayBackToTheAppsListFreesTheBackKey) {
   expectAppsListAtRest();
 }
 
+TEST_F(AppDrawer, NoWordEverStandsBesideTheProgressDots) {
+  const auto wordsBesideTheDots = [&] {
+    std::vector<std::string> words;
+    for (const ScreenItem& item : driver.items()) {
+      if (!item.text.empty() && item.bounds.top() < STATUSBARH / 2) words.push_back(item.text);
+    }
+    return words;
+  };
+  showBuilder();
+  driver.tap("#create");
+  driver.expect("#back");
+  EXPECT_THAT(wordsBesideTheDots(), ElementsAre());
+  driver.back();
+  expectAppsListAtRest();
+
+  openDrawer();
+  tapLabel("color_scheme");
+  driver.expectNo("#drawer");
+  EXPECT_THAT(wordsBesideTheDots(), ElementsAre());
+  driver.tap("#back");
+  tapLabel("apps_list");
+  EXPECT_THAT(wordsBesideTheDots(), ElementsAre());
+}
+
 TEST_F(AppDrawer, ReturnsFromTheScreenEditorAddNothingToTheBackKey) {
   openDrawer();
   tapLabel("screens_&_actions");

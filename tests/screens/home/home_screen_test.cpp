@@ -107,6 +107,37 @@ TEST_F(HomeScreen, ADragBeyondTheEndsReordersNothingAndGlidesBack) {
   EXPECT_NEAR((centerOf(1) - first).length() + (centerOf(7) - last).length(), 0, 0.01);
 }
 
+TEST_F(HomeScreen, DisabledSlotsOpenNothingAndStartNoEditModeUntilEnabledAgain) {
+  addLink(1, "News");
+  for (const MenuType type : everyStyle) {
+    events.clear();
+    HomeScreenMenu& menu = open(type);
+    menu.enableTabs(false);
+    driver.tap("#slot_1");
+    driver.hold("#slot_2", 1200ms);
+    driver.settle();
+    EXPECT_EQ(events, Events{}) << nameOf(type);
+    EXPECT_FALSE(driver.sees("#delete_slot_1")) << nameOf(type);
+
+    // A press that is under way when the slots are disabled is abandoned.
+    menu.enableTabs(true);
+    const Point slot = centerOf(1);
+    driver.touchDown(slot);
+    menu.enableTabs(false);
+    driver.wait(1200ms);
+    driver.touchUp(slot);
+    driver.settle();
+    EXPECT_EQ(events, Events{}) << nameOf(type);
+    EXPECT_FALSE(driver.sees("#delete_slot_1")) << nameOf(type);
+
+    menu.enableTabs(true);
+    menu.enableTabs(true);
+    driver.tap("#slot_1");
+    driver.settle();
+    EXPECT_EQ(events, (Events{"begin 1", "release 1"})) << nameOf(type);
+  }
+}
+
 TEST_F(HomeScreen, EachStyleTrimsLabelsToItsLimit) {
   const std::map<MenuType, std::size_t> limits{
       {MenuType::Grid, 12}, {MenuType::List, 24}, {MenuType::Tabs, 8}, {MenuType::LeftPanel, 20}};

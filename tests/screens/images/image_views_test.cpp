@@ -168,6 +168,26 @@ TEST_F(ImageViews, APictureIsSizedForItsArea) {
   }
 }
 
+TEST_F(ImageViews, TheSampleSlidesShowWholeAndInASlideShow) {
+  auto& view = stage.add<SlideView>(frame, {.height = 1000});
+  for (int slide = 1; slide <= 3; ++slide) {
+    const std::string name = "slide" + std::to_string(slide) + ".jpg";
+    Group& sample = imagesUtilities::addImage(stage, name);
+    const auto& image = dynamic_cast<const Image&>(*sample.children().front());
+    EXPECT_TRUE(image.isLoaded()) << name;
+    EXPECT_EQ(image.naturalSize(), (Size{640, 960})) << name;
+    sample.remove();
+    view.addImage(slide, Filetable{Directory::Resource, imagesUtilities::sampleSlides + name});
+  }
+  view.jumpToImage(2);
+  driver.settle();
+  // The night sky of the second slide.
+  const Color sky = colorAt({320, 60});
+  EXPECT_LT(sky.red, 0.2);
+  EXPECT_GT(sky.blue, 0.3);
+  shot("sample_slide_2");
+}
+
 TEST_F(ImageViews, TheDigitsOfABarCodeStandInFourGroups) {
   auto& digits = stage.add<BarCodeText>();
   digits.setText("12345678");

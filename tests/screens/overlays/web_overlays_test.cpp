@@ -78,11 +78,31 @@ TEST_F(WebOverlays, TheMiniBrowserFollowsLinksAndLoadsWhatIsTyped) {
 
   driver.tap("#address");
   driver.tap("#address_clear");
+  driver.expect("Search or past link");
+  shot("mini-browser-empty");
   driver.type(server.url() + "/typed");
   driver.enter();
   EXPECT_TRUE(isAskedFor("/typed"));
   driver.tap("Back");
   driver.expectNo("#web_page");
+}
+
+TEST_F(WebOverlays, TheMiniBrowsersAddressFrameTakesTheBarsColourAndRoundsItsCorners) {
+  const Color appColor = Color::hex(0xC0206E);
+  frame.overlays.showOverlay<MiniBrowserOverlay>({.url = server.url() + "/portal", .barColor = appColor});
+  const Rect well = driver.expect("#address_frame");
+  driver.settle();
+  // The corner pieces hide the well's square corners, and the field's text is cut off before its end.
+  const auto near = [](Color one, Color other) {
+    return std::abs(one.red - other.red) + std::abs(one.green - other.green) + std::abs(one.blue - other.blue) <
+           0.05;
+  };
+  for (const Point corner : {well.at(anchors::topLeft) + Point{2, 2}, well.at(anchors::bottomRight) - Point{2, 2},
+                             well.at(anchors::topRight) + Point{-2, 2}, well.at(anchors::bottomLeft) + Point{2, -2}}) {
+    EXPECT_TRUE(near(colorAt(corner), appColor)) << corner.x << ", " << corner.y;
+  }
+  EXPECT_TRUE(near(colorAt(well.at(anchors::left) + Point{2, -25}), darkenColor(appColor, 0.1)));
+  shot("mini-browser-app-colour");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/templates/images/images_utilities.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/group.h"
 #include "engine/image.h"
@@ -45,6 +46,12 @@ Group& newThumbnail(Group& parent, const std::optional<Filetable>& file, Size ar
                         .fill = neutralMotif,
                         .id = "missing_picture"});
   return thumbnail;
+}
+
+Group& addImage(Group& parent, std::string_view name) {
+  auto& slide = parent.add<Group>();
+  slide.add<Image>({.file = sampleSlides + std::string(name), .id = "picture"});
+  return slide;
 }
 
 void scaleItWithMask(Image& picture, Size area) {

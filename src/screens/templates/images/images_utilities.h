@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/color.h"
 #include "base/folders.h"
@@ -32,6 +33,11 @@ Image* loadPicture(Group& parent, const std::optional<Filetable>& file);
 /// The picture covering `area`, centred on the parent's origin. A neutral tile stands in for one that is
 /// missing or can't be read.
 Group& newThumbnail(Group& parent, const std::optional<Filetable>& file, Size area);
+
+/// The folder of the sample slides, "slide1.jpg" to "slide3.jpg", with which a view can be tried out.
+inline constexpr const char* sampleSlides = "assets/slideTest/";
+/// A group centred on the parent's origin, holding the sample slide of that name at its natural size.
+Group& addImage(Group& parent, std::string_view name);
 
 /// Makes the picture cover `area`, and clips the group that holds it to that.
 void scaleItWithMask(Image& picture, Size area);

@@ -28,6 +28,20 @@ const std::map<std::string_view, std::string_view> pages{
     {"Action_Route", "maproute"},    {"Map_MultiLocation", "multilocation"},
 };
 
+/// The page, and what it is handed: the language, on Apple devices its size in points, and the state.
+std::string pageAddress(const Frame& frame, const MapEditorOptions& options, double height,
+                        const FieldValue& state) {
+  std::string address = fmt::format("{}&lg={}", options.address, codeOf(frame.translations.lg()));
+  if (const Device& device = frame.device; device.isApple) {
+    const double pointsPerPixel = device.is_iPad && !device.isRetinaDisplay ? 1 : 0.5;
+    const Size points = frame.platform.info().screenPixels * pointsPerPixel;
+    address += fmt::format("&h={:g}&w={:g}", height / frame.metrics.H * points.height,
+                           points.width + 2 * frame.stage.screenArea().left());
+  }
+  if (state) address += "&params=" + urlEscape(state.text());
+  return address;
+}
+
 /// Null when the fragment is no JSON.
 Json stateIn(std::string_view fragment) {
   // Outside a query a "+" stands for itself.
@@ -36,15 +50,39 @@ Json stateIn(std::string_view fragment) {
 
 }  // namespace
 
-MapEditor::MapEditor(const EditorContext& context)
-    : TemplateEditor(context), cacheNumber_(randomInt(1, 100)) {}
+MapEditorOptions mapEditorOptions(const Frame& frame, std::string_view templateId) {
+  return {.functionID = std::string(templateId),
+          .address = fmt::format("{}/maplua/{}.html?v={}", frame.settings.apiUrl, pages.at(templateId),
+                                 randomInt(1, 100))};
+}
+
+EditorWebView& preload(Frame& frame, Group& parent, const MapEditorOptions& options, double height,
+                       const FieldValue& state) {
+  EditorWebView* map = options.webView.get();
+  if (!map) {
+    map = &parent.add<EditorWebView>({.bottom = height, .panelRoom = iconPanelShare * frame.metrics.H});
+    map->setY(frame.stage.screenArea().bottom());
+  }
+  const std::string address = pageAddress(frame, options, height, state);
+  // The page writes its state into the fragment once it has loaded.
+  const std::string& asked = map->page().url();
+  if (std::string_view(asked).substr(0, asked.find('#')) != address) map->page().request(address);
+  return *map;
+}
+
+MapEditor::MapEditor(const EditorContext& context, MapEditorOptions options)
+    : TemplateEditor(context),
+      options_(options.functionID.empty() ? mapEditorOptions(frame(), entry().id) : std::move(options)) {}
 
 void MapEditor::enterScene(const SceneTransition&) {
   reportCompleteness();
-  map_ = UILayer().add<EditorWebView>(
-      {.bottom = sceneHeight(), .panelRoom = iconPanelShare * frame().metrics.H});
-  map_->page().urlRequest.connect(*this, [this](const WebEvent& event) { handle(event); });
-  map_->page().request(pageAddress());
+  const FieldValue state = content() ? content()->getAttribute(FieldKey::Parameters) : FieldValue();
+  EditorWebView& map = preload(frame(), UILayer(), options_, sceneHeight(), state);
+  options_.webView.reset();
+  if (map.parent() != &UILayer()) UILayer().insert(map);
+  map.setPosition({0, 0});
+  map.page().urlRequest.connect(*this, [this](const WebEvent& event) { handle(event); });
+  map_ = map;
 }
 
 void MapEditor::willExitScene(const SceneTransition&) {
@@ -57,21 +95,6 @@ void MapEditor::decreaseHeight() {
 
 void MapEditor::resetHeight() {
   if (map_) map_->resetHeight();
-}
-
-std::string MapEditor::pageAddress() const {
-  std::string address = fmt::format("{}/maplua/{}.html?v={}&lg={}", frame().settings.apiUrl,
-                                    pages.at(entry().id), cacheNumber_, codeOf(frame().translations.lg()));
-  if (const Device& device = frame().device; device.isApple) {
-    const double pointsPerPixel = device.is_iPad && !device.isRetinaDisplay ? 1 : 0.5;
-    const Size points = frame().platform.info().screenPixels * pointsPerPixel;
-    address += fmt::format("&h={:g}&w={:g}", sceneHeight() / frame().metrics.H * points.height,
-                           points.width + 2 * stage().screenArea().left());
-  }
-  if (const FieldValue state = content()->getAttribute(FieldKey::Parameters)) {
-    address += "&params=" + urlEscape(state.text());
-  }
-  return address;
 }
 
 void MapEditor::handle(const WebEvent& event) {

@@ -41,4 +41,10 @@ struct WebEditorOptions {
 WebEditorOptions websiteOptions(const Frame& frame, std::string_view templateId);
 WebEditorOptions feedOptions(const Frame& frame, std::string_view templateId);
 
+// Each throws for a template that is no feed.
+
+std::string_view feedDisplayName(std::string_view templateId);
+/// The page of the account, profile or site that a feed's value names, on the service's own site.
+std::string feedAddress(std::string_view templateId, const std::string& value);
+
 }  // namespace zelvo
