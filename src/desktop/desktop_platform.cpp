@@ -92,7 +92,9 @@ std::unique_ptr<TextControl> DesktopPlatform::makeTextControl(const TextControlS
 std::unique_ptr<WebControl> DesktopPlatform::makeWebControl(WebControl::Listener listener) {
   if (surroundings_.makeWebControl) return surroundings_.makeWebControl(std::move(listener));
   return makeQtWebControl(screen_, std::move(listener),
-                          scope_.lifetime().guard([this](const std::string& url) { openUrl(url); }));
+                          {.openOutside = scope_.lifetime().guard([this](const std::string& url) { openUrl(url); }),
+                           .language = [this] { return language_; },
+                           .word = [this](std::string_view key) { return word(key); }});
 }
 
 void DesktopPlatform::show(Lifetime lifetime, Dialog dialog, std::function<void(int answer)> answered) {

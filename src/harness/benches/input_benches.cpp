@@ -6,6 +6,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
+#include "frame/translations.h"
 #include "frame/layout.h"
 #include "harness/bench.h"
 #include "harness/image_capture.h"
@@ -103,7 +104,7 @@ void testTextField(Workbench& bench) {
       .fontStyle = FONT9, .fontSize = 36, .fontColor = smsText, .labelFontSize = 32, .lineHeight = 1};
   bench
       .add<TextField>(bench.frame, {.id = "field",
-                                    .labelText = bench.frame.trans("To") + ":",
+                                    .labelText = bench.frame.translations.join("label_colon", bench.frame.trans("To")),
                                     .placeholderText = "Your email",
                                     .charSize = 14,
                                     .inputType = InputType::Phone,

@@ -1,6 +1,7 @@
 #include "screens/templates/actions/email_editor.h"
 
 #include "frame/frame.h"
+#include "frame/translations.h"
 #include "frame/tutorial.h"
 #include "widgets/buttons/address_book_picker.h"
 #include "widgets/fields/text_box.h"
@@ -38,7 +39,7 @@ void EmailEditor::addLine(FieldKey key, InputType inputType) {
   FieldLook look = messageLook(fontSize);
   if (isAddress && !frame().device.isAndroid) look.marginRight = contactsRoom;
   auto& field = add<TextField>(frame(), {.id = id,
-                                         .labelText = frame().trans(id) + ":",
+                                         .labelText = frame().translations.join("label_colon", frame().trans(id)),
                                          .cellHeight = lineHeight,
                                          .inputType = inputType,
                                          .look = look});
