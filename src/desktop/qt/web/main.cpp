@@ -28,7 +28,7 @@ std::string textOf(const QUrl& url) {
 constexpr const char* unreachablePage = R"(<!DOCTYPE html>
 <html lang="%1"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
 <style>
-body { margin: 0; padding: 72px 28px; font: 16px/1.45 Roboto, sans-serif; color: #333; background: white; }
+body { margin: 0; padding: 72px 28px; font: 16px/1.45 Roboto, "WenQuanYi Micro Hei", sans-serif; color: #333; background: white; }
 h1 { margin: 0 0 12px; font-size: 22px; font-weight: 600; color: #222; }
 p { margin: 0 0 12px; }
 .address { color: #888; font-size: 13px; overflow-wrap: anywhere; }
