@@ -15,7 +15,7 @@ constexpr std::string_view leafletPrefix = "leaflet/";
 
 /// The app's codes, and the tags that browsers send and that pages declare.
 constexpr std::pair<std::string_view, std::string_view> languages[] = {
-    {"en", "en"}, {"es", "es"}, {"fr", "fr"}, {"de", "de"},   {"it", "it"},
+    {"en", "en"}, {"es", "es"}, {"fr", "fr"},    {"de", "de"}, {"it", "it"},
     {"pt", "pt"}, {"sv", "sv"}, {"cn", "zh-CN"}, {"ru", "ru"},
 };
 
@@ -81,7 +81,8 @@ struct Words {
 
 /// One pass over the file, so a mark inside a value stays as it is. A mark with a dot is a word: it comes
 /// from our own files and may hold markup.
-std::string fill(std::string_view file, const std::map<std::string, std::string>& markup, const Words& words) {
+std::string fill(std::string_view file, const std::map<std::string, std::string>& markup,
+                 const Words& words) {
   const auto source = readFile(pagesFolder() / file);
   if (!source) throw std::runtime_error("a page is missing: " + std::string(file));
   std::string filled;

@@ -25,8 +25,8 @@ struct Page {
   /// A whole page under server/pages, or one of "site/", which is set into the site's frame.
   std::string_view file;
   std::string title;
-  /// A code of `pageLanguage`. A page's "{{section.key}}" marks are its words in this language, and "{{words}}"
-  /// is the section named after the page's file, as JSON for its script.
+  /// A code of `pageLanguage`. A page's "{{section.key}}" marks are its words in this language, and
+  /// "{{words}}" is the section named after the page's file, as JSON for its script.
   std::string_view language = "en";
   /// The JSON text for the page's script.
   std::string data = "null";

@@ -83,7 +83,8 @@ std::optional<Response> Site::route(const Request& request) const {
     return Response{.contentType = contentTypeOf(path), .body = toJsonText({{"tileUrl", tileUrl_}})};
   }
   if (after("/preview/feedtest/", path)) {
-    return render({.file = "feed/feed.html", .title = pageWord(language, "titles.feed"), .language = language});
+    return render(
+        {.file = "feed/feed.html", .title = pageWord(language, "titles.feed"), .language = language});
   }
   if (const auto rest = after("/static/", path)) return staticFile(*rest);
   if (const auto rest = after(paths::picture, path)) return picture(*rest, Caching::Forever);

@@ -39,8 +39,8 @@ bool isName(const std::string& text) {
 
 /// Texts that a language rightly writes as English does.
 const std::set<std::pair<std::string, std::string>> sameInEnglish = {
-    {"fr", "Questions"}, {"de", "Status"},  {"de", "Online"},  {"it", "Account"},
-    {"it", "Privacy"},   {"it", "Online"},  {"pt", "Online"},  {"sv", "Status"}, {"sv", "Online"}};
+    {"fr", "Questions"}, {"de", "Status"}, {"de", "Online"}, {"it", "Account"}, {"it", "Privacy"},
+    {"it", "Online"},    {"pt", "Online"}, {"sv", "Status"}, {"sv", "Online"}};
 
 class PageLanguages : public BackendTest {
  protected:
@@ -103,8 +103,8 @@ TEST(PageLanguage, TheFirstLanguageOfTheHighestWeightThatThePagesSpeakWins) {
 
 TEST(PageWords, EveryLanguageHasEachTextOfTheEnglishAndNoOther) {
   const auto wordsOf = [](std::string_view language) {
-    return parseJson(readFile(resourceFolder() / "server/pages/words" / (std::string(language) + ".json"))
-                         .value())
+    return parseJson(
+               readFile(resourceFolder() / "server/pages/words" / (std::string(language) + ".json")).value())
         .value();
   };
   const Json english = wordsOf("en");

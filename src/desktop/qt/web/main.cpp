@@ -118,9 +118,9 @@ class Page final : public QWebEnginePage {
     };
     const QString address = url.toDisplayString().toHtmlEscaped();
     setHtml(QString::fromUtf8(unreachablePage)
-                .arg(profile()->httpAcceptLanguage().section(',', 0, 0).toHtmlEscaped(), word("page_unreachable"),
-                     word("page_unreachable_text"), address, url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                     word("try_again")));
+                .arg(profile()->httpAcceptLanguage().section(',', 0, 0).toHtmlEscaped(),
+                     word("page_unreachable"), word("page_unreachable_text"), address,
+                     url.toString(QUrl::FullyEncoded).toHtmlEscaped(), word("try_again")));
   }
 
   /// The web engine ignores input until a page's first paint, which the page's own paint timing tells.

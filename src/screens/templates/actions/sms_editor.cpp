@@ -37,12 +37,13 @@ SmsEditor::SmsEditor(const EditorContext& context) : FormEditor(context) {
   FieldLook look = messageLook(numberSize);
   look.labelFontSize = labelSize;
   look.lineMarginLeft = 0;
-  number_ = &form().addField(page.add<TextField>(frame(), {.id = "number",
-                                                           .labelText = frame().translations.join("label_colon", frame().trans("To")),
-                                                           .charSize = longestNumber,
-                                                           .inputType = InputType::Phone,
-                                                           .dismissKeyboardOnSubmission = true,
-                                                           .look = look}));
+  number_ = &form().addField(page.add<TextField>(
+      frame(), {.id = "number",
+                .labelText = frame().translations.join("label_colon", frame().trans("To")),
+                .charSize = longestNumber,
+                .inputType = InputType::Phone,
+                .dismissKeyboardOnSubmission = true,
+                .look = look}));
   number_->userInput.connect(*this, [this](const FieldEvent& event) {
     if (event.phase != InputPhase::Editing) followFocus();
   });
