@@ -33,6 +33,8 @@ struct Request {
   /// The parts of a multipart body, by name.
   std::map<std::string, std::string> files;
   BodyState bodyState = BodyState::Whole;
+  /// The Accept-Language header: the pages speak the first of these that they can.
+  std::string languages;
 };
 
 enum class Status { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, Gone = 410 };

@@ -15,7 +15,7 @@ constexpr std::size_t bodyLimit = 24 << 20;
 constexpr std::size_t partLimit = 8;
 
 Request headOf(const httplib::Request& source) {
-  Request request{.path = source.path};
+  Request request{.path = source.path, .languages = source.get_header_value("Accept-Language")};
   if (source.method == "HEAD") request.method = Method::Head;
   if (source.method == "POST") request.method = Method::Post;
   if (const auto mark = source.target.find('?'); mark != std::string::npos) {

@@ -15,21 +15,22 @@ constexpr int chartDays = 30;
 struct FixedPage {
   std::string_view path;
   std::string_view file;
+  /// Of the page's words.
   std::string_view title;
 };
 
 constexpr FixedPage fixedPages[] = {
-    {"/", "site/home.html", "Build your own app"},
-    {"/faq", "site/faq.html", "Questions and answers"},
-    {"/download", "site/download.html", "Get Zelvo"},
-    {"/home/privacy", "site/privacy.html", "Privacy"},
-    {"/home/terms", "site/terms.html", "Terms of use"},
-    {"/anonymous_requests/new", "site/help.html", "Help"},
-    {"/offline", "site/offline.html", "Working offline"},
+    {"/", "site/home.html", "titles.home"},
+    {"/faq", "site/faq.html", "titles.faq"},
+    {"/download", "site/download.html", "titles.download"},
+    {"/home/privacy", "site/privacy.html", "titles.privacy"},
+    {"/home/terms", "site/terms.html", "titles.terms"},
+    {"/anonymous_requests/new", "site/help.html", "titles.help"},
+    {"/offline", "site/offline.html", "titles.offline"},
     // One page for the three: its script tells them apart by the address.
-    {"/maplua/maplocation.html", "maps/map.html", "Location"},
-    {"/maplua/maproute.html", "maps/map.html", "Route"},
-    {"/maplua/multilocation.html", "maps/map.html", "Locations"},
+    {"/maplua/maplocation.html", "maps/map.html", "titles.location"},
+    {"/maplua/maproute.html", "maps/map.html", "titles.route"},
+    {"/maplua/multilocation.html", "maps/map.html", "titles.locations"},
 };
 
 std::optional<std::string_view> after(std::string_view prefix, std::string_view path) {
@@ -48,9 +49,14 @@ struct AppPath {
   std::string_view file;
 };
 
-Response notice(Status status, std::string_view title, std::string text) {
-  return render(
-      {.file = "site/notice.html", .title = title, .texts = {{"text", std::move(text)}}, .status = status});
+/// A page that says only why there is nothing else: `name` names its title and its text.
+Response notice(Status status, std::string_view name, std::string_view language) {
+  const std::string title = pageWord(language, fmt::format("titles.{}", name));
+  return render({.file = "site/notice.html",
+                 .title = title,
+                 .language = language,
+                 .texts = {{"text", pageWord(language, fmt::format("notices.{}", name))}},
+                 .status = status});
 }
 
 }  // namespace
@@ -58,23 +64,28 @@ Response notice(Status status, std::string_view title, std::string text) {
 Response Site::answer(const Request& request) const {
   auto response = request.method == Method::Post ? std::nullopt : route(request);
   if (response) return std::move(*response);
-  return notice(Status::NotFound, "Nothing here",
-                "Check the address. If it led to an app, that app is not online.");
+  return notice(Status::NotFound, "nothing_here", pageLanguage(request.languages));
 }
 
 std::optional<Response> Site::route(const Request& request) const {
   const std::string& path = request.path;
+  const std::string_view language = pageLanguage(request.languages);
   for (const FixedPage& page : fixedPages) {
-    if (path == page.path) return render({page.file, page.title});
+    if (path == page.path) {
+      return render({.file = page.file, .title = pageWord(language, page.title), .language = language});
+    }
   }
-  if (path == "/userchart") return statistics(request.form);
-  if (path == "/appuser/loginfromapp") return services(request.form);
-  if (path == paths::passwordReset) return passwordReset(request.form);
+  if (path == "/userchart") return statistics(request.form, language);
+  if (path == "/appuser/loginfromapp") return services(request.form, language);
+  if (path == paths::passwordReset) return passwordReset(request.form, language);
   if (path == "/favicon.ico") return staticFile("logo.svg");
   if (path == "/static/config.json") {
     return Response{.contentType = contentTypeOf(path), .body = toJsonText({{"tileUrl", tileUrl_}})};
   }
-  if (after("/preview/feedtest/", path)) return render({"feed/feed.html", "Feed preview"});
+  if (after("/preview/feedtest/", path)) {
+    return render(
+        {.file = "feed/feed.html", .title = pageWord(language, "titles.feed"), .language = language});
+  }
   if (const auto rest = after("/static/", path)) return staticFile(*rest);
   if (const auto rest = after(paths::picture, path)) return picture(*rest, Caching::Forever);
   if (const auto rest = after(paths::preview, path)) return preview(*rest);
@@ -121,7 +132,7 @@ std::optional<Response> Site::picture(std::string_view name, Caching caching) co
   return Response{.contentType = contentTypeOf(name), .body = std::move(*file), .caching = caching};
 }
 
-std::optional<Response> Site::statistics(const Form& form) const {
+std::optional<Response> Site::statistics(const Form& form, std::string_view language) const {
   // The app sends no token here. The app's id stands in for one: it is random, and only its maker has it.
   const Store::Turn turn(store_);
   const auto app = store_.apps.find(AppKey::Guid, form["userappguid"]);
@@ -132,6 +143,7 @@ std::optional<Response> Site::statistics(const Form& form) const {
   }
   return render({.file = "statistics/statistics.html",
                  .title = app->info.name,
+                 .language = language,
                  .data = toJsonText({{"total", app->totalViews}, {"online", app->online}, {"days", days}})});
 }
 
@@ -143,34 +155,36 @@ Response Site::builtApp(const Edition& edition, Audience audience) const {
                                      toJsonText(iconUrl), audience == Audience::Maker)});
 }
 
-Response Site::services(const Form& form) const {
+Response Site::services(const Form& form, std::string_view language) const {
   const Store::Turn turn(store_);
   const auto account = store_.accounts.withDevice(form["userguid"], form["devicetoken"]);
   const auto app = store_.apps.find(AppKey::Guid, form["userappguid"]);
   if (!account || !app || app->account != account->guid) {
-    return notice(Status::Forbidden, "Not signed in", "Open this page from your app's menu in Zelvo.");
+    return notice(Status::Forbidden, "not_signed_in", language);
   }
-  const std::string offlineState = app->status == AppStatus::Published ? "Offline" : "Draft";
+  const std::string_view offlineState = app->status == AppStatus::Published ? "offline" : "draft";
   const Json data = {{"address", app->online ? Json(store_.addresses.published(*app)) : Json()},
                      {"messages", store_.apps.messages(*app)}};
   return render({.file = "site/services.html",
                  .title = app->info.name,
+                 .language = language,
                  .data = toJsonText(data),
                  .texts = {{"email", account->email},
-                           {"state", app->online ? "Online" : offlineState},
+                           {"state", pageWord(language, fmt::format("services.{}",
+                                                                    app->online ? "online" : offlineState))},
                            {"views", std::to_string(app->totalViews)},
                            {"app", app->guid}}});
 }
 
-Response Site::passwordReset(const Form& form) const {
+Response Site::passwordReset(const Form& form, std::string_view language) const {
   const Store::Turn turn(store_);
   const auto account = store_.accounts.withResetToken(form["token"]);
   if (!account) {
-    return notice(Status::Gone, "This link no longer works",
-                  "It has been used, or it has expired. Ask for a new one on Zelvo's sign-in screen.");
+    return notice(Status::Gone, "link_expired", language);
   }
   return render({.file = "site/reset.html",
-                 .title = "Choose a new password",
+                 .title = pageWord(language, "titles.new_password"),
+                 .language = language,
                  .texts = {{"email", account->email}, {"token", form["token"]}}});
 }
 

@@ -26,11 +26,11 @@ class Site {
   std::optional<Response> preview(std::string_view path) const;
   std::optional<Response> published(std::string_view path, Method method) const;
   std::optional<Response> picture(std::string_view name, Caching caching) const;
-  std::optional<Response> statistics(const Form& form) const;
+  std::optional<Response> statistics(const Form& form, std::string_view language) const;
 
   Response builtApp(const Edition& edition, Audience audience) const;
-  Response services(const Form& form) const;
-  Response passwordReset(const Form& form) const;
+  Response services(const Form& form, std::string_view language) const;
+  Response passwordReset(const Form& form, std::string_view language) const;
 
   Store& store_;
   std::string tileUrl_;

@@ -91,8 +91,11 @@ std::unique_ptr<TextControl> DesktopPlatform::makeTextControl(const TextControlS
 
 std::unique_ptr<WebControl> DesktopPlatform::makeWebControl(WebControl::Listener listener) {
   if (surroundings_.makeWebControl) return surroundings_.makeWebControl(std::move(listener));
-  return makeQtWebControl(screen_, std::move(listener),
-                          scope_.lifetime().guard([this](const std::string& url) { openUrl(url); }));
+  return makeQtWebControl(
+      screen_, std::move(listener),
+      {.openOutside = scope_.lifetime().guard([this](const std::string& url) { openUrl(url); }),
+       .language = [this] { return language_; },
+       .word = [this](std::string_view key) { return word(key); }});
 }
 
 void DesktopPlatform::show(Lifetime lifetime, Dialog dialog, std::function<void(int answer)> answered) {
@@ -171,7 +174,9 @@ void DesktopPlatform::share(Lifetime lifetime, ShareSheet sheet, Callback done) 
   }
   if (sheet.attachment) text += "\n\n" + sheet.attachment->string();
   std::string title = word(sheet.kind == ShareSheet::Kind::Mail ? "send_mail" : "share");
-  if (sheet.kind == ShareSheet::Kind::Social) title += ": " + sheet.service;
+  // Each language sets its own colon: "Partager : facebook".
+  if (sheet.kind == ShareSheet::Kind::Social)
+    title = replaceAll(word("label_colon"), "{text}", title) + " " + sheet.service;
 
   surroundings_.shared.push_back(std::move(sheet));
   show(std::move(lifetime),

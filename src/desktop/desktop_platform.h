@@ -58,6 +58,7 @@ class DesktopPlatform final : public Platform {
   void setSystemBars(SystemBars bars) override { surroundings_.systemBars = bars; }
   void setAudioMixing(bool mixes) override { surroundings_.mixesAudio = mixes; }
   void setWording(Lifetime lifetime, Wording wording) override;
+  void setLanguage(std::string tag) override { language_ = std::move(tag); }
   void requestExit() override;
 
   std::unique_ptr<TextControl> makeTextControl(const TextControlStyle& style,
@@ -99,6 +100,7 @@ class DesktopPlatform final : public Platform {
   NotificationSchedule schedule_;
   Wording wording_;
   Lifetime wordingLifetime_;
+  std::string language_ = "en";
   std::optional<std::string> pushToken_;
   bool suspended_ = false;
   Scope scope_;

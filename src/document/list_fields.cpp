@@ -157,7 +157,7 @@ FieldRules product() {
   return {sortedBy(
               2, requiredText(Title, 1, 30, {Kind::TextField, {"product"}, {"name"}, 15}, {"product_title"})),
           letterCategory({"P", true}), text,
-          requiredText(Price, 3, 12, {Kind::TextField, {"price"}, samplePrice, 12}, samplePrice)};
+          requiredText(Price, 3, 12, {Kind::TextField, {"price"}, {"0.00"}, 12}, samplePrice)};
 }
 
 FieldRules events() {

@@ -101,6 +101,8 @@ class Platform {
   /// Whether the app's sound plays along with that of other apps.
   virtual void setAudioMixing(bool mixes) = 0;
   virtual void setWording(Lifetime lifetime, Wording wording) = 0;
+  /// The app's language as a standard tag ("fr", "zh-CN"). Web views ask pages for it.
+  virtual void setLanguage(std::string tag) = 0;
   virtual void requestExit() = 0;
 
   /// These two are for the nodes NativeText and WebView.

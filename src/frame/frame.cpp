@@ -68,6 +68,7 @@ Frame::Frame(Engine& engine, Settings settings)
 
   const auto fitTextsToLanguage = [this] {
     stage.typesetter().setSizeOffset(translations.lg() == Language::Russian ? russianSizeOffset : 0);
+    platform.setLanguage(tagOf(translations.lg()));
   };
   fitTextsToLanguage();
   translations.languageChanged.connect(*this, fitTextsToLanguage);

@@ -19,6 +19,11 @@ constexpr const char* codeOf(Language language) {
   return codes[static_cast<std::size_t>(language)];
 }
 
+/// The standard tag of a language, as web pages and browsers name it.
+constexpr const char* tagOf(Language language) {
+  return language == Language::Chinese ? "zh-CN" : codeOf(language);
+}
+
 constexpr std::optional<Language> languageOf(std::string_view code) {
   for (const Language language : allLanguages) {
     if (code == codeOf(language)) return language;

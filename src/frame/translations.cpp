@@ -79,6 +79,24 @@ std::string TranslationsController::getTutorialText(std::string_view key) {
   return std::string(key);
 }
 
+std::string TranslationsController::join(std::string_view key, std::string_view text, std::string_view name) {
+  const std::string pattern = translateLabel(key);
+  // One pass, so that a mark inside the text or the name stays as it is.
+  std::string joined;
+  for (std::size_t at = 0; at < pattern.size();) {
+    if (pattern.compare(at, 6, "{text}") == 0) {
+      joined.append(text);
+      at += 6;
+    } else if (pattern.compare(at, 6, "{name}") == 0) {
+      joined.append(name);
+      at += 6;
+    } else {
+      joined.push_back(pattern[at++]);
+    }
+  }
+  return joined;
+}
+
 bool TranslationsController::hasLabel(std::string_view key) {
   return entry(lg_, "labels", toLower(key)).is_string();
 }

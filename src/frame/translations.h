@@ -47,6 +47,10 @@ class TranslationsController {
   TitledText getAlertTranslation(std::string_view key) { return titledText("alerts", key); }
   /// With no English fallback.
   std::string getTutorialText(std::string_view key);
+  /// Joins texts by a label that holds "{text}" and, for some, "{name}", so that each language keeps its
+  /// own quotation marks and the spacing of its punctuation: "label_colon" ("To:", "À :"), "named"
+  /// ("Delete “Events”", "Löschen „Events“") and "question" ("… “Events”?", "… « Events » ?").
+  std::string join(std::string_view key, std::string_view text, std::string_view name = {});
 
   /// For keys that come from outside. They ask about the language in use, and report nothing as missing.
   bool hasLabel(std::string_view key);

@@ -82,6 +82,27 @@ TEST_F(ActionEditors, AnEditorThatIsChosenAgainStartsEmpty) {
   run("tap #subject\ntype \"Hello\"\ntap #close\npick Action_Email\nexpect-no \"Hello\"");
 }
 
+/// A language, and how it writes the label of a recipient.
+using LanguageAndLabel = std::pair<Language, std::string>;
+
+class ActionEditorLabels : public EditorRig, public testing::WithParamInterface<LanguageAndLabel> {
+ protected:
+  ActionEditorLabels() : EditorRig("android", GetParam().first) {}
+};
+
+TEST_P(ActionEditorLabels, EachLanguageSetsItsOwnColonAfterALabel) {
+  open("Action_SMS");
+  driver().expect(GetParam().second);
+  run("tap #close\ntap #close\ntap #close\nexpect #home_screen");
+  open("Action_Email", 2);
+  driver().expect(GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionEditorLabels,
+                         testing::Values(LanguageAndLabel{Language::English, "To:"},
+                                         LanguageAndLabel{Language::French, "À\u00a0:"},
+                                         LanguageAndLabel{Language::Chinese, "收件人："}));
+
 class ActionEditorsOn : public EditorRig, public testing::WithParamInterface<DeviceAndLanguage> {
  protected:
   ActionEditorsOn() : EditorRig(GetParam().first, GetParam().second) {}

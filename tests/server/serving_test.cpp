@@ -128,7 +128,7 @@ TEST_F(ServerServing, SimultaneousViewsAreAllCounted) {
   std::vector<std::future<test::WebReply>> views;
   views.reserve(viewCount);
   for (int view = 0; view < viewCount; ++view)
-    views.push_back(std::async(std::launch::async, fetch, published));
+    views.push_back(std::async(std::launch::async, [&] { return fetch(published); }));
   for (auto& view : views) EXPECT_EQ(view.get().status, 200);
   EXPECT_EQ(onApp("GetAppInfo")["TotalViews"], views.size());
 }

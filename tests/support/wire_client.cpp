@@ -40,8 +40,10 @@ std::string granted(const Json& reply, std::string_view key) {
 
 }  // namespace
 
-WebReply fetch(const std::string& url) {
-  return exchange(url, [](httplib::Client& client, const std::string& path) { return client.Get(path); });
+WebReply fetch(const std::string& url, const std::string& language) {
+  return exchange(url, [&](httplib::Client& client, const std::string& path) {
+    return language.empty() ? client.Get(path) : client.Get(path, {{"Accept-Language", language}});
+  });
 }
 
 WebReply post(const std::string& url, const std::string& body, const std::string& contentType) {

@@ -19,7 +19,8 @@ struct WebReply {
   std::string body;
 };
 
-WebReply fetch(const std::string& url);
+/// `language` goes into the Accept-Language header.
+WebReply fetch(const std::string& url, const std::string& language = "");
 WebReply post(const std::string& url, const std::string& body, const std::string& contentType);
 
 class WireClient {

@@ -1,16 +1,14 @@
 // Sends the new password through the same operation that the app would use.
-const faults = {
-  204: 'A password needs 6 to 50 characters.',
-  206: 'This link no longer works. Ask for a new one in Zelvo.',
-};
-const otherFault = 'The password could not be saved. Please try again.';
+const words = JSON.parse(document.getElementById('words').textContent);
+const faults = {204: words.too_short, 206: words.expired};
+const otherFault = words.failed;
 
 const form = document.getElementById('reset');
 const {UserPassword: password, repeat, save} = form.elements;
 
 /** What went wrong, or the empty text. */
 async function send() {
-  if (password.value !== repeat.value) return 'The two passwords are not the same.';
+  if (password.value !== repeat.value) return words.different;
   try {
     const response = await fetch(form.action, {method: 'POST', body: new URLSearchParams(new FormData(form))});
     const reply = await response.json();

@@ -4,9 +4,12 @@ import {element} from '../app/dom.js';
 const gridLines = 4;
 
 const {total, online, days} = JSON.parse(document.getElementById('data').textContent);
+const words = JSON.parse(document.getElementById('words').textContent);
+const language = document.documentElement.lang;
+const plural = new Intl.PluralRules(language);
 const show = (id, ...parts) => document.getElementById(id).replaceChildren(...parts);
-const number = (value) => value.toLocaleString('en');
-const date = ({day}) => new Date(day).toLocaleDateString('en-GB', {day: 'numeric', month: 'short', timeZone: 'UTC'});
+const number = (value) => value.toLocaleString(language);
+const date = ({day}) => new Date(day).toLocaleDateString(language, {day: 'numeric', month: 'short', timeZone: 'UTC'});
 const sumOfLast = (count) => days.slice(-count).reduce((sum, {views}) => sum + views, 0);
 
 /** The smallest of 1, 2, 5, 10, 20, ... with which the grid reaches `highest`. */
@@ -20,15 +23,16 @@ function gridStep(highest) {
 const step = gridStep(Math.max(...days.map(({views}) => views)));
 
 function bar(entry) {
-  const words = `${date(entry)}: ${number(entry.views)} ${entry.views === 1 ? 'view' : 'views'}`;
+  const form = words[`bar_${plural.select(entry.views)}`] ?? words.bar_other;
+  const text = form.replace('{date}', date(entry)).replace('{count}', number(entry.views));
   const filling = element('span');
   filling.style.height = `${100 * entry.views / (step * gridLines)}%`;
-  return element('button.bar', {'aria-label': words, 'onclick': () => show('note', words)}, filling);
+  return element('button.bar', {'aria-label': text, 'onclick': () => show('note', text)}, filling);
 }
 
 function openingNote() {
-  if (total) return 'Each opening of your published app is a view. Tap a bar to see its day.';
-  return online ? 'No views yet. Share your app’s address!' : 'Views are counted once your app is published.';
+  if (total) return words.note_views;
+  return online ? words.note_none : words.note_draft;
 }
 
 show('today', number(sumOfLast(1)));

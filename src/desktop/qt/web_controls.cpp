@@ -16,13 +16,15 @@ MakeWebPane& loadModule() {
 
 class PaneControl final : public WebControl {
  public:
-  PaneControl(Screen& screen, Listener listener, std::function<void(const std::string&)> openOutside)
-      : screen_(screen) {
+  PaneControl(Screen& screen, Listener listener, WebSurroundings surroundings)
+      : screen_(screen), language_(std::move(surroundings.language)) {
     const auto busy = [this](bool busy) { setLoading(busy); };
-    loadModule()(
-        screen,
-        {scope_.lifetime().guard(std::move(listener)), std::move(openOutside), scope_.lifetime().guard(busy)},
-        pane_);
+    loadModule()(screen,
+                 {.report = scope_.lifetime().guard(std::move(listener)),
+                  .openOutside = std::move(surroundings.openOutside),
+                  .busy = scope_.lifetime().guard(busy),
+                  .word = std::move(surroundings.word)},
+                 pane_);
     pane_.widget->setAttribute(Qt::WA_NoMousePropagation);
     pane_.widget->hide();
     ++screen_.webViews;
@@ -46,12 +48,13 @@ class PaneControl final : public WebControl {
  private:
   void open(const QUrl& url) {
     setLoading(url.isValid());
-    pane_.load(url);
+    pane_.load(url, QString::fromStdString(language_()));
   }
 
   void setLoading(bool loading) { screen_.loadingPages += loading - std::exchange(loading_, loading); }
 
   Screen& screen_;
+  std::function<std::string()> language_;
   WebPane pane_;
   double zoom_ = 1;
   bool loading_ = false;
@@ -61,8 +64,8 @@ class PaneControl final : public WebControl {
 }  // namespace
 
 std::unique_ptr<WebControl> makeQtWebControl(Screen& screen, WebControl::Listener listener,
-                                             std::function<void(const std::string& url)> openOutside) {
-  return std::make_unique<PaneControl>(screen, std::move(listener), std::move(openOutside));
+                                             WebSurroundings surroundings) {
+  return std::make_unique<PaneControl>(screen, std::move(listener), std::move(surroundings));
 }
 
 }  // namespace zelvo

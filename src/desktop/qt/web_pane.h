@@ -17,12 +17,15 @@ struct WebPaneListener {
   /// The page is busy from the start of a load, its own links' too, until it has painted what it loaded or
   /// has failed. Touches that come earlier may be lost, so whoever drives the phone waits for this.
   std::function<void(bool busy)> busy;
+  /// The texts of the page that stands for one that can't be reached, by translation key.
+  std::function<std::string(std::string_view key)> word;
 };
 
 struct WebPane {
   /// Owned by its parent.
   QWidget* widget = nullptr;
-  std::function<void(const QUrl&)> load;
+  /// Asks the page in a language, given as a standard tag.
+  std::function<void(const QUrl&, const QString& language)> load;
   std::function<void(double factor)> setZoom;
 };
 

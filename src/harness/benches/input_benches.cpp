@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "frame/frame.h"
 #include "frame/layout.h"
+#include "frame/translations.h"
 #include "harness/bench.h"
 #include "harness/image_capture.h"
 #include "harness/workbench.h"
@@ -102,12 +103,13 @@ void testTextField(Workbench& bench) {
   const FieldLook look{
       .fontStyle = FONT9, .fontSize = 36, .fontColor = smsText, .labelFontSize = 32, .lineHeight = 1};
   bench
-      .add<TextField>(bench.frame, {.id = "field",
-                                    .labelText = bench.frame.trans("To") + ":",
-                                    .placeholderText = "Your email",
-                                    .charSize = 14,
-                                    .inputType = InputType::Phone,
-                                    .look = look})
+      .add<TextField>(bench.frame,
+                      {.id = "field",
+                       .labelText = bench.frame.translations.join("label_colon", bench.frame.trans("To")),
+                       .placeholderText = "Your email",
+                       .charSize = 14,
+                       .inputType = InputType::Phone,
+                       .look = look})
       .setY(bench.metrics.TOTALBARWITHSAFEAREA);
 }
 

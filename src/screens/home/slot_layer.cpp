@@ -179,10 +179,13 @@ void SlotLayer::swipePostion(int from, int to) {
 
 void SlotLayer::askToDelete(SlotButton& button) {
   const Link* link = document_.getManifest().getLink(button.slot());
-  const std::string name = link && link->label() ? " \"" + *link->label() + '"' : "";
-  const TitledText words = frame_.translations.getAlertTranslation("iconDeleteConfirmation");
-  const Alert alert{.title = words.title + name,
-                    .message = words.description + name + '?',
+  TranslationsController& translations = frame_.translations;
+  const TitledText words = translations.getAlertTranslation("iconDeleteConfirmation");
+  const auto named = [&](const std::string& text) {
+    return link && link->label() ? translations.join("named", text, *link->label()) : text;
+  };
+  const Alert alert{.title = named(words.title),
+                    .message = translations.join("question", named(words.description)),
                     .buttons = {frame_.trans("Delete"), frame_.trans("cancel")}};
   frame_.platform.showAlert(*this, alert, [this, &button](int answer) {
     if (answer != deleteButton) return;

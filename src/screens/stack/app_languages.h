@@ -27,9 +27,10 @@ inline constexpr std::array<AppLanguageEntry, 12> entries{{
     {"cn", "中文"},
     // Stored documents spell it with a Latin P.
     {"ru", "Pусский"},
-    {"id", "Indonesian"},
-    {"jp", "Japanese"},
-    {"nl", "Dutch"},
+    // Each name is written as its own speakers write it, as in the rows above.
+    {"id", "Bahasa Indonesia"},
+    {"jp", "日本語"},
+    {"nl", "Nederlands"},
 }};
 
 constexpr std::span<const AppLanguageEntry> getParams() {

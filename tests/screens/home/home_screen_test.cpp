@@ -3,6 +3,7 @@
 #include "engine/shapes.h"
 #include "frame/image_utility.h"
 #include "frame/key_controller.h"
+#include "frame/translations.h"
 #include "screens/home/home_screen_controller.h"
 #include "screens/home/home_screen_menu.h"
 #include "screens/stack/services.h"
@@ -91,6 +92,33 @@ TEST_F(HomeScreen, LinksBeyondTheShownSlotsDoNotStartTheEditMode) {
   driver.tap("#slot_1");
   driver.settle();
   EXPECT_EQ(events, (Events{"begin 1", "release 1"}));
+}
+
+TEST_F(HomeScreen, TheDeleteDialogQuotesTheScreenAsItsLanguageDoes) {
+  struct Case {
+    Language language;
+    const char* title;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Language::English, "Delete “Events”", "Do you really want to delete the screen “Events”?"},
+      {Language::French, "Supprimer «\u00a0Events\u00a0»",
+       "Voulez-vous vraiment supprimer l’écran «\u00a0Events\u00a0»\u00a0?"},
+      {Language::German, "Löschen „Events“", "Löschst du wirklich den Bildschirm „Events“?"},
+      {Language::Chinese, "删除“Events”", "确定要删除页面“Events”？"},
+  };
+  addLink(1, "Events");
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(codeOf(expected.language));
+    frame.translations.useLanguage(expected.language);
+    open();
+    driver.hold("#slot_1", 1200ms);
+    driver.tap("#delete_slot_1");
+    driver.expect(expected.title);
+    driver.expect(expected.message);
+    driver.tap(frame.trans("cancel"));
+    controller.clear();
+  }
 }
 
 TEST_F(HomeScreen, ADragBeyondTheEndsReordersNothingAndGlidesBack) {

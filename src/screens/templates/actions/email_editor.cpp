@@ -1,6 +1,7 @@
 #include "screens/templates/actions/email_editor.h"
 
 #include "frame/frame.h"
+#include "frame/translations.h"
 #include "frame/tutorial.h"
 #include "widgets/buttons/address_book_picker.h"
 #include "widgets/fields/text_box.h"
@@ -37,11 +38,12 @@ void EmailEditor::addLine(FieldKey key, InputType inputType) {
   const bool isAddress = inputType == InputType::Email;
   FieldLook look = messageLook(fontSize);
   if (isAddress && !frame().device.isAndroid) look.marginRight = contactsRoom;
-  auto& field = add<TextField>(frame(), {.id = id,
-                                         .labelText = frame().trans(id) + ":",
-                                         .cellHeight = lineHeight,
-                                         .inputType = inputType,
-                                         .look = look});
+  auto& field =
+      add<TextField>(frame(), {.id = id,
+                               .labelText = frame().translations.join("label_colon", frame().trans(id)),
+                               .cellHeight = lineHeight,
+                               .inputType = inputType,
+                               .look = look});
   form().addField(field).setY(top);
   if (isAddress) addContactButton(key, top + lineHeight / 2);
 }

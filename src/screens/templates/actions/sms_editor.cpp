@@ -4,6 +4,7 @@
 #include "engine/shapes.h"
 #include "engine/transition.h"
 #include "frame/frame.h"
+#include "frame/translations.h"
 #include "frame/tutorial.h"
 #include "widgets/buttons/address_book_picker.h"
 #include "widgets/fields/text_field.h"
@@ -36,12 +37,13 @@ SmsEditor::SmsEditor(const EditorContext& context) : FormEditor(context) {
   FieldLook look = messageLook(numberSize);
   look.labelFontSize = labelSize;
   look.lineMarginLeft = 0;
-  number_ = &form().addField(page.add<TextField>(frame(), {.id = "number",
-                                                           .labelText = frame().trans("To") + ":",
-                                                           .charSize = longestNumber,
-                                                           .inputType = InputType::Phone,
-                                                           .dismissKeyboardOnSubmission = true,
-                                                           .look = look}));
+  number_ = &form().addField(page.add<TextField>(
+      frame(), {.id = "number",
+                .labelText = frame().translations.join("label_colon", frame().trans("To")),
+                .charSize = longestNumber,
+                .inputType = InputType::Phone,
+                .dismissKeyboardOnSubmission = true,
+                .look = look}));
   number_->userInput.connect(*this, [this](const FieldEvent& event) {
     if (event.phase != InputPhase::Editing) followFocus();
   });
