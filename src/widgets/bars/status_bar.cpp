@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/image.h"
+#include "engine/transition.h"
 #include "frame/frame.h"
+#include "frame/texts.h"
 
 namespace zelvo {
 namespace {
@@ -12,15 +14,30 @@ constexpr double left = 45;
 constexpr double dotPitch = 15;
 constexpr const char* emptyDot = "assets/images/cirlce_empty.png";
 constexpr const char* filledDot = "assets/images/circle_filled.png";
+constexpr double labelSize = 9;
+constexpr Duration labelFade = 100ms;
+
+std::vector<Image*> addDots(Group& bar, std::size_t count) {
+  std::vector<Image*> dots;
+  while (dots.size() < count) {
+    dots.push_back(
+        &bar.add<Image>({.file = emptyDot, .at = {dotPitch * dots.size(), 0}, .anchor = anchors::topLeft}));
+  }
+  return dots;
+}
 
 }  // namespace
 
 KSStatusBar::KSStatusBar(Frame& frame, std::vector<std::string> stepIds)
-    : Group(frame.stage, {left, frame.metrics.halfSafeAreaHeightFactor}), stepIds_(std::move(stepIds)) {
-  while (dots_.size() < stepIds_.size()) {
-    dots_.push_back(
-        &add<Image>({.file = emptyDot, .at = {dotPitch * dots_.size(), 0}, .anchor = anchors::topLeft}));
-  }
+    : Group(frame.stage, {left, frame.metrics.halfSafeAreaHeightFactor}),
+      stepIds_(std::move(stepIds)),
+      dots_(addDots(*this, stepIds_.size())),
+      label_(navBarText(add<Group>(Point{dotPitch * dots_.size(), 0}),
+                        {.text = "", .font = FONT4, .size = labelSize})) {}
+
+void KSStatusBar::setText(std::string_view) {
+  label_.setText("");
+  animate(label_, {.alpha = 1, .time = labelFade});
 }
 
 void KSStatusBar::setEnabled(int position, bool filled) {

@@ -10,6 +10,7 @@
 namespace zelvo {
 
 class Image;
+class Text;
 struct Frame;
 
 class KSStatusBar : public Group {
@@ -22,12 +23,17 @@ class KSStatusBar : public Group {
   /// Fills the dots up to that step and empties the rest. Any other id changes nothing.
   void setPhase(std::string_view stepId);
   void disableAll() { fillFirst(0); }
+  /// The label after the dots stays empty whatever it is given, so that the dots alone tell the progress;
+  /// it only fades in.
+  void setText(std::string_view text);
+  const Text& label() const { return label_; }
 
  private:
   void fillFirst(int count);
 
   std::vector<std::string> stepIds_;
   std::vector<Image*> dots_;
+  Text& label_;
 };
 
 }  // namespace zelvo
