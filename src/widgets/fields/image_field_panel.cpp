@@ -7,12 +7,6 @@
 #include "widgets/photo/photo_editing_frame.h"
 
 namespace zelvo {
-namespace {
-
-constexpr double instructionGap = 16;
-
-}  // namespace
-
 ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
     : OptionsPanelButtons(frame,
                           {.buttons = photoButtons::all(), .style = PanelStyle::Hidden, .id = "image_panel"}),
@@ -22,7 +16,6 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
                                                         .background = {.tile = panelTile},
                                                         .mask = Size{contentWidth, options.iconFrameH}})),
       instruction_(add<InstructionText>(frame)) {
-  instruction_.setY(frame.metrics.H - options.iconFrameH - instructionGap);
   disable();
   restore();
   photoFrame_.tapped.connect(*this, [this](const TapEvent&) {
@@ -63,7 +56,7 @@ bool ImageFieldPanel::capture(const Filetable& destination) {
 void ImageFieldPanel::restore() {
   photoFrame_.setVisible(false);
   photoFrame_.clear();
-  if (instruction_.isShowing()) instruction_.hide(0ms);
+  if (instruction_.isShown()) instruction_.hide(0ms);
   setButtonsHidden(false);
   setHeight();
 }
