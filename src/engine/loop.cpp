@@ -75,7 +75,9 @@ void Loop::dispatch(const Callback& event) {
       endEvent();
       throw;
     }
-    uncaughtError.emit({.message = exception.what(), .origin = typeid(exception).name()});
+    uncaughtError.emit({.message = exception.what(),
+                        .origin = typeid(exception).name(),
+                        .stackTrace = throwSite_ ? throwSite_() : ""});
   }
   endEvent();
 }
