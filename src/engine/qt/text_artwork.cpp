@@ -1,5 +1,7 @@
 #include "engine/qt/text_artwork.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -107,6 +109,16 @@ QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& f
     }
   }
   return QString::fromStdU32String(codePoints);
+}
+
+std::vector<std::string> TextArtwork::faces() const {
+  std::vector<std::string> names;
+  for (const QGlyphRun& run : runs_) {
+    const QRawFont font = run.rawFont();
+    std::string name = (font.familyName() + ' ' + font.styleName()).toStdString();
+    if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 QImage TextArtwork::rasterise(QSize pixels) const {

@@ -4,6 +4,9 @@
 #include <QGlyphRun>
 #include <QList>
 
+#include <string>
+#include <vector>
+
 #include "engine/qt/artwork.h"
 #include "engine/typesetter.h"
 
@@ -14,6 +17,8 @@ class TextArtwork final : public Artwork {
   TextArtwork(const Paragraph& paragraph, const FontFace& face);
 
   bool lacksGlyphs() const { return lacksGlyphs_; }
+  /// The installed faces that set it, family and style, in the order in which they first appear.
+  std::vector<std::string> faces() const;
 
   Size size() const override { return size_; }
   Rect inkBox() const override { return ink_; }
