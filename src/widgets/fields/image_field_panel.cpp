@@ -7,6 +7,12 @@
 #include "widgets/photo/photo_editing_frame.h"
 
 namespace zelvo {
+namespace {
+
+constexpr double instructionGap = 16;
+
+}  // namespace
+
 ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
     : OptionsPanelButtons(frame,
                           {.buttons = photoButtons::all(), .style = PanelStyle::Hidden, .id = "image_panel"}),
@@ -16,6 +22,10 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
                                                         .background = {.tile = panelTile},
                                                         .mask = Size{contentWidth, options.iconFrameH}})),
       instruction_(add<InstructionText>(frame)) {
+  // At the top it would lie over the bar of the form that the picture belongs to; just above the panel,
+  // the dimmed screen is empty.
+  instruction_.setAnchor(anchors::bottomRight);
+  instruction_.setY(frame.metrics.H - options.iconFrameH - instructionGap);
   disable();
   restore();
   photoFrame_.tapped.connect(*this, [this](const TapEvent&) {
