@@ -190,6 +190,8 @@ TEST_F(Drawing, TheFramingHintFadesInAtTheTopRight) {
   EXPECT_EQ(box.top(), frame.metrics.halfSafeAreaHeightFactor + 10);
   EXPECT_EQ(hint.fill(), colors::white);
   EXPECT_EQ(hint.paragraph().align, Align::Right);
+  EXPECT_LE(box.width, frame.metrics.W - 20);
+  EXPECT_LE(box.width, hint.inkBounds().width + 8);
 
   hint.show();
   EXPECT_TRUE(hint.isShown());
