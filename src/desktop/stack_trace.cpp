@@ -20,8 +20,8 @@ namespace {
 
 constexpr int deepestFrame = 48;
 
-/// A throw notes its stack here, for the handler that catches it on the same thread. It is the one piece of
-/// state that has no owner, because a throw can come from anywhere, the C++ library included.
+/// A throw notes its stack here, for the handler that catches it on the same thread. Nothing owns it, since a
+/// throw can come from anywhere, the C++ library included.
 struct ThrowSite {
   std::array<void*, deepestFrame> frames;
   int count = 0;
@@ -79,11 +79,15 @@ class ProgramSymbols {
 
   void load(std::ifstream& file, const Elf64_Shdr& table, const Elf64_Shdr& names) {
     std::string text(names.sh_size, '\0');
+    std::vector<Elf64_Sym> symbols(table.sh_size / sizeof(Elf64_Sym));
     file.seekg(static_cast<std::streamoff>(names.sh_offset));
     if (!file.read(text.data(), static_cast<std::streamsize>(text.size()))) return;
-    for (std::uint64_t at = 0; at + sizeof(Elf64_Sym) <= table.sh_size; at += sizeof(Elf64_Sym)) {
-      Elf64_Sym symbol{};
-      if (!read(file, table.sh_offset + at, symbol)) return;
+    file.seekg(static_cast<std::streamoff>(table.sh_offset));
+    if (!file.read(reinterpret_cast<char*>(symbols.data()),
+                   static_cast<std::streamsize>(symbols.size() * sizeof(Elf64_Sym)))) {
+      return;
+    }
+    for (const Elf64_Sym& symbol : symbols) {
       if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_value == 0 || symbol.st_name >= text.size()) {
         continue;
       }
