@@ -215,10 +215,13 @@ Filetable App::getIconThumbnail() const {
 void App::getFullSizeIcon(Lifetime lifetime, std::function<void(std::optional<Filetable>)> done) const {
   done = guarded(lifetime, std::move(done));
   if (verifyIcon() == IconState::Default) return done(std::nullopt);
-  const std::string url = fmt::format("{}/{}?v={}", getAssetsPathUrl().value_or(""), fullSizeIconName,
-                                      urlEscape(getAppVersionNumber()));
   account_.frame.imageUtility.getImage(
-      account_, {.url = url, .filename = fileInFolder(fullSizeIconName).filename}, std::move(done));
+      account_, {.url = getFullSizeIconUrl(), .filename = fileInFolder(fullSizeIconName).filename}, std::move(done));
+}
+
+std::string App::getFullSizeIconUrl() const {
+  return fmt::format("{}/{}?v={}", getAssetsPathUrl().value_or(""), fullSizeIconName,
+                     urlEscape(getAppVersionNumber()));
 }
 
 void App::fetchThumbnail(Callback done) const {

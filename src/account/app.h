@@ -114,6 +114,8 @@ class App : public StoredObject {
   /// Downloads the icon under the loading gear unless it is there. `done` gets nothing for an app with no
   /// icon of its own, and after a failure.
   void getFullSizeIcon(Lifetime lifetime, std::function<void(std::optional<Filetable>)> done) const;
+  /// Where getFullSizeIcon() fetches it from.
+  std::string getFullSizeIconUrl() const;
   /// Downloads the thumbnail, with no gear, if it is missing.
   void fetchThumbnail(Callback done) const;
   /// Forgets the copies of an icon that has changed.

@@ -26,6 +26,11 @@ std::string reportText(const std::string& text) {
   return text.empty() ? "empty" : trimToLimit(text, longestReportText);
 }
 
+/// The exception's type, then the frames where it was thrown, innermost first, so that a cut keeps those.
+std::string stackTraceOf(const UncaughtError& error) {
+  return error.stackTrace.empty() ? error.origin : error.origin + '\n' + error.stackTrace;
+}
+
 std::string alertKeyOf(int code) {
   return fmt::format("api_{}", code);
 }
@@ -58,7 +63,7 @@ void KSErrorController::unhandledError(const UncaughtError& error) {
         if (button != 1) return;
         account_.sessionController.report(
             Operation::ErrorReport,
-            {{"errorMessage", reportText(error.message)}, {"stackTrace", reportText(error.origin)}});
+            {{"errorMessage", reportText(error.message)}, {"stackTrace", reportText(stackTraceOf(error))}});
       });
 }
 

@@ -24,6 +24,8 @@ namespace {
 constexpr const char* contactsFile = "contacts.vcf";
 constexpr const char* scheduleFile = "notifications.json";
 constexpr const char* pushTokenFile = "push-token";
+/// A reading costs a few small files.
+constexpr Duration memoryReadings = 2s;
 
 template <class T>
 T takeFirst(std::deque<T>& queue) {
@@ -42,6 +44,13 @@ DesktopPlatform::DesktopPlatform(Loop& loop, Screen& screen, SystemInfo info, Pa
       user_(user),
       schedule_(loop, dataFolder_ / scheduleFile) {
   schedule_.due.connect(scope_, [this](const Notification& notification) { deliver(notification); });
+  if (user_ == User::Person) watchMemory(MemoryWatch::defaultBound);
+}
+
+void DesktopPlatform::watchMemory(std::uint64_t bound) {
+  loop_.every(memoryWatch_.restart(), memoryReadings, [this, watch = std::make_shared<MemoryWatch>(bound)] {
+    if (watch->check()) lowMemory.emit();
+  });
 }
 
 void DesktopPlatform::pressBack() {

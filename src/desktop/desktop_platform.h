@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "desktop/memory_watch.h"
 #include "desktop/notification_schedule.h"
 #include "engine/platform.h"
 
@@ -53,6 +54,9 @@ class DesktopPlatform final : public Platform {
   /// Shows a banner. The app hears of the notification at once if that is in the foreground, and otherwise
   /// when the banner is clicked.
   void deliver(Notification notification);
+  /// Raises `lowMemory` whenever what the system has left for the program falls below `bound` bytes. A
+  /// person's phone watches from the start, with the default bound.
+  void watchMemory(std::uint64_t bound);
 
   const SystemInfo& info() const override { return info_; }
   void setSystemBars(SystemBars bars) override { surroundings_.systemBars = bars; }
@@ -104,6 +108,7 @@ class DesktopPlatform final : public Platform {
   std::optional<std::string> pushToken_;
   bool suspended_ = false;
   Scope scope_;
+  Scope memoryWatch_{scope_.lifetime()};
 };
 
 }  // namespace zelvo

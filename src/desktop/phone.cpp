@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "desktop/qt/phone_window.h"
+#include "desktop/stack_trace.h"
 #include "desktop/qt/screen.h"
 
 namespace zelvo {
@@ -12,6 +13,7 @@ Phone::Phone(const PhoneOptions& options)
       window_(std::make_unique<PhoneWindow>(loop_, options.device, options.width)),
       platform_(loop_, window_->screen(), options.device, options.dataFolder, options.user),
       engine_(std::in_place, loop_, platform_, Folders::inside(options.dataFolder)) {
+  loop_.setThrowSite(&stackOfLastThrow);
   window_->connectTo(engine_->stage, platform_);
   if (options.user == DesktopPlatform::User::Person) window_->runLoop();
   window_->show();

@@ -93,7 +93,9 @@ void Loop::dispatch(const Callback& event) {
       event();
     } catch (...) {
       if (!uncaughtError.hasListeners()) throw;
-      uncaughtError.emit(describeCurrentException());
+      UncaughtError error = describeCurrentException();
+      if (throwSite_) error.stackTrace = throwSite_();
+      uncaughtError.emit(error);
     }
   } catch (...) {
     endEvent();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,8 +21,10 @@ using namespace std::chrono_literals;
 
 struct UncaughtError {
   std::string message;
-  /// The type of the exception, which is all that is known of where it came from.
+  /// The type of the exception.
   std::string origin;
+  /// Where it was thrown, one frame a line, as far as the platform can tell.
+  std::string stackTrace;
 };
 
 class Loop {
@@ -67,6 +70,8 @@ class Loop {
 
   /// With no listener the exception travels on to whoever runs the loop.
   Signal<const UncaughtError&> uncaughtError;
+  /// Asked, inside the handler, where the exception being handled was thrown.
+  void setThrowSite(std::function<std::string()> throwSite) { throwSite_ = std::move(throwSite); }
   /// After every event: there may be something new to paint or to wait for.
   Signal<> eventEnded;
 
@@ -96,6 +101,7 @@ class Loop {
   Signal<> motions_;
   Signal<> frames_;
   std::vector<std::shared_ptr<void>> disposed_;
+  std::function<std::string()> throwSite_;
 };
 
 }  // namespace zelvo

@@ -36,6 +36,10 @@ struct SystemInfo {
   double safeInsetBottom = 0;
   int maxTextureSize = 4096;
   int maxTextureUnits = 1;
+  /// The system's own text controls pad their text as a phone's do: Android's by 21 pixels at the sides,
+  /// and an iPad's set a font smaller than a drawn text of the same size. The fields move and size their
+  /// control to make up for it. The desktop's controls set their text just where a drawn one lies.
+  bool padsTextControls = false;
 };
 
 enum class SystemEvent { Suspend, Resume, Exit };

@@ -44,6 +44,10 @@ Size Typesetter::measure(const Paragraph& paragraph) {
   return set(paragraph)->size();
 }
 
+std::vector<std::string> Typesetter::facesSetting(const Paragraph& paragraph) {
+  return static_cast<const TextArtwork&>(*set(paragraph)).faces();
+}
+
 std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
   if (const auto* cached = cache_->object(paragraph)) return *cached;
   const auto artwork = std::make_shared<TextArtwork>(paragraph, face(paragraph.font));

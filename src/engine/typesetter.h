@@ -58,6 +58,8 @@ class Typesetter {
   void setSizeOffset(double offset) { sizeOffset_ = offset; }
 
   Size measure(const Paragraph& paragraph);
+  /// The installed faces that really set the text, family and style, fallbacks included.
+  std::vector<std::string> facesSetting(const Paragraph& paragraph);
   std::shared_ptr<const Artwork> set(const Paragraph& paragraph);
 
   /// A character that its font has no glyph for was set.

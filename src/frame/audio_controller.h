@@ -1,6 +1,8 @@
 // The one place through which the interface asks for its sounds. The app is silent: nothing is played.
 #pragma once
 
+#include <string_view>
+
 #include "base/signal.h"
 #include "engine/loop.h"
 
@@ -22,6 +24,10 @@ enum class Sound {
   Warning,
   LeftPanel,
 };
+
+/// The recording that each sound stands for, for the day the app makes sounds; empty for None. Playing
+/// doesn't look here.
+std::string_view soundFile(Sound sound);
 
 class AudioController {
  public:

@@ -1,6 +1,7 @@
 #include "frame/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -66,14 +67,57 @@ void Container::setReference(Point point) {
 }
 
 NineSlice::NineSlice(Stage& stage, Size size, double corner)
-    : Rectangle(stage, {.size = size, .radius = corner}) {
-  if (std::min(size.width, size.height) < 2 * corner) {
-    throw std::invalid_argument(fmt::format("NineSlice: width and height must be great than {}", 2 * corner));
+    : Group(stage), corner_(corner), size_(size), middle_(add<Rectangle>({})) {
+  checkSize(size);
+  // Top, right, bottom and left, each turned a quarter further, so that their corners go round the box.
+  for (const double turn : {0, 90, 180, 270}) {
+    auto& piece = add<Group>();
+    piece.setRotation(turn);
+    edges_.push_back({&piece, &piece.add<Rectangle>({}),
+                      &piece.add<Image>({.file = "assets/images/corner.png", .size = Size{corner, corner}})});
+  }
+  layOut(size);
+}
+
+void NineSlice::checkSize(Size size) const {
+  if (std::min(size.width, size.height) < 2 * corner_) {
+    throw std::invalid_argument(
+        fmt::format("NineSlice: width and height must be great than {}", 2 * corner_));
+  }
+}
+
+void NineSlice::layOut(Size size) {
+  const double c = corner_;
+  middle_.setSize({size.width - 2 * c, size.height - 2 * c});
+  const Point places[] = {{0, c / 2 - size.height / 2},
+                          {size.width / 2 - c / 2, 0},
+                          {0, size.height / 2 - c / 2},
+                          {c / 2 - size.width / 2, 0}};
+  for (std::size_t side = 0; side < edges_.size(); ++side) {
+    const double length = side % 2 == 0 ? size.width - 2 * c : size.height - 2 * c;
+    edges_[side].piece->setPosition(places[side]);
+    edges_[side].bar->setSize({length, c});
+    edges_[side].corner->setPosition({-length / 2 - c / 2, 0});
+  }
+}
+
+void NineSlice::setFill(Color color) {
+  if (color == fill_) return;
+  fill_ = color;
+  middle_.setFill(color);
+  for (const Edge& edge : edges_) {
+    edge.bar->setFill(color);
+    edge.corner->setFill(color);
   }
 }
 
 void NineSlice::resize(Size size, Duration time) {
-  animate(*this, {.width = size.width, .height = size.height, .time = time});
+  checkSize(size);
+  const Size from = size_;
+  size_ = size;
+  tween(loop(), resizing_.restart(), time, {}, [this, from, size](double progress) {
+    layOut({std::lerp(from.width, size.width, progress), std::lerp(from.height, size.height, progress)});
+  });
 }
 
 Image& addChevron(Group& parent, Point at, Color color) {

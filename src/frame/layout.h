@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.h"
 #include "engine/shapes.h"
@@ -49,12 +50,35 @@ class Container : public Group {
   Size size_;
 };
 
-/// A rounded box, which must be large enough for its corners.
-class NineSlice : public Rectangle {
+/// A rounded box of any size, centred on its origin: a middle, four edge bars and a corner picture at the
+/// start of each bar. Its size must hold two corners each way.
+class NineSlice : public Group {
  public:
   explicit NineSlice(Stage& stage, Size size = {100, 100}, double corner = 8);
 
+  Size size() const { return size_; }
+  Color fill() const { return fill_; }
+  /// Of every piece alike.
+  void setFill(Color color);
+  /// Grows or shrinks to the new size over `time`.
   void resize(Size size, Duration time = 250ms);
+
+ private:
+  struct Edge {
+    Group* piece;
+    Rectangle* bar;
+    Image* corner;
+  };
+
+  void checkSize(Size size) const;
+  void layOut(Size size);
+
+  double corner_;
+  Size size_;
+  Color fill_ = colors::white;
+  Rectangle& middle_;
+  std::vector<Edge> edges_;
+  Scope resizing_{lifetime()};
 };
 
 /// The arrow that says that a row or a value leads on, placed by its centre.

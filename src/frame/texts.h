@@ -1,7 +1,9 @@
 // The kinds of text that screens share, and a way to make a text fit.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.h"
 #include "engine/text.h"
@@ -28,9 +30,31 @@ struct NavBarTextOptions {
 /// A title, with the middle of its left edge at the parent's origin.
 Text& navBarText(Group& parent, const NavBarTextOptions& options);
 
-/// Adds a text with its empty lines dropped, wrapped to `options.width` or else to the content's width.
-/// Null when that leaves nothing to show.
-Text* autoWrappedText(Group& parent, TextOptions options);
+/// Lines of text broken between words, or after a hyphen, so that each is no wider than its width unless a
+/// single word is. The block is placed by its top-left corner.
+class WrappedText : public Group {
+ public:
+  struct Options {
+    std::string text;
+    /// The system font unless given.
+    std::string font;
+    double size = 12;
+    Color color = colors::white;
+    /// The stage's width unless given.
+    std::optional<double> width;
+    /// Of each line, at x 0: left, right or centre, or the middle of the top or bottom edge.
+    Anchor anchor = anchors::left;
+  };
+
+  WrappedText(Stage& stage, const Options& options);
+
+  void setTextColor(Color color);
+  /// From the top.
+  std::vector<const Text*> lines() const;
+};
+
+/// Null for the empty text. Every paragraph starts a line, and empty ones are dropped.
+WrappedText* autoWrappedText(Group& parent, const WrappedText::Options& options);
 
 /// A text that looks cut into its background.
 class EngravedText : public Group {
@@ -53,22 +77,23 @@ class UrlLinkButton : public Group {
   UrlLinkButton(Frame& frame, const TextOptions& label, std::string url);
 };
 
-/// The hint while a picture is being framed, on a backing that hides what lies behind. Its origin is the
-/// middle of its lower edge.
-class InstructionText : public Group {
+/// The hint while a picture is being framed: white words at the top right of the screen, which fade in and
+/// out. It belongs on a layer that covers the whole screen from its origin, above what it explains.
+class InstructionText : public Text {
  public:
   explicit InstructionText(Frame& frame);
 
   /// Whether it was last asked to show, however far its fade has got.
-  bool isShowing() const { return showing_; }
-  void show(Duration time = 500ms) { fade(true, time); }
-  void hide(Duration time = 500ms) { fade(false, time); }
+  bool isShown() const { return shown_; }
+  void show(Duration time = Step{}.time) { fade(true, time); }
+  void hide(Duration time = Step{}.time) { fade(false, time); }
+  /// Stops the fade where it is.
   void cancel();
 
  private:
-  void fade(bool showing, Duration time);
+  void fade(bool shown, Duration time);
 
-  bool showing_ = false;
+  bool shown_ = false;
   Transition fade_;
 };
 

@@ -47,6 +47,7 @@ std::optional<std::string> Harness::open() {
   Application& application = installation_.application();
   workbench_ = application.frame().stage.add<Workbench>(application, outside);
   application.frame().raiseBottomNavBarOverlay();
+  if (options_.lowMemoryBound) phone().platform().watchMemory(*options_.lowMemoryBound);
   if (options_.meter) MemoryAnalytics::start(application.frame().stage, phone().renderer());
   return std::nullopt;
 }

@@ -12,6 +12,9 @@ struct HarnessOptions {
   /// With no data folder, a scratch one is made and given the sample data.
   InstallationOptions installation;
   bool meter = false;
+  /// In bytes: the system's memory warning comes when less than this is left. With none, a person's phone
+  /// has the platform's bound and a scripted one no warning.
+  std::optional<std::uint64_t> lowMemoryBound;
   /// Empty: the portal of the settings.
   std::string searchEngineUrl = "https://duckduckgo.com";
   /// In place of the desktop's.

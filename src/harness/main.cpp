@@ -35,9 +35,14 @@ int main(int argc, char** argv) {
   addInstallationOptions(commandLine, options.installation);
   commandLine.add_flag("--meter", options.meter,
                        "Shows memory and frame rate; a long press removes the meter");
+  std::optional<std::uint64_t> lowMemory;
+  commandLine.add_option("--low-memory", lowMemory,
+                         "Warns of low memory when the system has less than this left for the program")
+      ->type_name("MB");
   commandLine.add_option("--shot", shot, "Runs offscreen for a few virtual seconds, and saves the screen")
       ->type_name("FILE.png");
   CLI11_PARSE(commandLine, argc, argv);
+  if (lowMemory) options.lowMemoryBound = *lowMemory << 20;
 
   const std::vector<Bench> benches = allBenches();
   if (list) {

@@ -152,6 +152,25 @@ TEST_F(Errors, AnUncaughtErrorIsReportedOnceAndOnlyWithConsent) {
   EXPECT_LT(reports[0].target.size(), 8000u);
 }
 
+[[gnu::noinline]] int readTheThirdSlot(const std::vector<int>& slots) {
+  return slots.at(2);
+}
+
+TEST_F(Errors, AReportNamesTheFunctionsWhereTheErrorWasThrown) {
+  expectsUncaughtErrors = true;
+  const std::vector<int> slots{1};
+  loop.dispatch([&] { readTheThirdSlot(slots); });
+  dismissAlert();
+  driver.settle();
+  const auto reports = requestsTo("/ErrorReport");
+  ASSERT_EQ(reports.size(), 1u);
+  // Thrown inside the C++ library, and named from the program's own symbols.
+  EXPECT_THAT(reports[0].target, HasSubstr("stackTrace=St12out_of_range%0a"));
+  EXPECT_THAT(reports[0].target, HasSubstr("readTheThirdSlot"));
+  EXPECT_THAT(reports[0].target, HasSubstr("AReportNamesTheFunctionsWhereTheErrorWasThrown"));
+  EXPECT_THAT(reports[0].target, HasSubstr("zelvo%3a%3aLoop%3a%3adispatch"));
+}
+
 TEST_F(Errors, TheChecksOfTheDevice) {
   account.errorController.checkFonts();
   driver.settle();

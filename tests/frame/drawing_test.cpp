@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
@@ -106,9 +108,57 @@ TEST_F(Drawing, ATextShrinksJustEnoughToFit) {
   EXPECT_GT(stringFontSize(text, 0), 0);
 }
 
-TEST_F(Drawing, WrappedTextDropsEmptyLines) {
+std::vector<std::string> textsOf(const WrappedText& text) {
+  std::vector<std::string> lines;
+  for (const Text* line : text.lines()) lines.push_back(line->text());
+  return lines;
+}
+
+TEST_F(Drawing, WrappedTextStartsALineForEachParagraphAndDropsEmptyOnes) {
+  EXPECT_EQ(autoWrappedText(stage, {.text = ""}), nullptr);
   EXPECT_EQ(autoWrappedText(stage, {.text = " \n"}), nullptr);
-  EXPECT_EQ(autoWrappedText(stage, {.text = "one \n\ntwo\n"})->text(), "one\ntwo");
+  auto& text = *autoWrappedText(stage, {.text = "one \n\n  two\n", .size = 30});
+  EXPECT_THAT(textsOf(text), testing::ElementsAre("one", "two"));
+  EXPECT_EQ(text.lines()[1]->y() - text.lines()[0]->y(), 36);
+  text.setTextColor(colors::black);
+  for (const Text* line : text.lines()) EXPECT_EQ(line->fill(), colors::black);
+}
+
+TEST_F(Drawing, WrappedLinesFitTheirWidthAndLoseNoWord) {
+  const std::string sentence =
+      "Tap and hold a button of the home screen until they all shake, then drag it to a new place and "
+      "let go; tap anywhere else to stop the shaking. Incomprehensibilities-notwithstanding stays whole.";
+  for (const Language language : {Language::English, Language::Russian}) {
+    frame.translations.setLanguage(language);
+    auto& text = *autoWrappedText(stage, {.text = sentence, .font = FONT8, .size = 42, .width = 580});
+    const auto lines = textsOf(text);
+    EXPECT_GT(lines.size(), 2);
+    std::string joined;
+    for (const auto& line : lines) joined += (joined.empty() || joined.ends_with('-') ? "" : " ") + line;
+    EXPECT_EQ(joined, sentence);
+    for (const Text* line : text.lines()) {
+      EXPECT_EQ(line->fontSize(), language == Language::Russian ? 39 : 42);
+      if (line->text().find(' ') != std::string::npos) {
+        EXPECT_LE(line->width(), 580) << line->text();
+      }
+    }
+    text.remove();
+  }
+}
+
+TEST_F(Drawing, WrappedLinesAreAnchoredAtTheirOriginAndTheBlockByItsTopLeft) {
+  for (const Anchor anchor : {anchors::left, anchors::right, anchors::center, anchors::top, anchors::bottom}) {
+    auto& text = *autoWrappedText(stage, {.text = "Short\nA longer second line", .size = 40, .anchor = anchor});
+    text.setPosition({100, 200});
+    for (const Text* line : text.lines()) {
+      const Rect box = line->bounds();
+      EXPECT_NEAR(box.x + anchor.x * box.width, 0, 0.01);
+      EXPECT_NEAR(box.y + anchor.y * box.height - line->y(), 0, 0.01);
+    }
+    EXPECT_EQ(text.contentBounds().x, 100);
+    EXPECT_EQ(text.contentBounds().y, 200);
+    text.remove();
+  }
 }
 
 TEST_F(Drawing, AContainerScalesAboutItsReference) {
@@ -123,7 +173,37 @@ TEST_F(Drawing, AContainerScalesAboutItsReference) {
 TEST_F(Drawing, TilesCoverTheirAreaAndABoxMustHoldItsCorners) {
   EXPECT_EQ(newTile(stage, "assets/images/logo.png", {100, 100}, {300, 101}).bounds().size(),
             (Size{300, 200}));
-  EXPECT_THROW(stage.add<NineSlice>(Size{100, 15}, 8), std::invalid_argument);
+}
+
+TEST_F(Drawing, ANineSliceIsRoundedAtEachCornerAndFilledElsewhere) {
+  constexpr Color red{1, 0, 0};
+  EXPECT_THAT([&] { stage.add<NineSlice>(Size{100, 15}, 8); },
+              testing::ThrowsMessage<std::invalid_argument>(
+                  testing::StrEq("NineSlice: width and height must be great than 16")));
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = colors::black});
+  auto& box = stage.add<NineSlice>(Size{200, 100}, 20);
+  box.setPosition({320, 400});
+  box.setFill(red);
+  const auto expectRounded = [&](Size size) {
+    const Rect area = Rect::centeredOn({320, 400}, size);
+    EXPECT_NEAR(box.contentBounds().width, size.width, 1e-9);
+    EXPECT_NEAR(box.contentBounds().height, size.height, 1e-9);
+    for (const Point middle : {area.center(), area.at(anchors::top) + Point{0, 2}, area.at(anchors::right) - Point{2, 0},
+                               area.at(anchors::bottom) - Point{0, 2}, area.at(anchors::left) + Point{2, 0}}) {
+      EXPECT_EQ(colorAt(middle), red) << middle.x << ", " << middle.y;
+    }
+    for (const Anchor corner : {anchors::topLeft, anchors::topRight, anchors::bottomRight, anchors::bottomLeft}) {
+      const Point tip = area.at(corner);
+      const Point inwards{corner.x == 0 ? 1.0 : -1.0, corner.y == 0 ? 1.0 : -1.0};
+      EXPECT_NE(colorAt(tip + inwards * 2), red) << corner.x << ", " << corner.y;
+      EXPECT_EQ(colorAt(tip + inwards * 8), red) << corner.x << ", " << corner.y;
+    }
+  };
+  expectRounded({200, 100});
+  box.resize({300, 160});
+  driver.wait(250ms);
+  expectRounded({300, 160});
+  shot("nine_slice");
 }
 
 TEST_F(Drawing, TouchingAScrollViewsBackgroundPutsTheKeyboardAway) {
@@ -147,7 +227,6 @@ TEST_F(Drawing, AnImageCircleIsMaskedAndShowsItsHintUntilItHasAnIcon) {
   auto& square = stage.add<ImageCircle>(
       {.backgroundColor = red, .iconAsPlus = true, .imageStyle = ImageStyle::RoundedRect});
   square.setPosition({440, 300});
-  stage.add<InstructionText>(frame).show();
   stage.add<EngravedText>({.text = "Engraved", .size = 50}).setPosition({320, 500});
   stage.add<Image>({.file = "assets/images/logo.png", .at = {320, 700}});
   driver.expect("+");
@@ -160,6 +239,38 @@ TEST_F(Drawing, AnImageCircleIsMaskedAndShowsItsHintUntilItHasAnIcon) {
   circle.removeImage();
   EXPECT_TRUE(driver.sees("+"));
   EXPECT_EQ(circle.image(), nullptr);
+}
+
+TEST_F(Drawing, TheFramingHintFadesInAtTheTopRight) {
+  auto& hint = stage.add<InstructionText>(frame);
+  EXPECT_EQ(hint.alpha(), 0);
+  EXPECT_FALSE(hint.isShown());
+  const Rect box = hint.contentBounds();
+  EXPECT_EQ(box.right(), frame.metrics.W - 10);
+  EXPECT_EQ(box.top(), frame.metrics.halfSafeAreaHeightFactor + 10);
+  EXPECT_EQ(hint.fill(), colors::white);
+  EXPECT_EQ(hint.paragraph().align, Align::Right);
+  EXPECT_LE(box.width, frame.metrics.W - 20);
+  EXPECT_LE(box.width, hint.inkBounds().width + 8);
+
+  hint.show();
+  EXPECT_TRUE(hint.isShown());
+  driver.wait(250ms);
+  hint.cancel();
+  EXPECT_FALSE(hint.isShown());
+  const double stopped = hint.alpha();
+  EXPECT_GT(stopped, 0);
+  EXPECT_LT(stopped, 1);
+  driver.wait(1s);
+  EXPECT_EQ(hint.alpha(), stopped);
+  hint.show();
+  driver.wait(1s);
+  EXPECT_EQ(hint.alpha(), 1);
+  shot("framing_hint");
+  hint.hide();
+  EXPECT_FALSE(hint.isShown());
+  driver.wait(1s);
+  EXPECT_EQ(hint.alpha(), 0);
 }
 
 using DrawingOnEachDevice = FrameRigOnEachDevice;

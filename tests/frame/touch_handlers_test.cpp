@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/touch_router.h"
+#include "frame/audio_controller.h"
 #include "frame/touch_overlay.h"
 #include "support/frame_rig.h"
 
@@ -113,6 +114,22 @@ TEST_F(TouchHandlers, AnOverlayShieldsWhatIsBeneathUntilItIsDisabled) {
   overlay.disable();
   driver.tap(inside);
   EXPECT_THAT(log, ElementsAre("release", "tap", "button"));
+}
+
+TEST_F(TouchHandlers, EverySoundNamesItsRecordingAndADelayedOneIsAskedForOnce) {
+  for (int sound = static_cast<int>(Sound::Touch); sound <= static_cast<int>(Sound::LeftPanel); ++sound) {
+    EXPECT_TRUE(soundFile(Sound{sound}).ends_with(".mp3")) << sound;
+  }
+  EXPECT_EQ(soundFile(Sound::SlideLeft), soundFile(Sound::ShowOptionsPanel));
+  EXPECT_EQ(soundFile(Sound::SlideRight), soundFile(Sound::HideOptionsPanel));
+  EXPECT_EQ(soundFile(Sound::None), "");
+
+  frame.audioController.requested.connect(scope, note("sound"));
+  frame.audioController.playWithDelay(120ms, Sound::Next);
+  driver.wait(119ms);
+  EXPECT_THAT(log, IsEmpty());
+  driver.wait(1s);
+  EXPECT_THAT(log, ElementsAre("sound"));
 }
 
 }  // namespace

@@ -74,6 +74,46 @@ TEST(Harness, ThePhotoBenchShowsWhatIsChosen) {
   run.driver.expect("This device does not have a camera.");
 }
 
+TEST(Harness, TheNextWordPlaysStopsAndPlaysAgain) {
+  BenchRun run("nextWord");
+  const Loop& loop = run.workbench().loop();
+  const Duration start = loop.now();
+  const auto waitUntil = [&](Duration time) { run.driver.wait(start + time - loop.now()); };
+  // As it is at this instant: a word in motion is never at rest.
+  const auto left = [&] {
+    for (const ScreenItem& item : run.driver.items()) {
+      if (item.text == "Next") return item.bounds.left();
+    }
+    return -1.0;
+  };
+  const auto moves = [&] {
+    const double before = left();
+    run.driver.wait(100ms);
+    return left() != before;
+  };
+  waitUntil(1s);
+  EXPECT_TRUE(moves());
+  waitUntil(4s);
+  EXPECT_EQ(left(), 40);
+  EXPECT_FALSE(moves());
+  waitUntil(6s);
+  EXPECT_TRUE(moves());
+  waitUntil(11s);
+  EXPECT_EQ(left(), 40);
+  EXPECT_FALSE(moves());
+}
+
+TEST(Harness, TheDemoScenesGoOnAndBack) {
+  BenchRun run("newSceneManager");
+  run.driver.expect("scene 1");
+  for (const char* title : {"scene 2", "scene 3"}) {
+    run.driver.tap("Next");
+    run.driver.expect(title);
+  }
+  run.driver.tap("#back");
+  run.driver.expect("scene 2");
+}
+
 TEST(Harness, AShakeSavesTheScreen) {
   BenchRun run("takeScreenShot");
   run.driver.shake();

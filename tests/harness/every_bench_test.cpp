@@ -23,7 +23,7 @@ const std::map<std::string_view, Proof> proofs{
     {"testIconUpload", {"Icon uploaded: true"}},
     {"testSynchLastUpdate", {.prints = "Last update: 2"}},
     {"synchApps", {"Apps synchronised: 1"}},
-    {"getFullSizeIcon", {.prints = "Address: http"}},
+    {"getFullSizeIcon", {.prints = "512x512.jpg?v="}},
     {"placeImageToTempDirectoryForIconTest", {.prints = "Saved /"}},
     {"testZip", {.prints = "test.zip"}},
     {"testUDID", {.prints = "udid: "}},
@@ -74,7 +74,7 @@ const std::map<std::string_view, Proof> proofs{
     {"easingElastic", {"#circle"}},
 
     {"fonts", {"RockSalt"}},
-    {"listFonts", {.prints = "arial"}},
+    {"listFonts", {.prints = "FONT21 \"Transportation\" = Material Design Icons"}},
     {"testIconChars", {"%EE%A0%A8"}},
     {"output", {}},  // Its figures vary; it has a test of its own.
     {"causeAnError", {"Cancel"}},

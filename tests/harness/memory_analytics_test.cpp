@@ -54,6 +54,17 @@ TEST_F(HarnessMeter, AMemoryWarningMarksTheTwoMemoryLines) {
   EXPECT_EQ(line("meter_fps").fill(), Color::rgb255(0, 204, 2));
 }
 
+TEST_F(HarnessMeter, TheSystemsOwnFiguresRaiseTheWarning) {
+  // Every machine has more than nothing left, and less than everything.
+  phone.platform().watchMemory(0);
+  driver.wait(5s);
+  EXPECT_EQ(line("meter_memory").fill(), Color::rgb255(0, 204, 2));
+  phone.platform().watchMemory(UINT64_MAX);
+  driver.wait(3s);
+  EXPECT_EQ(line("meter_memory").fill(), Color::rgb255(255, 50, 0));
+  EXPECT_EQ(line("meter_fps").fill(), Color::rgb255(0, 204, 2));
+}
+
 TEST_F(HarnessMeter, ItTakesEveryTouchAndOnlyALongPressRemovesIt) {
   int heard = 0;
   stage.touched.connect(scope, [&](const TouchEvent&) { return ++heard > 0; });

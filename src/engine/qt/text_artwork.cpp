@@ -1,5 +1,7 @@
 #include "engine/qt/text_artwork.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -141,6 +143,18 @@ QString TextArtwork::substituteGlyphs(const std::string& text, const FontFace& f
     }
   }
   return QString::fromStdU32String(codePoints);
+}
+
+std::vector<std::string> TextArtwork::faces() const {
+  std::vector<std::string> names;
+  for (const auto* runs : {&runs_, &colorRuns_}) {
+    for (const QGlyphRun& run : *runs) {
+      const QRawFont font = run.rawFont();
+      std::string name = (font.familyName() + ' ' + font.styleName()).toStdString();
+      if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    }
+  }
+  return names;
 }
 
 void TextArtwork::placeOn(QPainter& painter, QSize pixels) const {

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QPainter>
 
+#include <string>
+#include <vector>
+
 #include "engine/qt/artwork.h"
 #include "engine/typesetter.h"
 
@@ -16,6 +19,8 @@ class TextArtwork final : public Artwork {
   TextArtwork(const Paragraph& paragraph, const FontFace& face);
 
   bool lacksGlyphs() const { return lacksGlyphs_; }
+  /// The installed faces that set it, family and style, in the order in which they first appear.
+  std::vector<std::string> faces() const;
 
   Size size() const override { return size_; }
   Rect inkBox() const override { return ink_; }

@@ -153,11 +153,11 @@ void synchApps(Workbench& bench) {
 
 void getFullSizeIcon(Workbench& bench) {
   App& app = *bench.apps.getApp();
-  app.getFullSizeIcon(bench, [&bench, url = app.getIconUrl()](const std::optional<Filetable>& file) {
+  app.getFullSizeIcon(bench, [&bench, url = app.getFullSizeIconUrl()](const std::optional<Filetable>& file) {
     if (!file) return bench.print("The app has no icon of its own, or it couldn't be fetched.");
     bench.print("File:", file->filename);
     bench.print("Directory:", bench.frame.folders[file->baseDir].string());
-    bench.print("Address:", url.value_or(""));
+    bench.print("Address:", url);
   });
 }
 

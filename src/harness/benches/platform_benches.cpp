@@ -12,6 +12,7 @@
 #include "engine/stage.h"
 #include "engine/system_fonts.h"
 #include "engine/text.h"
+#include "engine/typesetter.h"
 #include "engine/web_view.h"
 #include "frame/fonts.h"
 #include "frame/frame.h"
@@ -58,11 +59,33 @@ void fonts(Workbench& bench) {
   }
 }
 
+/// The app's font names, FONT1 to FONT21, there being no FONT3.
+std::vector<std::pair<std::string, std::string>> appFonts() {
+  std::vector<std::pair<std::string, std::string>> fonts;
+  const char* const texts[] = {FONT1, FONT2, nullptr, FONT4, FONT5, FONT6, FONT7, FONT8, FONT9, FONT10};
+  for (int number = 1; const char* name : texts) {
+    if (name) fonts.emplace_back(fmt::format("FONT{}", number), name);
+    ++number;
+  }
+  for (int number = 11; const char* name : categoryIconFonts) fonts.emplace_back(fmt::format("FONT{}", number++), name);
+  return fonts;
+}
+
 void listFonts(Workbench& bench) {
   const auto names = systemFontNames();
   bench.print(fmt::format("Looking for \"arial\" among {} fonts", names.size()));
   for (const std::string& name : names) {
     if (toLower(name).find("arial") != std::string::npos) bench.print("fontname =", name);
+  }
+  // What each of the app's names is set in here, as a text in it shows: a word, or an icon font's first glyph.
+  Typesetter& typesetter = bench.stage().typesetter();
+  for (const auto& [global, name] : appFonts()) {
+    const auto glyphs = typesetter.face(name).glyphs.empty() ? std::vector<std::string>{} : glyphsOf(typesetter, name);
+    const std::string sample = glyphs.empty() ? "Größe" : glyphs.front();
+    const auto faces = typesetter.facesSetting({.text = sample, .font = name, .size = fontSampleSize});
+    std::string joined;
+    for (const auto& face : faces) joined += (joined.empty() ? "" : ", ") + face;
+    bench.print(fmt::format("{} \"{}\" =", global, name), joined.empty() ? "nothing" : joined);
   }
 }
 
@@ -169,7 +192,7 @@ using enum Bench::Needs;
 
 constexpr Bench benches[] = {
     {"fonts", "The app's fonts", fonts},
-    {"listFonts", "Prints the system fonts named Arial", listFonts, Console},
+    {"listFonts", "Prints the system fonts named Arial, and the faces of FONT1 to FONT21", listFonts, Console},
     {"testIconChars", "One glyph of the app's icon font", testIconChars, Console},
     {"output", "A memory report, redirected onto the screen", output},
     {"causeAnError", "Ends in the uncaught-error dialog", causeAnError},

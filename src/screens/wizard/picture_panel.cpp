@@ -20,7 +20,6 @@ constexpr double diagonal = 660;
 constexpr double tallDiagonal = 860;
 /// The photo must cover a frame that is this much larger than the first one shown.
 constexpr double metaFrameScale = 1.025;
-constexpr double instructionBottom = -52;
 
 std::vector<CropRatio> backgroundRatios() {
   constexpr Size usual = PicturePanel::backgroundSize;
@@ -48,9 +47,7 @@ PicturePanel::PicturePanel(Frame& frame)
       panel_(add<OptionsPanelButtons>(frame, {.buttons = photoButtons::all(), .id = "picture_panel"})),
       iconWindow_(addWindow(iconFrameSize, windowHeight)),
       backgroundWindow_(addBackgroundWindow()),
-      instruction_(panel_.view().add<InstructionText>(frame)) {
-  // It rides on the panel, since at the top of the screen it would lie over the step's title.
-  instruction_.setY(instructionBottom);
+      instruction_(add<InstructionText>(frame)) {
   panel_.disable();
   panel_.released.connect(*this, [this](const std::string& id) { onButton(id); });
   panel_.clicked.connect(*this, [this](bool) { commit(); });
@@ -128,14 +125,14 @@ void PicturePanel::commit() {
   if (window().hasImage()) {
     window().capture(cropFile(target_)) ? cropped.emit(target_) : frame_.imageUtility.showMemoryError();
   }
-  if (instruction_.isShowing()) instruction_.hide();
+  if (instruction_.isShown()) instruction_.hide();
   finished.emit();
 }
 
 void PicturePanel::endEditing() {
   window().clear();
   window().setVisible(false);
-  if (instruction_.isShowing()) instruction_.hide();
+  if (instruction_.isShown()) instruction_.hide();
 }
 
 }  // namespace zelvo

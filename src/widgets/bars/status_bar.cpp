@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/image.h"
-#include "engine/text.h"
 #include "engine/transition.h"
-#include "frame/fonts.h"
 #include "frame/frame.h"
 #include "frame/texts.h"
 
@@ -17,25 +15,29 @@ constexpr double dotPitch = 15;
 constexpr const char* emptyDot = "assets/images/cirlce_empty.png";
 constexpr const char* filledDot = "assets/images/circle_filled.png";
 constexpr double labelSize = 9;
-constexpr Duration labelFadeTime = 100ms;
+constexpr Duration labelFade = 100ms;
+
+std::vector<Image*> addDots(Group& bar, std::size_t count) {
+  std::vector<Image*> dots;
+  while (dots.size() < count) {
+    dots.push_back(
+        &bar.add<Image>({.file = emptyDot, .at = {dotPitch * dots.size(), 0}, .anchor = anchors::topLeft}));
+  }
+  return dots;
+}
 
 }  // namespace
 
 KSStatusBar::KSStatusBar(Frame& frame, std::vector<std::string> stepIds)
     : Group(frame.stage, {left, frame.metrics.halfSafeAreaHeightFactor}),
       stepIds_(std::move(stepIds)),
-      label_(navBarText(*this, {.text = "", .font = FONT4, .size = labelSize})) {
-  while (dots_.size() < stepIds_.size()) {
-    dots_.push_back(
-        &add<Image>({.file = emptyDot, .at = {dotPitch * dots_.size(), 0}, .anchor = anchors::topLeft}));
-  }
-  label_.setX(dotPitch * dots_.size());
-  label_.setId("status_label");
-}
+      dots_(addDots(*this, stepIds_.size())),
+      label_(navBarText(add<Group>(Point{dotPitch * dots_.size(), 0}),
+                        {.text = "", .font = FONT4, .size = labelSize})) {}
 
 void KSStatusBar::setText(std::string_view) {
-  label_.setText({});
-  animate(label_, {.alpha = 1, .time = labelFadeTime});
+  label_.setText("");
+  animate(label_, {.alpha = 1, .time = labelFade});
 }
 
 void KSStatusBar::setEnabled(int position, bool filled) {

@@ -23,9 +23,10 @@ class KSStatusBar : public Group {
   /// Fills the dots up to that step and empties the rest. Any other id changes nothing.
   void setPhase(std::string_view stepId);
   void disableAll() { fillFirst(0); }
-  /// Brings the label beside the dots into view. It stays empty, whatever the text: the dots say enough
-  /// in so small a space.
+  /// The label after the dots stays empty whatever it is given, so that the dots alone tell the progress;
+  /// it only fades in.
   void setText(std::string_view text);
+  const Text& label() const { return label_; }
 
  private:
   void fillFirst(int count);

@@ -20,22 +20,36 @@ constexpr Color textColor = Color::rgb255(0, 143, 255);
 
 AddressBookPicker::AddressBookPicker(Frame& frame, const Options& options)
     : Group(frame.stage, options.at), frame_(frame), use_(options.use) {
-  setId(options.id);
+  if (!options.buttons) {
+    addButton(frame, 1, options.id);
+  } else {
+    for (int number = 1; number <= *options.buttons; ++number) {
+      addButton(frame, number, options.id + std::to_string(number));
+    }
+  }
+  if (frame.device.isAndroid) setAlpha(0);
+}
+
+Group& AddressBookPicker::addButton(Frame& frame, int number, std::string id) {
+  auto& button = add<Group>();
+  button.setId(std::move(id));
   const bool isText = use_ == ContactUse::Dial;
-  addTouchArea(*this, {.size = isText ? textArea : iconArea});
+  addTouchArea(button, {.size = isText ? textArea : iconArea});
   if (isText) {
     const std::string label = "+ " + frame.trans("add_from_contacts");
-    stringFontSize(add<Text>({.text = label, .font = FONT1, .size = fontSize, .fill = textColor}),
+    stringFontSize(button.add<Text>({.text = label, .font = FONT1, .size = fontSize, .fill = textColor}),
                    textArea.width);
   } else {
-    add<Image>({.file = "assets/images/AddressBook.png", .size = iconSize});
+    button.add<Image>({.file = "assets/images/AddressBook.png", .size = iconSize});
   }
-  tapped.connect(*this, [this](const TapEvent&) {
+  button.tapped.connect(button, [this, number](const TapEvent&) {
+    selectedIndex_ = number;
     openPopup();
     return true;
   });
-  makeModal();
-  if (frame.device.isAndroid) setAlpha(0);
+  button.makeModal();
+  buttons_.push_back(&button);
+  return button;
 }
 
 void AddressBookPicker::openPopup() {
@@ -44,7 +58,9 @@ void AddressBookPicker::openPopup() {
   frame_.platform.pickContact(*this, detail, [this, wantsEmail](std::optional<Contact> chosen) {
     const Contact contact = chosen.value_or(Contact{});
     const auto& values = wantsEmail ? contact.emails : contact.phones;
-    picked.emit(values.empty() ? std::nullopt : std::optional(values.front()));
+    ContactPick pick{.name = use_, .id = selectedIndex_};
+    if (!values.empty()) (wantsEmail ? pick.email : pick.number) = values.front();
+    picked.emit(pick);
   });
 }
 

@@ -10,9 +10,13 @@
 #include "base/color.h"
 #include "base/lifetime.h"
 #include "engine/native_controls.h"
+#include "engine/native_text.h"
 #include "frame/metrics.h"
 
 namespace zelvo {
+
+class Group;
+class TextInput;
 
 /// The "placeholder" is the drawn text, which shows the value or, while there is none, the hint.
 struct FieldLook {
@@ -102,6 +106,12 @@ struct FieldOptions {
 
   /// For a text box.
   bool submitOnReturnKey = false;
+
+  /// Makes the platform's control, in the field, when editing begins: by default a one-line control, or
+  /// one of several lines for a text box.
+  std::function<NativeText&(Group& field, NativeTextOptions options)> newNativeTextInput;
+  /// Hears the control's events in place of the field, which goes on only by `handleInput`.
+  std::function<void(TextInput& field, const NativeTextEvent& event)> inputListener;
 
   Callback onPress;
   /// In place of what a tap does to that kind of field.

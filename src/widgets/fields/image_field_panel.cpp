@@ -1,5 +1,7 @@
 #include "widgets/fields/image_field_panel.h"
 
+#include "engine/shapes.h"
+#include "engine/transition.h"
 #include "frame/frame.h"
 #include "frame/texts.h"
 #include "widgets/panels/image_tile.h"
@@ -10,6 +12,8 @@ namespace zelvo {
 namespace {
 
 constexpr double instructionGap = 16;
+constexpr double backingMargin = 12;
+constexpr Color backingColor = Color::rgb255(24, 26, 32);
 
 }  // namespace
 
@@ -21,8 +25,17 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
                                                         .height = options.iconFrameH,
                                                         .background = {.tile = panelTile},
                                                         .mask = Size{contentWidth, options.iconFrameH}})),
+      instructionBacking_(add<Rectangle>({.fill = backingColor})),
       instruction_(add<InstructionText>(frame)) {
+  // At the top it would lie over the bar of the form that the picture belongs to. Just above the panel it
+  // may lie over the form's rows, and a backing keeps it legible there.
+  instruction_.setAnchor(anchors::bottomRight);
   instruction_.setY(frame.metrics.H - options.iconFrameH - instructionGap);
+  const Rect words = instruction_.transform().map(instruction_.inkBounds());
+  instructionBacking_.setSize({words.width + 2 * backingMargin, words.height + 2 * backingMargin});
+  instructionBacking_.setRadius(instructionBacking_.height() / 2);
+  instructionBacking_.setPosition(words.center());
+  instructionBacking_.setAlpha(0);
   disable();
   restore();
   photoFrame_.tapped.connect(*this, [this](const TapEvent&) {
@@ -49,6 +62,7 @@ bool ImageFieldPanel::editImage(const Filetable& file) {
   setHeight(options_.iconFrameH);
   reset();
   instruction_.show();
+  animate(instructionBacking_, {.alpha = 1});
   return open();
 }
 
@@ -63,7 +77,9 @@ bool ImageFieldPanel::capture(const Filetable& destination) {
 void ImageFieldPanel::restore() {
   photoFrame_.setVisible(false);
   photoFrame_.clear();
-  if (instruction_.isShowing()) instruction_.hide(0ms);
+  if (instruction_.isShown()) instruction_.hide(0ms);
+  instructionBacking_.cancelTransitions();
+  instructionBacking_.setAlpha(0);
   setButtonsHidden(false);
   setHeight();
 }

@@ -11,6 +11,7 @@ namespace zelvo {
 
 class InstructionText;
 class PhotoEditingFrame;
+class Rectangle;
 
 struct ImageFieldPanelOptions {
   /// The crop window.
@@ -44,6 +45,7 @@ class ImageFieldPanel : public OptionsPanelButtons {
  private:
   Options options_;
   PhotoEditingFrame& photoFrame_;
+  Rectangle& instructionBacking_;
   InstructionText& instruction_;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "engine/platform.h"
+#include "frame/device.h"
 #include "frame/frame.h"
 #include "frame/touch_overlay.h"
 
@@ -12,6 +14,18 @@ namespace {
 
 constexpr Size clearButtonTarget{50, 50};
 constexpr Duration keyboardSlide = 400ms;
+
+// How a phone's own text control sets its text, where the platform says it pads it.
+/// In device pixels, at either side of an Android field; its text also lies lower by a share of that.
+constexpr double androidInset = 21;
+constexpr double androidDrop = 0.28;
+/// An Android field is as high again as its text.
+constexpr double androidHeightFactor = 2;
+/// An iPad sets a font this much smaller than it is drawn.
+constexpr double iPadFontFactor = 1.0667;
+/// A text box's control is this much wider and higher than its text, with a dense screen and without.
+constexpr double denseBoxGrowth = 30;
+constexpr double boxGrowth = 15;
 
 }  // namespace
 
@@ -50,32 +64,60 @@ void TextInput::setKeyboardFocus() {
   NativeText& control = createInputField();
   textField_ = control;
   refresh();
-  control.userInput.connect(*this, [this](const NativeTextEvent& event) { handle(event); });
+  control.userInput.connect(*this, [this](const NativeTextEvent& event) {
+    options().inputListener ? options().inputListener(*this, event) : handle(event);
+  });
   control.focus();
+}
+
+Point TextInput::controlOffset() const {
+  const Device& device = frame().device;
+  if (!frame().platform.info().padsTextControls || !device.isAndroid || kind() == FieldKind::TextBox) return {};
+  const double inset = androidInset / stage().devicePixelsPerUnit();
+  const Align align = look().placeholderAlign;
+  return {align == Align::Left ? -inset : align == Align::Right ? inset : 0, androidDrop * inset};
+}
+
+Size TextInput::controlGrowth() const {
+  if (!frame().platform.info().padsTextControls) return {};
+  const Device& device = frame().device;
+  if (kind() == FieldKind::TextBox) {
+    const double growth = device.isRetinaDisplay && !device.is_iPad ? denseBoxGrowth : boxGrowth;
+    return {growth, growth};
+  }
+  return {0, device.isAndroid ? (androidHeightFactor - 1) * textArea().height : 0};
 }
 
 NativeText& TextInput::createInputField() {
   const bool multiline = kind() == FieldKind::TextBox;
-  Size size = textArea().size();
+  const bool padded = frame().platform.info().padsTextControls;
+  const Size growth = controlGrowth();
+  Size size{textArea().width + growth.width, textArea().height + growth.height};
   // A text box has left room for its clear button already, and a centred text needs it on both sides.
   if (!multiline) size.width -= clearButtonRoom() * (look().placeholderAlign == Align::Center ? 2 : 1);
-  return add<NativeText>({.text = isEmpty() && options().useHintAsValue ? options().hintText : getText(),
-                          .multiline = multiline,
-                          .font = look().fieldFontStyle.value_or(placeholder().font()),
-                          .fontSize = look().fieldFontSize.value_or(valueFontSize()),
-                          .align = look().placeholderAlign,
-                          .inputType = options().inputType,
-                          .secure = options().isSecure,
-                          .size = size,
-                          .anchor = textAnchor(),
-                          .fill = look().fieldFontColor.value_or(valueColor()),
-                          .id = id()});
+  const double fontFactor = padded && frame().device.is_iPad ? iPadFontFactor : 1;
+  NativeTextOptions control{.text = isEmpty() && options().useHintAsValue ? options().hintText : getText(),
+                            .multiline = multiline,
+                            .font = look().fieldFontStyle.value_or(placeholder().font()),
+                            .fontSize = look().fieldFontSize.value_or(valueFontSize() * fontFactor),
+                            .align = look().placeholderAlign,
+                            .inputType = options().inputType,
+                            .secure = options().isSecure,
+                            .size = size,
+                            // A text box's control is centred on its text, which it may outgrow.
+                            .anchor = multiline ? anchors::center : textAnchor(),
+                            .fill = look().fieldFontColor.value_or(valueColor()),
+                            .id = id()};
+  if (options().newNativeTextInput) return options().newNativeTextInput(*this, std::move(control));
+  return add<NativeText>(std::move(control));
 }
 
 void TextInput::alignField() {
   // From the placeholder itself, which the field's owner may have moved.
-  Point position = placeholder().position() + placeholder().parent()->position();
-  const bool makesWay = look().placeholderAlign == Align::Right && kind() != FieldKind::TextBox && !isEmpty();
+  const Point parent = placeholder().parent()->position();
+  if (kind() == FieldKind::TextBox) return textField_->setPosition(parent + placeholder().bounds().center());
+  Point position = placeholder().position() + parent + controlOffset();
+  const bool makesWay = look().placeholderAlign == Align::Right && !isEmpty();
   if (makesWay) position.x -= clearButtonRoom();
   textField_->setPosition(position);
 }

@@ -23,6 +23,9 @@ class TextInput : public InputField {
   void setText(const std::string& text) override;
   void clear() override { setText({}); }
 
+  /// What the field does with its control's events, unless its options name a listener of their own.
+  void handleInput(const NativeTextEvent& event) { handle(event); }
+
   /// Null at rest.
   NativeText* textField() const { return textField_.get(); }
   /// Null when the look names none.
@@ -45,6 +48,9 @@ class TextInput : public InputField {
   void onClearButtonRelease();
   NativeText& createInputField();
   void alignField();
+  /// What the platform's own control needs to set its text where the drawn one lies: zero on the desktop.
+  Point controlOffset() const;
+  Size controlGrowth() const;
 
   Group* clearButton_ = nullptr;
   Weak<NativeText> textField_;

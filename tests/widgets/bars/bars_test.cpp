@@ -115,6 +115,13 @@ TEST_F(Bars, TheDotsFillUpToTheStep) {
   shot("dots");
   dots.disableAll();
   EXPECT_EQ(filled(), "oooo");
+
+  // Its label sits after the last dot and never says anything.
+  dots.setText("Step 2 of 4");
+  driver.wait(100ms);
+  EXPECT_EQ(dots.label().text(), "");
+  EXPECT_EQ(dots.label().alpha(), 1);
+  EXPECT_EQ(dots.label().localToContent({}).x, 45 + 4 * 15);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "widgets/buttons/buttons.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/text.h"
@@ -141,22 +142,27 @@ class ContactButtons : public FrameRig {
   ContactButtons() : FrameRig(deviceProfile("iphone")) {}
 };
 
-TEST_F(ContactButtons, HandBackTheDetailOfTheirKindOrNothing) {
+TEST_F(ContactButtons, HandBackTheDetailOfTheirKindAndTheNumberOfTheButtonTapped) {
   newNavBar(stage);
   std::vector<std::string> log;
-  const auto addPicker = [&](ContactUse use, double x, const std::string& id) {
-    stage.add<AddressBookPicker>(frame, {.use = use, .at = {x, 40}, .id = id})
-        .picked.connect(scope,
-                        [&log, id](const auto& value) { log.push_back(id + " " + value.value_or("-")); });
+  const auto note = [&log](const ContactPick& pick) {
+    const std::string kind = pick.name == ContactUse::Dial ? "dial" : "mail";
+    log.push_back(fmt::format("{}{} {} {}", kind, pick.id, pick.number.value_or("-"), pick.email.value_or("-")));
   };
-  addPicker(ContactUse::Dial, 200, "dial");
-  addPicker(ContactUse::Email, 560, "mail");
-  const Contact ada{.name = "Ada", .phones = {"123", "456"}, .emails = {"ada@example.com"}};
-  surroundings.contacts = {ada, ada, Contact{.name = "Bo", .emails = {"bo@example.com"}}, std::nullopt};
+  stage.add<AddressBookPicker>(frame, {.use = ContactUse::Dial, .at = {200, 40}}).picked.connect(scope, note);
+  auto& mail = stage.add<AddressBookPicker>(frame, {.use = ContactUse::Email, .buttons = 2, .at = {560, 40},
+                                                    .id = "mail"});
+  mail.button(2).setY(140);
+  mail.picked.connect(scope, note);
+  ASSERT_EQ(mail.buttonCount(), 2);
+  EXPECT_EQ(mail.selectedIndex(), 1);
 
-  for (const char* target : {"+ Add from contacts", "#mail", "#dial", "#mail"}) driver.tap(target);
+  const Contact ada{.name = "Ada", .phones = {"123", "456"}, .emails = {"ada@example.com"}};
+  surroundings.contacts = {ada, ada, Contact{.name = "Bo", .emails = {"bo@example.com"}}, std::nullopt, ada};
+  for (const char* target : {"+ Add from contacts", "#mail2", "#contacts", "#mail2", "#mail1"}) driver.tap(target);
   driver.settle();
-  EXPECT_THAT(log, ElementsAre("dial 123", "mail ada@example.com", "dial -", "mail -"));
+  EXPECT_THAT(log, ElementsAre("dial1 123 -", "mail2 - ada@example.com", "dial1 - -", "mail2 - -",
+                               "mail1 - ada@example.com"));
   shot("contact_buttons");
 }
 

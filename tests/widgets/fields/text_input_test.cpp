@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/shapes.h"
@@ -264,6 +265,93 @@ TEST_F(TextInputs, TheBlueprintPresetGivesWayToTheCallersOptions) {
   EXPECT_EQ(box.getText(), "abc");
   EXPECT_EQ(box.touchArea().height(), 200);
   EXPECT_DOUBLE_EQ(box.line()->bounds().bottom(), box.label()->bounds().bottom() + 4);
+}
+
+TEST_F(TextInputs, TheOptionsMayMakeTheControlAndHearItsEvents) {
+  std::vector<std::string> made;
+  std::vector<InputPhase> heard;
+  const auto options = [&](std::string id) {
+    return FieldOptions{
+        .id = std::move(id),
+        .newNativeTextInput = [&](Group& field, NativeTextOptions control) -> NativeText& {
+          made.push_back(fmt::format("{} {}", control.id, control.multiline ? "box" : "line"));
+          return field.add<NativeText>(std::move(control));
+        },
+        // Submissions stop here; the rest go on to the field.
+        .inputListener = [&](TextInput& field, const NativeTextEvent& event) {
+          heard.push_back(event.phase);
+          if (event.phase != Submitted) field.handleInput(event);
+        }};
+  };
+  auto& line = watch(stage.add<TextField>(frame, options("line")));
+  auto& box = stage.add<TextBox>(frame, options("box"));
+  box.setY(400);
+
+  driver.tap("#line");
+  ASSERT_NE(line.textField(), nullptr);
+  driver.type("ab");
+  driver.enter();
+  EXPECT_EQ(line.getText(), "ab");
+  EXPECT_TRUE(line.isFocus());
+  driver.tap("#box");
+  EXPECT_THAT(made, ElementsAre("line line", "box box"));
+  EXPECT_THAT(heard, ElementsAre(Began, Editing, Editing, Submitted, Ended, Began));
+  EXPECT_THAT(phases, ElementsAre(Began, Editing, Editing, Ended));
+}
+
+/// Where the platform's own controls pad their text, as a phone's do.
+class PaddedControls : public FrameRig, public testing::WithParamInterface<std::string> {
+ protected:
+  static SystemInfo padded(const std::string& device) {
+    SystemInfo info = deviceProfile(device);
+    info.padsTextControls = true;
+    return info;
+  }
+
+  PaddedControls() : FrameRig(padded(GetParam())) {}
+};
+INSTANTIATE_TEST_SUITE_P(, PaddedControls, everyDevice(), deviceName);
+
+TEST_P(PaddedControls, TheControlIsMovedAndSizedToMakeUpForThePadding) {
+  const double inset = frame.device.isAndroid ? 21 / stage.devicePixelsPerUnit() : 0;
+  for (const Align align : {Align::Left, Align::Right}) {
+    FieldLook look;
+    look.placeholderAlign = align;
+    double fontSize = 0;
+    auto& field = stage.add<TextField>(
+        frame, {.id = align == Align::Left ? "left" : "right",
+                .hintText = "Hint",
+                .newNativeTextInput = [&](Group& parent, NativeTextOptions control) -> NativeText& {
+                  fontSize = control.fontSize;
+                  return parent.add<NativeText>(std::move(control));
+                },
+                .look = look});
+    field.setY(align == Align::Left ? 100 : 200);
+    driver.tap(align == Align::Left ? "#left" : "#right");
+    ASSERT_NE(field.textField(), nullptr);
+    const Rect text = field.placeholder().contentBounds();
+    const Rect control = field.textField()->contentBounds();
+    if (align == Align::Left) {
+      EXPECT_NEAR(control.left(), text.left() - inset, 1e-6);
+    } else {
+      EXPECT_NEAR(control.right(), text.right() + inset, 1e-6);
+    }
+    EXPECT_NEAR(control.center().y, text.center().y + 0.28 * inset, 1e-6);
+    EXPECT_NEAR(control.height, 28 * 1.2 * (frame.device.isAndroid ? 2 : 1), 1e-6);
+    EXPECT_NEAR(fontSize, frame.device.is_iPad ? 28 * 1.0667 : 28, 1e-6);
+  }
+
+  auto& box = stage.add<TextBox>(frame, {.id = "box"});
+  box.setY(300);
+  driver.tap("#box");
+  ASSERT_NE(box.textField(), nullptr);
+  const double growth = frame.device.isRetinaDisplay && !frame.device.is_iPad ? 30 : 15;
+  const Rect area = box.placeholder().contentBounds();
+  const Rect control = box.textField()->contentBounds();
+  EXPECT_NEAR(control.width, area.width + growth, 1e-6);
+  EXPECT_NEAR(control.height, area.height + growth, 1e-6);
+  EXPECT_NEAR(control.center().x, area.center().x, 1e-6);
+  EXPECT_NEAR(control.center().y, area.center().y, 1e-6);
 }
 
 }  // namespace

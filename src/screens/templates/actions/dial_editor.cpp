@@ -70,7 +70,7 @@ DialEditor::DialEditor(const EditorContext& context)
                                                 .anchor = anchors::right,
                                                 .id = "clear"}})),
       contacts_(UILayer().add<AddressBookPicker>(frame(), {.at = {Metrics::w, contactsY}})) {
-  contacts_.picked.connect(*this, [this](const auto& number) { enter(number.value_or("")); });
+  contacts_.picked.connect(*this, [this](const ContactPick& pick) { enter(pick.number.value_or("")); });
   addKeypad();
   if (frame().device.isTall) addPrompt();
 }

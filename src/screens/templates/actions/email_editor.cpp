@@ -1,5 +1,7 @@
 #include "screens/templates/actions/email_editor.h"
 
+#include <array>
+
 #include "frame/frame.h"
 #include "frame/translations.h"
 #include "frame/tutorial.h"
@@ -23,6 +25,7 @@ EmailEditor::EmailEditor(const EditorContext& context) : FormEditor(context) {
   addLine(FieldKey::To, InputType::Email);
   addLine(FieldKey::Cc, InputType::Email);
   addLine(FieldKey::Subject, InputType::Default);
+  addContactButtons();
 
   FieldLook look = messageLook(fontSize);
   look.lineHeight.reset();
@@ -45,17 +48,21 @@ void EmailEditor::addLine(FieldKey key, InputType inputType) {
                                .inputType = inputType,
                                .look = look});
   form().addField(field).setY(top);
-  if (isAddress) addContactButton(key, top + lineHeight / 2);
 }
 
-void EmailEditor::addContactButton(FieldKey key, double y) {
-  auto& button =
-      form().content().add<AddressBookPicker>(frame(), {.use = ContactUse::Email,
-                                                        .at = {Metrics::W - contactsRoom / 2, y},
-                                                        .id = std::string(keyOf(key)) + "_contacts"});
-  button.picked.connect(*this, [this, key](const std::optional<std::string>& address) {
-    if (!address) return;
-    store(key, *address);
+void EmailEditor::addContactButtons() {
+  // One picker with a button for each address line, told apart by their number.
+  static constexpr std::array lines{FieldKey::To, FieldKey::Cc};
+  auto& picker = form().content().add<AddressBookPicker>(
+      frame(), {.use = ContactUse::Email, .buttons = int{lines.size()}, .at = {Metrics::W - contactsRoom / 2, 0}});
+  for (int number = 1; number <= picker.buttonCount(); ++number) {
+    Group& button = picker.button(number);
+    button.setId(std::string(keyOf(lines[number - 1])) + "_contacts");
+    button.setY((number - 1) * lineHeight + lineHeight / 2);
+  }
+  picker.picked.connect(*this, [this](const ContactPick& pick) {
+    if (!pick.email) return;
+    store(lines.at(pick.id - 1), *pick.email);
     fillFields();
     reportCompleteness();
   });

@@ -14,7 +14,7 @@ class EmailEditor : public FormEditor {
 
   /// Under the fields that are there.
   void addLine(FieldKey key, InputType inputType);
-  void addContactButton(FieldKey key, double y);
+  void addContactButtons();
 };
 
 }  // namespace zelvo

@@ -49,8 +49,8 @@ SmsEditor::SmsEditor(const EditorContext& context) : FormEditor(context) {
   });
 
   contacts_ = &page.add<AddressBookPicker>(frame(), {.use = ContactUse::Sms, .at = contactsAt});
-  contacts_->picked.connect(*this, [this](const auto& number) {
-    store(FieldKey::Number, number.value_or(""));
+  contacts_->picked.connect(*this, [this](const ContactPick& pick) {
+    store(FieldKey::Number, pick.number.value_or(""));
     fillFields();
     followFocus();
   });
