@@ -193,10 +193,8 @@ void Browser::saveScreenshot(const Path& png) {
 }
 
 void Browser::resize(int width, int height) {
-  call("Emulation.setDeviceMetricsOverride", {{"width", width},
-                                              {"height", height},
-                                              {"deviceScaleFactor", 1},
-                                              {"mobile", width <= widestPhone}});
+  call("Emulation.setDeviceMetricsOverride",
+       {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", width <= widestPhone}});
 }
 
 Json Browser::call(std::string_view method, const Json& params) {

@@ -2,6 +2,7 @@
 // axe-core sees it in a real browser. With ZELVO_SHOTS set, each screen is also kept as a phone's and a
 // computer's screenshot.
 #include <cstdlib>
+#include <tuple>
 
 #include "web/built_app.h"
 
@@ -43,10 +44,11 @@ class EveryLook : public BuiltApp, public testing::WithParamInterface<Look> {
   /// What axe-core finds serious or critical on the screen at `address`.
   Json audit(const std::string& address) {
     browser_.evaluate(fmt::format("location.hash = {}", toJsonText(address)));
-    browser_.waitFor(fmt::format(
-        "location.hash === {} && document.querySelector('.screen:not(.covered)') && "
-        "!document.querySelector('.screen:not(.covered) [aria-busy=true]') && document.fonts.status === 'loaded'",
-        toJsonText(address)));
+    browser_.waitFor(
+        fmt::format("location.hash === {} && document.querySelector('.screen:not(.covered)') && "
+                    "!document.querySelector('.screen:not(.covered) [aria-busy=true]') && "
+                    "document.fonts.status === 'loaded'",
+                    toJsonText(address)));
     if (std::getenv("ZELVO_SHOTS")) keepShots(address);
     return browser_.evaluate(fixture("audit.js"));
   }
@@ -54,7 +56,8 @@ class EveryLook : public BuiltApp, public testing::WithParamInterface<Look> {
   void keepShots(const std::string& address) {
     const Path folder = std::getenv("ZELVO_SHOTS");
     std::string name = GetParam().name + address;
-    std::ranges::replace_if(name, [](char c) { return c == '#' || c == '/'; }, '-');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '#' || c == '/'; }, '-');
     for (const Size& size : {phone, computer}) {
       browser_.resize(size.width, size.height);
       browser_.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
@@ -79,12 +82,9 @@ TEST_P(EveryLook, HasNoSeriousAccessibilityFaultOnAnyScreen) {
   for (size_t index = 0; index < 4; ++index) slots.push_back(links[index]);
 
   const std::string app = client_->createApp(words[0]);
-  Json document = {{"menu_type", look.menu},
-                   {"hex_color_schema", look.color},
-                   {"language_id", look.languageId},
-                   {"created_by", words[1]},
-                   {"description", words[2]},
-                   {"links", slots}};
+  Json document = {{"menu_type", look.menu},         {"hex_color_schema", look.color},
+                   {"language_id", look.languageId}, {"created_by", words[1]},
+                   {"description", words[2]},        {"links", slots}};
   if (look.hasLightBars) document["color_schema_option"] = "icons";
   if (look.hasBackground) document["background_image"] = picture_;
   client_->uploadDocument(app, document);
@@ -105,11 +105,15 @@ TEST_P(EveryLook, HasNoSeriousAccessibilityFaultOnAnyScreen) {
     SCOPED_TRACE(address);
     EXPECT_THAT(audit(address), IsEmpty());
   }
-  if (look.menu == "left_panel") {
-    SCOPED_TRACE("the open panel");
+  // The masthead of the panel and of the tabs' sheet lies above every screen.
+  for (const auto& [menu, opener, opened] : {std::tuple{"left_panel", ".bar button", ".drawer.open"},
+                                             std::tuple{"tabs", ".about-button", "dialog[open]"}}) {
+    if (look.menu != menu) continue;
+    SCOPED_TRACE(opened);
     audit("#/1");
-    browser_.click(".screen:not(.covered) .bar button");
-    browser_.waitFor("document.querySelector('.drawer.open')");
+    browser_.click(fmt::format(".screen:not(.covered) {}", opener));
+    browser_.waitFor(fmt::format("document.querySelector('{}')", opened));
+    if (std::getenv("ZELVO_SHOTS")) keepShots("#/1-open");
     EXPECT_THAT(browser_.evaluate(fixture("audit.js")), IsEmpty());
   }
 

@@ -1,12 +1,12 @@
 // What the tests of the built app share: a real backend with an app, a browser, and sample content.
 #pragma once
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "base/json.h"
 #include "server/imaging.h"

@@ -1,6 +1,7 @@
 // The built app, served by a real backend and used in a real browser.
-#include "document/template_parameters.h"
 #include "web/built_app.h"
+
+#include "document/template_parameters.h"
 
 namespace zelvo::test {
 namespace {
@@ -19,7 +20,6 @@ Json spoiled(Json value, const Json& junk, int depth) {
   for (Json& member : value) member = spoiled(member, junk, depth - 1);
   return value;
 }
-
 
 struct MenuStyle {
   std::string name;
@@ -292,9 +292,10 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
   readable(browser_.evaluate(fmt::format("({})(['.badge'], true)", contrasts)), 1.1);
 
   go(".menu a", "#/1");
-  readable(browser_.evaluate(fmt::format(
-               "({})(['.bar h1', '.prose h2', '.prose p', '.button:not(.quiet)', '.button.quiet'])", contrasts)),
-           4.5);
+  readable(
+      browser_.evaluate(fmt::format(
+          "({})(['.bar h1', '.prose h2', '.prose p', '.button:not(.quiet)', '.button.quiet'])", contrasts)),
+      4.5);
   EXPECT_EQ(browser_.evaluate("getComputedStyle(document.querySelector('.button.quiet')).opacity"), "1");
 
   preview(document, "#/2");
@@ -306,16 +307,20 @@ INSTANTIATE_TEST_SUITE_P(BuiltApp, EveryColour,
                          testing::Values(Colour{"#C0206E"}, Colour{"#E0E012"}, Colour{"#FFD6E0"},
                                          Colour{"#F6F1E7", true}, Colour{"#E91E63"}, Colour{"#3CB371"},
                                          Colour{"#12355B"}, Colour{"#FFFFFF", true}),
-                         [](const auto& test) { return test.param.hex.substr(1) + (test.param.hasLightBars ? "_light" : ""); });
+                         [](const auto& test) {
+                           return test.param.hex.substr(1) + (test.param.hasLightBars ? "_light" : "");
+                         });
 
 TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   const std::string longLabel = "Reservations for the whole family on Sundays";
-  const Json buttons = {{"rows", {{{"title", "Book a table"}, {"link", link("Action_Dial", {{"number", "5"}})}}}}};
-  Json document = {{"menu_type", "tabs"},
-                   {"links",
-                    {link("Action_Dial", {{"number", "555"}}), link("Image_Gallery", {{"images", Json(3, picture_)}}),
-                     link("Other_ContentBlock1_Button1", buttons), link("Action_Dial", {{"number", "555"}}),
-                     link("Action_Dial", {{"number", "555"}})}}};
+  const Json buttons = {
+      {"rows", {{{"title", "Book a table"}, {"link", link("Action_Dial", {{"number", "5"}})}}}}};
+  Json document = {
+      {"menu_type", "tabs"},
+      {"links",
+       {link("Action_Dial", {{"number", "555"}}), link("Image_Gallery", {{"images", Json(3, picture_)}}),
+        link("Other_ContentBlock1_Button1", buttons), link("Action_Dial", {{"number", "555"}}),
+        link("Action_Dial", {{"number", "555"}})}}};
   const std::vector<std::string> labels = {"Call", longLabel, "Reservations", "Opening hours", "Информация"};
   for (size_t index = 0; index < labels.size(); ++index) document["links"][index]["label"] = labels[index];
   // Where the middle of each line of the title lies, against the middle of the bar.
@@ -341,7 +346,8 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), longLabel);
   EXPECT_EQ(offCentre(), Json::array({0, 0}));
   EXPECT_EQ(isWhole(".screen:not(.covered) .bar h1"), true);
-  for (const auto* tab : {".menu a:nth-child(3) .label", ".menu a:nth-child(4) .label", ".menu a:nth-child(5) .label"}) {
+  for (const auto* tab :
+       {".menu a:nth-child(3) .label", ".menu a:nth-child(4) .label", ".menu a:nth-child(5) .label"}) {
     EXPECT_EQ(isWhole(tab), true) << tab;
   }
 

@@ -60,7 +60,7 @@ function aboutButton(app, sheet) {
 }
 
 function aboutSheet(app) {
-  const sheet = element('dialog.about', {'aria-label': app.name},
+  const sheet = element('dialog.about-sheet', {'aria-label': app.name},
       masthead(app), iconButton('close', word('close'), () => sheet.close()));
   // A tap beside the sheet lands on the dialog itself.
   sheet.onclick = (event) => event.target === sheet && sheet.close();
