@@ -39,8 +39,10 @@ inline Json indexOf(const std::vector<Json>& links) {
 class BuiltApp : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(backend_.start({.dataFolder = folder_.path(), .passwordCost = server::PasswordCost::Cheap}),
-              std::nullopt);
+    ASSERT_EQ(
+        backend_.start(
+            {.dataFolder = folder_.path(), .tileUrl = tileUrl_, .passwordCost = server::PasswordCost::Cheap}),
+        std::nullopt);
     client_.emplace(backend_.url());
     client_->registerUser();
     app_ = client_->createApp("Tea <b>room");
@@ -104,6 +106,8 @@ class BuiltApp : public testing::Test {
     return browser_.evaluate(fmt::format("document.querySelectorAll('{}').length", selector));
   }
 
+  /// Maps take their tiles from the backend itself, so that the page asks nothing of another host.
+  std::string tileUrl_ = "/static/logo.svg?tile={z}/{x}/{y}";
   ScratchFolder folder_;
   server::LocalBackend backend_;
   std::optional<WireClient> client_;

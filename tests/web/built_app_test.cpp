@@ -376,5 +376,32 @@ TEST_F(BuiltApp, TheTabsIconIntroducesTheApp) {
   EXPECT_EQ(count("dialog[open]"), 0);
 }
 
+TEST_F(BuiltApp, MapsCreditTheirTilesOnceOneShows) {
+  preview(
+      {{"links", {link("Map_Location", {{"parameters", {{"places", {{{"lat", 51.5}, {"lng", -0.1}}}}}}})}}},
+      "#/1");
+  browser_.waitFor("document.querySelector('.leaflet-tile-loaded')");
+  EXPECT_EQ(shown(".leaflet-control-attribution"), "© OpenStreetMap");
+}
+
+class WithoutTiles : public BuiltApp {
+ protected:
+  WithoutTiles() { tileUrl_ = "/no/tiles/{z}/{x}/{y}.png"; }
+};
+
+TEST_F(WithoutTiles, MapsCreditNoTilesOverSquaredPaper) {
+  preview(
+      {{"links", {link("Map_Location", {{"parameters", {{"places", {{{"lat", 51.5}, {"lng", -0.1}}}}}}})}}},
+      "#/1");
+  browser_.waitFor(
+      "document.querySelector('.leaflet-tile') && "
+      "[...document.querySelectorAll('.leaflet-tile')].every((tile) "
+      "=> tile.complete)");
+  EXPECT_EQ(shown(".leaflet-control-attribution"), "");
+  EXPECT_EQ(count(".leaflet-tile-loaded"), 0);
+  // The backend's answers to the tiles that it doesn't have.
+  EXPECT_THAT(browser_.takeErrors(), testing::Each(HasSubstr("404")));
+}
+
 }  // namespace
 }  // namespace zelvo::test
