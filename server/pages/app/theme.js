@@ -12,8 +12,10 @@ const lightnessStep = 0.01;
 // How far a tint must stand out from white, so that a tinted circle on a white tile still shows.
 const tintContrast = 1.12;
 const mixStep = 0.02;
-// The hues, in turns, from amber to lime.
+// The hues, in turns, from amber to lime, and the saturation below which such a hue is a beige, which
+// darkens into a fine brown.
 const yellowHues = [40 / 360, 85 / 360];
+const beigeSaturation = 0.3;
 
 function parse(hex) {
   const digits = /^#?([0-9a-f]{6})$/i.exec(hex)?.[1] ?? defaultColor;
@@ -67,8 +69,9 @@ function accentOn(color, backgrounds) {
   for (let darker = lightness; darker > 0; darker -= lightnessStep) {
     const candidate = fromHsl([hue, saturation, darker]);
     if (!readable(candidate)) continue;
-    const isYellow = hue > yellowHues[0] && hue < yellowHues[1] && darker < lightness - lightnessStep;
-    return isYellow && saturation > 0.3 ? ink : candidate;
+    const wasDarkened = darker < lightness - lightnessStep;
+    const isYellow = hue > yellowHues[0] && hue < yellowHues[1] && saturation > beigeSaturation;
+    return isYellow && wasDarkened ? ink : candidate;
   }
   return ink;
 }

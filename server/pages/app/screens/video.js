@@ -28,18 +28,20 @@ export function videoId(stored) {
 /** A poster with the service's mark, which turns into the service's player if that can be reached. */
 export function player(service, id) {
   const address = service.player(id);
-  const poster = element('div.poster', {}, icon(service.icon));
+  const poster = () => element('div.poster', {}, icon(service.icon));
+  const holder = element('div.player');
   const play = element('button.play', {
     'type': 'button',
     'aria-label': word('play'),
     'onclick': async () => {
+      play.disabled = true;
       holder.ariaBusy = 'true';
-      if (await answers(address)) play.replaceWith(frame(address, service.name));
-      else play.replaceWith(element('div.play', {role: 'status'}, poster, element('p', {}, word('unavailable'))));
+      play.replaceWith(await answers(address) ? frame(address, service.name) :
+          element('div.play', {role: 'status'}, poster(), element('p', {}, word('unavailable'))));
       holder.ariaBusy = 'false';
     },
-  }, poster, element('span.emblem', {}, icon('play')));
-  const holder = element('div.player', {}, play);
+  }, poster(), element('span.emblem', {}, icon('play')));
+  holder.append(play);
   return holder;
 }
 

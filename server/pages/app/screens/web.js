@@ -22,10 +22,7 @@ export function frame(address, title) {
   });
 }
 
-/**
- * Whether the site answers at all. Whether it lets itself be framed can't be seen from here, so a way out
- * stays on show beside every frame.
- */
+/** Whether the site answers at all. Its answer stays unread: it would take the site's leave to read it. */
 export async function answers(address) {
   const timeout = new AbortController();
   const timer = setTimeout(() => timeout.abort(), patience);
