@@ -53,9 +53,10 @@ class EveryLook : public BuiltApp, public testing::WithParamInterface<Look> {
     return browser_.evaluate(fixture("audit.js"));
   }
 
-  void keepShots(const std::string& address) {
+  /// Saves what the page shows now, at both sizes, under a name made of the look's and `what`.
+  void keepShots(const std::string& what) {
     const Path folder = std::getenv("ZELVO_SHOTS");
-    std::string name = GetParam().name + address;
+    std::string name = GetParam().name + what;
     std::ranges::replace_if(
         name, [](char c) { return c == '#' || c == '/'; }, '-');
     for (const Size& size : {phone, computer}) {
@@ -120,6 +121,7 @@ TEST_P(EveryLook, HasNoSeriousAccessibilityFaultOnAnyScreen) {
   SCOPED_TRACE("statistics");
   browser_.open(backend_.url() + "/userchart?userappguid=" + app);
   browser_.evaluate(axe_);
+  if (std::getenv("ZELVO_SHOTS")) keepShots("-statistics");
   EXPECT_THAT(browser_.evaluate(fixture("audit.js")), IsEmpty());
 }
 
