@@ -157,6 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
              .color = "#0B3D2E",
              .languageId = "en",
              .words = {"חדר התה", "עדה ברג", "תה טרי ועוגה בכל יום", "הזמנות"}},
+        // White text on this colour falls short of 4.5:1.
+        Look{.name = "list_mid",
+             .menu = "list",
+             .color = "#2196F3",
+             .languageId = "en",
+             .words = {"Tea room", "Ada Berg", "Fresh tea and cake", "Reservations"},
+             .hasBackground = true},
         Look{.name = "tabs_en",
              .menu = "tabs",
              .color = "#F6F1E7",
