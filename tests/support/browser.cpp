@@ -25,6 +25,8 @@ using namespace std::chrono_literals;
 
 constexpr int screenWidth = 390;
 constexpr int screenHeight = 780;
+// Narrower screens than this are a phone's.
+constexpr int widestPhone = 600;
 constexpr std::chrono::milliseconds patience = 60s;
 constexpr auto pollInterval = 10ms;
 
@@ -104,8 +106,7 @@ void Browser::start() {
   const Json target = call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
   session_ = call("Target.attachToTarget", {{"targetId", target}, {"flatten", true}})["sessionId"];
   for (const auto* method : {"Page.enable", "Runtime.enable", "Log.enable"}) call(method, Json::object());
-  call("Emulation.setDeviceMetricsOverride",
-       {{"width", screenWidth}, {"height", screenHeight}, {"deviceScaleFactor", 1}, {"mobile", true}});
+  resize(screenWidth, screenHeight);
   // Nothing is then caught halfway through a move, by a click or by a screenshot.
   call("Emulation.setEmulatedMedia",
        {{"features", Json::array({{{"name", "prefers-reduced-motion"}, {"value", "reduce"}}})}});
@@ -189,6 +190,11 @@ void Browser::saveScreenshot(const Path& png) {
                         encoded.size(), nullptr, &size, nullptr, sodium_base64_VARIANT_ORIGINAL);
   bytes.resize(size);
   if (failure || !writeFile(png, bytes)) throw std::runtime_error("Can't write " + png.string());
+}
+
+void Browser::resize(int width, int height) {
+  call("Emulation.setDeviceMetricsOverride",
+       {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", width <= widestPhone}});
 }
 
 Json Browser::call(std::string_view method, const Json& params) {

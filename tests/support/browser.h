@@ -34,6 +34,8 @@ class Browser {
   /// Uncaught exceptions, console errors and failed loads from this machine, since the last call.
   std::vector<std::string> takeErrors();
   void saveScreenshot(const Path& png);
+  /// Gives the page a screen of that size: a phone's if it is narrow, else a computer's.
+  void resize(int width, int height);
 
  private:
   void start();

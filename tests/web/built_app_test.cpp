@@ -1,13 +1,7 @@
 // The built app, served by a real backend and used in a real browser.
-#include <fmt/format.h>
-#include <gmock/gmock.h>
+#include "web/built_app.h"
 
-#include "base/json.h"
 #include "document/template_parameters.h"
-#include "server/imaging.h"
-#include "server/local_backend.h"
-#include "support/browser.h"
-#include "support/wire_client.h"
 
 namespace zelvo::test {
 namespace {
@@ -20,26 +14,6 @@ using testing::StartsWith;
 
 const std::string markup = R"("'></script></title><injected><img src=x onerror="throw 1">)";
 
-std::string fixture(const char* name) {
-  return readFile(Path(ZELVO_WEB_FIXTURES) / name).value();
-}
-
-Json link(const std::string& templateId, const Json& value) {
-  return {{"label", templateId}, {"template", templateId}, {"value", value}};
-}
-
-/// Whether the sample only tells one feed's address from another's.
-bool repeatsAFamily(const Json& sample) {
-  return sample["value"] == Json{{"account", "tea"}};
-}
-
-/// A list whose rows open the given screens.
-Json indexOf(const std::vector<Json>& links) {
-  Json rows = Json::array();
-  for (const Json& each : links) rows.push_back({{"title", each["label"]}, {"link", each}});
-  return link("List_Simple", {{"rows", rows}});
-}
-
 /// `value` with `junk` in place of everything that lies `depth` levels down, or ends sooner.
 Json spoiled(Json value, const Json& junk, int depth) {
   if (depth == 0 || !value.is_structured()) return junk;
@@ -47,76 +21,13 @@ Json spoiled(Json value, const Json& junk, int depth) {
   return value;
 }
 
-class BuiltApp : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(backend_.start({.dataFolder = folder_.path(), .passwordCost = server::PasswordCost::Cheap}),
-              std::nullopt);
-    client_.emplace(backend_.url());
-    client_->registerUser();
-    app_ = client_->createApp("Tea <b>room");
-    const std::string file = server::drawQrCode("any picture").value();
-    client_->uploadPicture(app_, file, "icon-512x512.jpg");
-    address_ = client_->uploadPicture(app_, file);
-    picture_ = {{"source", {{"url", address_}}}, {"thumbnails", Json::array()}};
-  }
-
-  void TearDown() override { EXPECT_THAT(browser_.takeErrors(), IsEmpty()); }
-
-  /// Sample content for the templates, with what their screens must then show.
-  Json templateCases() const {
-    const Json stock = {{"$address", address_},
-                        {"$picture", picture_},
-                        {"$holder", {{"images", Json::array({picture_})}}},
-                        {"$link", link("Other_ContentBlock1", {{"description", "Further on"}})}};
-    return Json::parse(fixture("template_cases.json"), [&](int, Json::parse_event_t, Json& value) {
-      if (value.is_string() && stock.contains(value.get<std::string>())) {
-        value = stock[value.get<std::string>()];
-      }
-      return true;
-    });
-  }
-
-  void open(const std::string& address) {
-    browser_.open(address);
-    browser_.waitFor("document.querySelector('.screen')");
-  }
-
-  void preview(const Json& document, const std::string& fragment = "") {
-    open(client_->uploadDocument(app_, document) + fragment);
-  }
-
-  /// Clicks a control and waits for the screen that it leads to.
-  void go(const std::string& control, const std::string& fragment) {
-    browser_.evaluate("void (arrival = new Promise((done) => addEventListener('hashchange', () => done())))");
-    browser_.click(control);
-    EXPECT_EQ(browser_.evaluate("arrival.then(() => location.hash)"), fragment);
-  }
-
-  /// The visible words of the first element that matches.
-  std::string shown(const std::string& selector = ".screen:not(.covered) .body") {
-    return browser_.evaluate(
-        fmt::format("document.querySelector('{}').innerText.replace(/\\s+/g, ' ').trim()", selector));
-  }
-
-  Json count(const std::string& selector) {
-    return browser_.evaluate(fmt::format("document.querySelectorAll('{}').length", selector));
-  }
-
-  ScratchFolder folder_;
-  server::LocalBackend backend_;
-  std::optional<WireClient> client_;
-  Browser browser_;
-  std::string app_;
-  std::string address_;
-  Json picture_;
-};
-
 struct MenuStyle {
   std::string name;
   int slots = 0;
   /// Screens are the same under every menu, so one style visits all templates and the rest one of each kind.
   bool visitsAll = false;
+
+  friend void PrintTo(const MenuStyle& style, std::ostream* out) { *out << style.name; }
 };
 
 class EveryMenuStyle : public BuiltApp, public testing::WithParamInterface<MenuStyle> {};
@@ -124,14 +35,13 @@ class EveryMenuStyle : public BuiltApp, public testing::WithParamInterface<MenuS
 TEST_P(EveryMenuStyle, LeadsToEveryKindOfScreenAndBack) {
   std::vector<Json> links;
   std::vector<Json> expectations;
+  for (auto& [each, sample] : sampleLinks(GetParam().visitsAll)) {
+    links.push_back(std::move(each));
+    expectations.push_back(std::move(sample));
+  }
   std::vector<std::string> ids;
   for (const Json& sample : templateCases()) {
-    for (const Json& id : sample["templates"]) {
-      ids.push_back(id);
-      if (!GetParam().visitsAll && (id != sample["templates"][0] || repeatsAFamily(sample))) continue;
-      links.push_back(link(id, sample["value"]));
-      expectations.push_back(sample);
-    }
+    for (const Json& id : sample["templates"]) ids.push_back(id);
   }
   std::vector<std::string> registered;
   for (const TemplateEntry& entry : TemplateParameters::all()) registered.emplace_back(entry.id);
@@ -238,7 +148,8 @@ TEST_F(BuiltApp, WearsTheDocumentsLanguageColourAndIcons) {
 
   document["color_schema_option"] = "icons";
   preview(document, "#/1");
-  EXPECT_EQ(barColors(), "rgb(116, 116, 9) on rgb(255, 255, 255)");
+  // A dark yellow would be olive, so pale yellow bars take ink.
+  EXPECT_EQ(barColors(), "rgb(24, 26, 32) on rgb(255, 255, 255)");
 }
 
 TEST_F(BuiltApp, ListsSearchFoldAndRememberTheirState) {
@@ -262,10 +173,10 @@ TEST_F(BuiltApp, ListsSearchFoldAndRememberTheirState) {
   go(".screen:not(.covered) .bar button", "#/1");
   EXPECT_EQ(shown(), "Drinks 1 Tea Sweets 2");
   EXPECT_EQ(search("soup"), "Nothing found");
-  EXPECT_EQ(search("CREME"), "Sweets 2 Crème");
+  EXPECT_EQ(search("CREME"), "Sweets 1 Crème");
   go("a.row", "#/1/2");
   go(".screen:not(.covered) .bar button", "#/1");
-  EXPECT_EQ(shown(), "Sweets 2 Crème");
+  EXPECT_EQ(shown(), "Sweets 1 Crème");
 
   preview(document, "#/2");
   browser_.click("label.row:nth-child(3)");
@@ -293,10 +204,203 @@ TEST_F(BuiltApp, PicturesTurnAndZoomAndVideosPlay) {
       browser_.evaluate("document.querySelector('.slide img').getBoundingClientRect().width / innerWidth"),
       1.5);
 
+  // The player is loaded only once someone asks to play, and then only if it can be reached.
   go(".menu a:nth-child(3)", "#/3");
   EXPECT_EQ(count("iframe"), 0);
   browser_.click(".play");
-  EXPECT_THAT(browser_.dom(), HasSubstr("https://player.vimeo.com/video/1234567"));
+  browser_.waitFor("document.querySelector('.player[aria-busy=false]')");
+  EXPECT_EQ(count("iframe"), 0);
+  EXPECT_EQ(shown(".player"), "Can’t be shown here");
+  EXPECT_EQ(shown(".cinema .button"), "Open in Vimeo");
+}
+
+/// The contrast of each element's text, or with `ofFill` its own background, with whatever lies behind it.
+const char* const contrasts = R"js((selectors, ofFill = false) => {
+  const channels = (color) => color.match(/[\d.]+/g).map(Number);
+  const luminance = (color) => {
+    const [red, green, blue] = channels(color).slice(0, 3).map((channel) => channel / 255)
+        .map((channel) => (channel <= 0.04045 ? channel / 12.92 : ((channel + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+  };
+  const behind = (node) => {
+    for (let each = node; each; each = each.parentElement) {
+      const color = getComputedStyle(each).backgroundColor;
+      if (channels(color)[3] !== 0) return color;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  return Object.fromEntries(selectors.map((selector) => {
+    const node = document.querySelector(`.screen:not(.covered) ${selector}, .menu ${selector}`);
+    const front = ofFill ? getComputedStyle(node).backgroundColor : getComputedStyle(node).color;
+    const [light, dark] = [luminance(front), luminance(behind(ofFill ? node.parentElement : node))]
+        .sort((one, other) => other - one);
+    return [selector, Math.round((light + 0.05) / (dark + 0.05) * 100) / 100];
+  }));
+})js";
+
+TEST_F(BuiltApp, EmbeddedPagesThatCantBeReachedShowTheirCard) {
+  const std::string reachable = backend_.url() + "/faq";
+  const Json document = {{"menu_type", "tabs"},
+                         {"links",
+                          {link("Action_Website", {{"url", reachable}}),
+                           link("Action_Survey", {{"url", "https://survey.example.org/a"}})}}};
+
+  preview(document, "#/1");
+  browser_.waitFor("document.querySelector('.reachable[aria-busy=false] iframe')");
+  EXPECT_EQ(browser_.evaluate("document.querySelector('.screen:not(.covered) iframe').src"), reachable);
+  EXPECT_THAT(shown(".address-strip"), HasSubstr("Open"));
+
+  go(".menu a:nth-child(2)", "#/2");
+  browser_.waitFor("document.querySelector('.screen:not(.covered) .reachable[aria-busy=false]')");
+  EXPECT_EQ(count(".screen:not(.covered) iframe"), 0);
+  EXPECT_EQ(shown(".screen:not(.covered) .card"), "Action_Survey survey.example.org Open");
+  EXPECT_EQ(browser_.evaluate("document.querySelector('.screen:not(.covered) .card a').href"),
+            "https://survey.example.org/a");
+}
+
+struct Colour {
+  std::string hex;
+  bool hasLightBars = false;
+
+  friend void PrintTo(const Colour& colour, std::ostream* out) { *out << colour.hex; }
+};
+
+class EveryColour : public BuiltApp, public testing::WithParamInterface<Colour> {};
+
+TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
+  const Json buttons = {{"title", "Further"},
+                        {"description", "On"},
+                        {"rows",
+                         {{{"title", "Book"}, {"link", link("Action_Dial", {{"number", "555"}})}},
+                          {{"title", "Ask"}, {"link", link("Action_SMS", {{"number", "555"}})}}}}};
+  const Json questions = {{"rows", {{{"title", "Why?"}, {"description", "Because"}}}}};
+  Json document = {{"hex_color_schema", GetParam().hex},
+                   {"background_image", picture_},
+                   {"links", {link("Other_ContentBlock1_Button2", buttons), link("List_FAQ", questions)}}};
+  if (GetParam().hasLightBars) document["color_schema_option"] = "icons";
+  // Small text needs 4.5:1; an icon, like large text, 3:1.
+  const auto readable = [](const Json& found, double least) {
+    for (const auto& [selector, ratio] : found.items()) EXPECT_GE(ratio.get<double>(), least) << selector;
+  };
+
+  // The tiles over the background picture are solid, and their icons stand out from them.
+  preview(document);
+  EXPECT_EQ(browser_.evaluate("getComputedStyle(document.querySelector('.menu a')).backgroundColor"),
+            "rgb(255, 255, 255)");
+  readable(browser_.evaluate(fmt::format("({})(['.label', '.masthead h1'])", contrasts)), 4.5);
+  readable(browser_.evaluate(fmt::format("({})(['.badge .icon'])", contrasts)), 3);
+  readable(browser_.evaluate(fmt::format("({})(['.badge'], true)", contrasts)), 1.1);
+
+  go(".menu a", "#/1");
+  readable(
+      browser_.evaluate(fmt::format(
+          "({})(['.bar h1', '.prose h2', '.prose p', '.button:not(.quiet)', '.button.quiet'])", contrasts)),
+      4.5);
+  EXPECT_EQ(browser_.evaluate("getComputedStyle(document.querySelector('.button.quiet')).opacity"), "1");
+
+  preview(document, "#/2");
+  browser_.click("summary");
+  readable(browser_.evaluate(fmt::format("({})(['.question h3', '.question p'])", contrasts)), 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltApp, EveryColour,
+                         testing::Values(Colour{"#C0206E"}, Colour{"#E0E012"}, Colour{"#FFD6E0"},
+                                         Colour{"#F6F1E7", true}, Colour{"#E91E63"}, Colour{"#3CB371"},
+                                         Colour{"#12355B"}, Colour{"#FFFFFF", true}),
+                         [](const auto& test) {
+                           return test.param.hex.substr(1) + (test.param.hasLightBars ? "_light" : "");
+                         });
+
+TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
+  const std::string longLabel = "Reservations for the whole family on Sundays";
+  const Json buttons = {
+      {"rows", {{{"title", "Book a table"}, {"link", link("Action_Dial", {{"number", "5"}})}}}}};
+  Json document = {
+      {"menu_type", "tabs"},
+      {"links",
+       {link("Action_Dial", {{"number", "555"}}), link("Image_Gallery", {{"images", Json(3, picture_)}}),
+        link("Other_ContentBlock1_Button1", buttons), link("Action_Dial", {{"number", "555"}}),
+        link("Action_Dial", {{"number", "555"}})}}};
+  const std::vector<std::string> labels = {"Call", longLabel, "Reservations", "Opening hours", "Информация"};
+  for (size_t index = 0; index < labels.size(); ++index) document["links"][index]["label"] = labels[index];
+  // Where the middle of each line of the title lies, against the middle of the bar.
+  const auto offCentre = [&] {
+    return browser_.evaluate(R"js((() => {
+      const title = document.querySelector('.screen:not(.covered) .bar h1');
+      const bar = title.parentElement.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(title);
+      return [...range.getClientRects()].map((line) => Math.round(line.x + line.width / 2 - bar.x - bar.width / 2));
+    })())js");
+  };
+  const auto isWhole = [&](const std::string& selector) {
+    return browser_.evaluate(fmt::format(
+        "(({{scrollHeight, clientHeight, scrollWidth, clientWidth}}) => scrollHeight <= clientHeight && "
+        "scrollWidth <= clientWidth)(document.querySelector('{}'))",
+        selector));
+  };
+
+  preview(document, "#/1");
+  EXPECT_EQ(offCentre(), Json::array({0}));
+  go(".menu a:nth-child(2)", "#/2");
+  EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), longLabel);
+  EXPECT_EQ(offCentre(), Json::array({0, 0}));
+  EXPECT_EQ(isWhole(".screen:not(.covered) .bar h1"), true);
+  for (const auto* tab :
+       {".menu a:nth-child(3) .label", ".menu a:nth-child(4) .label", ".menu a:nth-child(5) .label"}) {
+    EXPECT_EQ(isWhole(tab), true) << tab;
+  }
+
+  // A picture's screen is titled after the picture on show.
+  go(".gallery a:nth-child(2)", "#/2/2");
+  EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Picture 2");
+  browser_.click("[aria-label=Next]");
+  browser_.waitFor("document.querySelector('.screen:not(.covered) .bar h1').textContent === 'Picture 3'");
+
+  // A button's screen is titled as the button.
+  go(".menu a:nth-child(3)", "#/3");
+  go(".screen:not(.covered) .button", "#/3/1");
+  EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Book a table");
+}
+
+TEST_F(BuiltApp, TheTabsIconIntroducesTheApp) {
+  const Json document = {{"menu_type", "tabs"},
+                         {"created_by", "Ada"},
+                         {"description", "Tea and cake"},
+                         {"links", {link("Action_Dial", {{"number", "555"}})}}};
+  preview(document);
+  EXPECT_EQ(count("dialog[open]"), 0);
+  browser_.click(".about-button");
+  EXPECT_EQ(shown("dialog[open] .masthead"), "Tea <b>room By Ada Tea and cake");
+  browser_.click("dialog[open] .icon-button");
+  EXPECT_EQ(count("dialog[open]"), 0);
+}
+
+TEST_F(BuiltApp, MapsCreditTheirTilesOnceOneShows) {
+  preview(
+      {{"links", {link("Map_Location", {{"parameters", {{"places", {{{"lat", 51.5}, {"lng", -0.1}}}}}}})}}},
+      "#/1");
+  browser_.waitFor("document.querySelector('.leaflet-tile-loaded')");
+  EXPECT_EQ(shown(".leaflet-control-attribution"), "© OpenStreetMap");
+}
+
+class WithoutTiles : public BuiltApp {
+ protected:
+  WithoutTiles() { tileUrl_ = "/no/tiles/{z}/{x}/{y}.png"; }
+};
+
+TEST_F(WithoutTiles, MapsCreditNoTilesOverSquaredPaper) {
+  preview(
+      {{"links", {link("Map_Location", {{"parameters", {{"places", {{{"lat", 51.5}, {"lng", -0.1}}}}}}})}}},
+      "#/1");
+  browser_.waitFor(
+      "document.querySelector('.leaflet-tile') && "
+      "[...document.querySelectorAll('.leaflet-tile')].every((tile) "
+      "=> tile.complete)");
+  EXPECT_EQ(shown(".leaflet-control-attribution"), "");
+  EXPECT_EQ(count(".leaflet-tile-loaded"), 0);
+  // The backend's answers to the tiles that it doesn't have.
+  EXPECT_THAT(browser_.takeErrors(), testing::Each(HasSubstr("404")));
 }
 
 }  // namespace

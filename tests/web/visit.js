@@ -1,5 +1,5 @@
 // Runs in the built app. Goes through every row of the list on show and every screen behind it, by the
-// app's own links and Back buttons, and reports what each row's screens hold.
+// app's own links and Back buttons, and reports what each row's screens hold and where they lie.
 (async () => {
   const patience = 10000;
   const top = () => document.querySelector('.screen:not(.covered)');
@@ -31,7 +31,10 @@
     await follow(link);
     if (top() === parent) throw new Error(`${link.hash} opened no screen`);
     const inner = all('a[href^="#"]');
+    // A page that is being tried hasn't yet settled what the screen shows.
+    while (top().querySelector('[aria-busy=true]')) await new Promise(requestAnimationFrame);
     const report = {
+      addresses: [location.hash],
       title: top().querySelector('h1')?.textContent ?? '',
       pictures: await loadedPictures(),
       text: words(),
@@ -39,7 +42,11 @@
       nested: inner.length,
       injected: all('injected').length,
     };
-    for (const each of inner) report.links.push(...(await visit(each)).links);
+    for (const each of inner) {
+      const nested = await visit(each);
+      report.links.push(...nested.links);
+      report.addresses.push(...nested.addresses);
+    }
     await follow(top().querySelector('.bar button'));
     if (top() !== parent) throw new Error(`Back from ${link.hash} led to ${location.hash}`);
     return report;

@@ -68,8 +68,10 @@ export function readLink(value) {
 export function readApp(data, title) {
   const manifest = record(data?.document);
   const entered = (value) => (hintKeys.includes(value) ? '' : text(value));
+  const name = text(title) || text(manifest.icon_name);
   return {
-    name: text(title) || text(manifest.icon_name),
+    name,
+    initial: [...name][0]?.toUpperCase() ?? '',
     author: entered(manifest.created_by),
     description: entered(manifest.description),
     languageId: text(manifest.language_id),

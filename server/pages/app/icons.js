@@ -6,7 +6,7 @@ const codePoints = {
   'account': 0xF004, 'arrow-left': 0xF04D, 'barcode': 0xF071, 'blogger': 0xF0AE,
   'book-open-page-variant': 0xF5DA, 'calendar': 0xF0ED, 'calendar-check': 0xF0EF, 'camera': 0xF100,
   'check': 0xF12C, 'chevron-down': 0xF140, 'chevron-left': 0xF141, 'chevron-right': 0xF142,
-  'clipboard-text': 0xF14E, 'credit-card': 0xF19B, 'directions': 0xF1D0, 'email': 0xF1EE, 'facebook': 0xF20C,
+  'clipboard-text': 0xF14E, 'close': 0xF156, 'credit-card': 0xF19B, 'directions': 0xF1D0, 'email': 0xF1EE, 'facebook': 0xF20C,
   'file-document': 0xF219, 'file-pdf': 0xF225, 'format-list-bulleted': 0xF279, 'forum': 0xF28C,
   'google-plus': 0xF2BD, 'heart': 0xF2D1, 'image': 0xF2E9, 'image-multiple': 0xF2F9, 'inbox': 0xF2FB,
   'instagram': 0xF2FE, 'magnify': 0xF349, 'map-marker': 0xF34E, 'menu': 0xF35C, 'message-text': 0xF369,

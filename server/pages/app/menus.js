@@ -9,8 +9,7 @@ import {templateOf} from './templates.js';
 import {word} from './words.js';
 
 function appIcon(app) {
-  const initial = [...app.name][0]?.toUpperCase();
-  return element('span.app-icon', {'aria-hidden': 'true', 'data-initial': initial},
+  return element('span.app-icon', {'aria-hidden': 'true', 'data-initial': app.initial},
       app.iconUrl && image(app.iconUrl));
 }
 
@@ -54,9 +53,28 @@ function listMenu(app, items) {
   return homeMenu(app, navigation('rows', items, 'chevron-right'));
 }
 
+/** The app's icon, which opens a sheet that introduces the app, as the masthead does in other styles. */
+function aboutButton(app, sheet) {
+  return element('button.about-button', {type: 'button', 'aria-label': app.name, onclick: () => sheet.showModal()},
+      appIcon(app));
+}
+
+function aboutSheet(app) {
+  const sheet = element('dialog.about-sheet', {'aria-label': app.name},
+      masthead(app), iconButton('close', word('close'), () => sheet.close()));
+  // A tap beside the sheet lands on the dialog itself.
+  sheet.onclick = (event) => event.target === sheet && sheet.close();
+  return sheet;
+}
+
 function tabsMenu(app, items) {
   const tabs = navigation('tabs', items);
-  return {fixtures: [tabs], leading: () => appIcon(app), onShown: (slot) => markCurrent(tabs, slot)};
+  const sheet = aboutSheet(app);
+  return {
+    fixtures: [tabs, sheet],
+    leading: () => aboutButton(app, sheet),
+    onShown: (slot) => markCurrent(tabs, slot),
+  };
 }
 
 function panelMenu(app, items) {

@@ -12,7 +12,7 @@ export function addressOf(path) {
 
 function screen(leading, title, body) {
   return element('section.screen', {tabindex: '-1'},
-      element('header.bar', {}, leading, caption('h1', title)),
+      element('header.bar', {role: 'banner'}, leading, caption('h1', title)),
       element('main.body', {}, body));
 }
 

@@ -6,9 +6,16 @@ const white = [255, 255, 255];
 const black = [0, 0, 0];
 const ink = [24, 26, 32];
 
-// The least contrast ratios for bold text and icons, and for small text.
-const boldContrast = 3;
+// The least contrast of text on its background, for text of every size.
 const textContrast = 4.5;
+const lightnessStep = 0.01;
+// How far a tint must stand out from white, so that a tinted circle on a white tile still shows.
+const tintContrast = 1.12;
+const mixStep = 0.02;
+// The hues, in turns, from amber to lime, and the saturation below which such a hue is a beige, which
+// darkens into a fine brown.
+const yellowHues = [40 / 360, 85 / 360];
+const beigeSaturation = 0.3;
 
 function parse(hex) {
   const digits = /^#?([0-9a-f]{6})$/i.exec(hex)?.[1] ?? defaultColor;
@@ -29,18 +36,64 @@ function contrast(light, dark) {
   return (luminance(light) + 0.05) / (luminance(dark) + 0.05);
 }
 
-function darkenedToRead(color, background) {
-  let share = 0;
-  while (contrast(background, mix(color, black, share)) < textContrast) share += 0.02;
-  return mix(color, black, share);
+/** Hue, saturation and lightness, each from 0 to 1. */
+function toHsl(color) {
+  const [red, green, blue] = color.map((channel) => channel / 255);
+  const most = Math.max(red, green, blue);
+  const least = Math.min(red, green, blue);
+  const lightness = (most + least) / 2;
+  const range = most - least;
+  if (range === 0) return [0, 0, lightness];
+  const saturation = range / (1 - Math.abs(2 * lightness - 1));
+  const sextant = most === red ? (green - blue) / range + 6 : most === green ? (blue - red) / range + 2 :
+                                                                (red - green) / range + 4;
+  return [(sextant / 6) % 1, saturation, lightness];
+}
+
+function fromHsl([hue, saturation, lightness]) {
+  const chroma = (1 - Math.abs(2 * lightness - 1)) * saturation;
+  const channel = (offset) => {
+    const turn = (offset + hue * 12) % 12;
+    return Math.round((lightness - chroma / 2 * Math.max(-1, Math.min(turn - 3, 9 - turn, 1))) * 255);
+  };
+  return [channel(0), channel(8), channel(4)];
+}
+
+/**
+ * The brand's hue, dark enough for small text on each background. Darkening keeps the saturation, which
+ * mixing with black would wash out into grey; yellows darken into olive whatever is done, so they take ink.
+ */
+function accentOn(color, backgrounds) {
+  const [hue, saturation, lightness] = toHsl(color);
+  const readable = (candidate) => backgrounds.every((background) => contrast(background, candidate) >= textContrast);
+  for (let darker = lightness; darker > 0; darker -= lightnessStep) {
+    const candidate = fromHsl([hue, saturation, darker]);
+    if (!readable(candidate)) continue;
+    const wasDarkened = darker < lightness - lightnessStep;
+    const isYellow = hue > yellowHues[0] && hue < yellowHues[1] && saturation > beigeSaturation;
+    return isYellow && wasDarkened ? ink : candidate;
+  }
+  return ink;
+}
+
+/** A pale wash of the brand, no paler than can still be told from white. */
+function tintOf(brand, share) {
+  // A brand that is nearly white itself is washed with ink instead.
+  const [towards, start] = contrast(white, brand) >= tintContrast ? [brand, share] : [ink, 1];
+  let tint = mix(towards, white, start);
+  for (let rest = start; contrast(white, tint) < tintContrast && rest > 0; rest -= mixStep) {
+    tint = mix(towards, white, rest);
+  }
+  return tint;
 }
 
 export function applyTheme(app) {
   const brand = parse(app.color);
-  const takesWhiteText = contrast(white, brand) >= boldContrast;
-  const onBrand = takesWhiteText ? white : ink;
-  const tint = mix(brand, white, takesWhiteText ? 0.9 : 0.8);
-  const accent = darkenedToRead(brand, tint);
+  const takesWhiteText = contrast(white, brand) >= textContrast;
+  // Between mid-tones and white or ink there can be too little contrast; black always has enough.
+  const onBrand = takesWhiteText ? white : contrast(brand, ink) >= textContrast ? ink : black;
+  const tint = tintOf(brand, takesWhiteText ? 0.9 : 0.8);
+  const accent = accentOn(brand, [tint, white]);
   const colors = {
     'brand': brand,
     'on-brand': onBrand,

@@ -23,6 +23,11 @@ export function contentBlock({hasHeader = false, isRounded = false, buttons = 0}
   return {
     icon: 'file-document',
     build,
-    nested: ({content}, position) => readLink(buttonRows(content)[position - 1]?.link),
+    // The screen that a button opens is titled as the button is.
+    nested: ({content}, position) => {
+      const row = buttonRows(content)[position - 1];
+      const link = readLink(row?.link);
+      return link && {...link, label: text(row.title) || link.label};
+    },
   };
 }

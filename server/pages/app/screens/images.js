@@ -23,7 +23,8 @@ function fullPicture(picture, index = 0) {
   return image(picture.source, {alt: word('picture', index + 1), draggable: 'false'});
 }
 
-function slides(all, firstIndex = 0) {
+/** The pictures side by side. `onTurn(index, track)` learns of each picture that a turn brings into view. */
+function slides(all, {firstIndex = 0, onTurn} = {}) {
   const track = element('div.track', {tabindex: '0'},
       all.map((picture, index) => element('div.slide', {}, fullPicture(picture, index))));
   const turn = (step) => track.scrollBy({left: step * track.clientWidth, behavior: 'smooth'});
@@ -37,7 +38,11 @@ function slides(all, firstIndex = 0) {
     if (all.length > mostDots) progress.replaceChildren(`${current + 1} / ${all.length}`);
     else progress.replaceChildren(...all.map((_, index) => element(index === current ? 'i.current' : 'i')));
   };
-  track.onscroll = () => mark(Math.round(track.scrollLeft / track.clientWidth));
+  track.onscroll = () => {
+    const current = Math.round(track.scrollLeft / track.clientWidth);
+    mark(current);
+    onTurn?.(current, track);
+  };
   mark(firstIndex);
   // The track has no width until it is on the page.
   requestAnimationFrame(() => track.scrollTo(firstIndex * track.clientWidth, 0));
@@ -51,9 +56,13 @@ export const gallery = {
     element('a', {'href': place.nestedAddress(index + 1), 'aria-label': word('picture', index + 1)},
         image(picture.source))))),
 
-  nested: ({label, content}, position) => {
+  // One picture's screen is titled after the picture on show.
+  nested: ({content}, position) => {
     const all = pictures(content);
-    return all[position - 1] && {label, build: () => slides(all, position - 1)};
+    const retitle = (index, track) => track.closest('.screen')?.querySelector('.bar h1')
+        ?.replaceChildren(word('picture', index + 1));
+    const build = () => slides(all, {firstIndex: position - 1, onTurn: retitle});
+    return all[position - 1] && {label: word('picture', position), build};
   },
 };
 

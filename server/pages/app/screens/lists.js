@@ -58,7 +58,9 @@ function searchBox(groups, noMatches) {
         const words = folded(`${heading} ${member.textContent}`);
         member.hidden = !terms.every((term) => words.includes(term));
       }
-      group.hidden = members.every((member) => member.hidden);
+      const shown = members.filter((member) => !member.hidden).length;
+      group.hidden = shown === 0;
+      group.querySelector('.count')?.replaceChildren(String(shown));
       if (terms.length && group.matches('details')) group.open = true;
     }
     noMatches.hidden = groups.some((group) => !group.hidden);

@@ -9,6 +9,7 @@ const pinSize = 34;
 const mapPadding = 56;
 const streetZoom = 15;
 const deepestZoom = 19;
+const tileCredit = '© OpenStreetMap';
 
 let leaflet;
 
@@ -46,7 +47,9 @@ async function drawMap(container, places, {pin, isRoute}) {
   map.attributionControl.setPrefix(false);
   map.fitBounds(places, {padding: [mapPadding, mapPadding], maxZoom: streetZoom});
   if (config.tileUrl) {
-    L.tileLayer(config.tileUrl, {maxZoom: deepestZoom, attribution: '© OpenStreetMap'}).addTo(map);
+    // The credit is for the tiles, so it waits for one to show.
+    const tiles = L.tileLayer(config.tileUrl, {maxZoom: deepestZoom}).addTo(map);
+    tiles.once('tileload', () => map.attributionControl.addAttribution(tileCredit));
   }
   if (isRoute) L.polyline(places, {className: 'route-line', weight: 5, dashArray: '1 10'}).addTo(map);
   places.forEach((place, index) => {
@@ -67,8 +70,8 @@ function mapScreen({label, content}, isRoute) {
 
   const hasOneGoal = isRoute || places.length === 1;
   const placeRow = (place, index) => {
-    const position = `${place.lat.toFixed(4)}, ${place.lng.toFixed(4)}`;
-    const name = place.name || (places.length === 1 && label) || position;
+    // A place without a name is called after the screen, or after its mark on the map.
+    const name = place.name || (places.length === 1 && label) || word('place', mark(index));
     const way = outsideLink('a.icon-button', directionsAddress(null, place), icon('directions'));
     way.ariaLabel = word('directions');
     return element('div.row', {}, pin(index),

@@ -1,10 +1,10 @@
 // A video screen. The service's player is loaded only when someone asks to play.
 import {text} from '../document.js';
-import {caption, element, outsideLink} from '../dom.js';
+import {element, outsideLink} from '../dom.js';
 import {icon} from '../icons.js';
 import {word} from '../words.js';
 import {emptyScreen} from './card.js';
-import {frame} from './web.js';
+import {answers, frame} from './web.js';
 
 export const youTube = {
   name: 'YouTube',
@@ -25,20 +25,32 @@ export function videoId(stored) {
   return /(?:^|\/)([\w-]+)(?:[?&#].*)?$/.exec(text(stored))?.[1] ?? '';
 }
 
+/** A poster with the service's mark, which turns into the service's player if that can be reached. */
 export function player(service, id) {
+  const address = service.player(id);
+  const poster = () => element('div.poster', {}, icon(service.icon));
+  const holder = element('div.player');
   const play = element('button.play', {
     'type': 'button',
     'aria-label': word('play'),
-    'onclick': () => play.replaceWith(frame(service.player(id), service.name)),
-  }, element('span.emblem', {}, icon('play')));
-  return element('div.player', {}, play);
+    'onclick': async () => {
+      play.disabled = true;
+      holder.ariaBusy = 'true';
+      play.replaceWith(await answers(address) ? frame(address, service.name) :
+          element('div.play', {role: 'status'}, poster(), element('p', {}, word('unavailable'))));
+      holder.ariaBusy = 'false';
+    },
+  }, poster(), element('span.emblem', {}, icon('play')));
+  holder.append(play);
+  return holder;
 }
 
 export function video(service) {
-  const build = ({label, content}) => {
+  // The bar above already bears the video's label.
+  const build = ({content}) => {
     const id = videoId(content.video_id);
     if (!id) return emptyScreen();
-    return element('div.cinema', {}, player(service, id), caption('h2', label),
+    return element('div.cinema', {}, player(service, id),
         outsideLink('a.button.quiet', service.page(id), icon(service.icon), word('openIn', service.name)));
   };
   return {icon: service.icon, build};

@@ -5,6 +5,9 @@ import {icon} from '../icons.js';
 import {word} from '../words.js';
 import {actionCard, emptyScreen} from './card.js';
 
+// How long a site may take to answer before it counts as out of reach.
+const patience = 8000;
+
 export function siteName(address) {
   return address && new URL(address).host.replace(/^www\./, '');
 }
@@ -19,24 +22,49 @@ export function frame(address, title) {
   });
 }
 
+/** Whether the site answers at all. Its answer stays unread: it would take the site's leave to read it. */
+export async function answers(address) {
+  const timeout = new AbortController();
+  const timer = setTimeout(() => timeout.abort(), patience);
+  try {
+    await fetch(address, {mode: 'no-cors', credentials: 'omit', cache: 'no-store', signal: timeout.signal});
+    return true;
+  } catch {
+    return false;
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+/** A screen that shows `card` while `address` is tried, and keeps it unless `shown()` can take its place. */
+export function whenReachable(address, card, shown) {
+  const holder = element('div.reachable', {'aria-busy': 'true'}, card);
+  answers(address).then((isReachable) => {
+    if (isReachable) holder.replaceChildren(shown());
+    holder.ariaBusy = 'false';
+  });
+  return holder;
+}
+
+function siteCard(iconName, label, address) {
+  return actionCard({iconName, title: label, details: [siteName(address)], verb: word('open'), href: address});
+}
+
 export function embeddedPage(iconName) {
   const build = ({label, content}) => {
     const address = webAddress(content.url);
     if (!address) return emptyScreen();
     // Many sites refuse to be framed, and a page can't tell, so the way out is always on show.
-    return element('div.web-page', {},
+    return whenReachable(address, siteCard(iconName, label, address), () => element('div.web-page', {},
         outsideLink('a.address-strip', address,
             icon(iconName), element('span.site', {}, siteName(address)), element('b', {}, word('open')),
             icon('open-in-new')),
-        frame(address, label));
+        frame(address, label)));
   };
   return {icon: iconName, build};
 }
 
 export function outsidePage(iconName) {
-  const build = ({label, content}) => {
-    const href = webAddress(content.url);
-    return actionCard({iconName, title: label, details: [siteName(href)], verb: word('open'), href});
-  };
+  const build = ({label, content}) => siteCard(iconName, label, webAddress(content.url));
   return {icon: iconName, build};
 }
