@@ -133,14 +133,17 @@ std::optional<Response> Site::picture(std::string_view name, Caching caching) co
 }
 
 std::optional<Response> Site::statistics(const Form& form, std::string_view language) const {
-  // The app sends no token here. The app's id stands in for one: it is random, and only its maker has it.
-  const Store::Turn turn(store_);
-  const auto app = store_.apps.find(AppKey::Guid, form["userappguid"]);
-  if (!app) return std::nullopt;
-  Json days = Json::array();
-  for (const DayViews& views : store_.apps.recentViews(*app, chartDays)) {
-    days.push_back({{"day", views.day}, {"views", views.count}});
+  std::optional<App> app;
+  std::vector<DayViews> recent;
+  {
+    // The app sends no token here. The app's id stands in for one: it is random, and only its maker has it.
+    const Store::Turn turn(store_);
+    app = store_.apps.find(AppKey::Guid, form["userappguid"]);
+    if (!app) return std::nullopt;
+    recent = store_.apps.recentViews(*app, chartDays);
   }
+  Json days = Json::array();
+  for (const DayViews& views : recent) days.push_back({{"day", views.day}, {"views", views.count}});
   return render({.file = "statistics/statistics.html",
                  .title = app->info.name,
                  .language = language,
@@ -156,15 +159,21 @@ Response Site::builtApp(const Edition& edition, Audience audience) const {
 }
 
 Response Site::services(const Form& form, std::string_view language) const {
-  const Store::Turn turn(store_);
-  const auto account = store_.accounts.withDevice(form["userguid"], form["devicetoken"]);
-  const auto app = store_.apps.find(AppKey::Guid, form["userappguid"]);
-  if (!account || !app || app->account != account->guid) {
-    return notice(Status::Forbidden, "not_signed_in", language);
+  std::optional<Account> account;
+  std::optional<App> app;
+  std::vector<std::string> messages;
+  {
+    const Store::Turn turn(store_);
+    account = store_.accounts.withDevice(form["userguid"], form["devicetoken"]);
+    app = store_.apps.find(AppKey::Guid, form["userappguid"]);
+    if (!account || !app || app->account != account->guid) {
+      return notice(Status::Forbidden, "not_signed_in", language);
+    }
+    messages = store_.apps.messages(*app);
   }
   const std::string_view offlineState = app->status == AppStatus::Published ? "offline" : "draft";
   const Json data = {{"address", app->online ? Json(store_.addresses.published(*app)) : Json()},
-                     {"messages", store_.apps.messages(*app)}};
+                     {"messages", messages}};
   return render({.file = "site/services.html",
                  .title = app->info.name,
                  .language = language,
@@ -177,8 +186,10 @@ Response Site::services(const Form& form, std::string_view language) const {
 }
 
 Response Site::passwordReset(const Form& form, std::string_view language) const {
-  const Store::Turn turn(store_);
-  const auto account = store_.accounts.withResetToken(form["token"]);
+  const auto account = [&] {
+    const Store::Turn turn(store_);
+    return store_.accounts.withResetToken(form["token"]);
+  }();
   if (!account) {
     return notice(Status::Gone, "link_expired", language);
   }

@@ -216,7 +216,8 @@ void App::getFullSizeIcon(Lifetime lifetime, std::function<void(std::optional<Fi
   done = guarded(lifetime, std::move(done));
   if (verifyIcon() == IconState::Default) return done(std::nullopt);
   account_.frame.imageUtility.getImage(
-      account_, {.url = getFullSizeIconUrl(), .filename = fileInFolder(fullSizeIconName).filename}, std::move(done));
+      account_, {.url = getFullSizeIconUrl(), .filename = fileInFolder(fullSizeIconName).filename},
+      std::move(done));
 }
 
 std::string App::getFullSizeIconUrl() const {

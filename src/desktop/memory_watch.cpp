@@ -46,7 +46,8 @@ std::optional<Path> unifiedGroup() {
 
 MemoryWatch::Sources MemoryWatch::systemSources() {
   Sources sources;
-  if (const auto group = unifiedGroup()) sources.limits.push_back({*group / "memory.max", *group / "memory.current"});
+  if (const auto group = unifiedGroup())
+    sources.limits.push_back({*group / "memory.max", *group / "memory.current"});
   // A container sees its own group at the root.
   sources.limits.push_back({"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory.current"});
   sources.limits.push_back(
@@ -54,7 +55,8 @@ MemoryWatch::Sources MemoryWatch::systemSources() {
   return sources;
 }
 
-MemoryWatch::MemoryWatch(std::uint64_t bound, Sources sources) : bound_(bound), sources_(std::move(sources)) {}
+MemoryWatch::MemoryWatch(std::uint64_t bound, Sources sources)
+    : bound_(bound), sources_(std::move(sources)) {}
 
 std::optional<std::uint64_t> MemoryWatch::readLeft() const {
   const auto meminfo = readFile(sources_.meminfo);

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "desktop/qt/phone_window.h"
-#include "desktop/stack_trace.h"
 #include "desktop/qt/screen.h"
+#include "desktop/stack_trace.h"
 
 namespace zelvo {
 

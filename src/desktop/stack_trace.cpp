@@ -1,10 +1,5 @@
 #include "desktop/stack_trace.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <elf.h>
-#include <execinfo.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <elf.h>
+#include <execinfo.h>
 #include <fmt/core.h>
 
 namespace zelvo {
@@ -88,7 +87,8 @@ class ProgramSymbols {
       return;
     }
     for (const Elf64_Sym& symbol : symbols) {
-      if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_value == 0 || symbol.st_name >= text.size()) {
+      if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_value == 0 ||
+          symbol.st_name >= text.size()) {
         continue;
       }
       functions_.push_back({symbol.st_value, std::max<std::uintptr_t>(symbol.st_size, 1),
@@ -102,8 +102,8 @@ class ProgramSymbols {
 
 std::string demangled(const char* name) {
   int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                             &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
   return status == 0 ? readable.get() : name;
 }
 
@@ -166,7 +166,7 @@ std::string stackOfLastThrow() {
 // Every throw passes through here, before the C++ library's own routine. The program exports it, so that the
 // library's throws come here too. The type is a std::type_info, which the compiler declares as void*.
 extern "C" [[noreturn]] __attribute__((visibility("default"))) void __cxa_throw(void* exception, void* type,
-                                                                               void (*destroy)(void*)) {
+                                                                                void (*destroy)(void*)) {
   using Throw = void (*)(void*, void*, void (*)(void*));
   static const auto next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
   zelvo::lastThrow.count = backtrace(zelvo::lastThrow.frames.data(), zelvo::deepestFrame);

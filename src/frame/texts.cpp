@@ -160,15 +160,15 @@ UrlLinkButton::UrlLinkButton(Frame& frame, const TextOptions& label, std::string
 }
 
 InstructionText::InstructionText(Frame& frame)
-    : Text(frame.stage, {.text = frame.trans("save_image_instruction"),
-                         .font = FONT9,
-                         .size = instructionSize,
-                         .align = Align::Right,
-                         // On the row of the wizard's dots, which clears a notch.
-                         .at = {Metrics::W - instructionInset,
-                                frame.metrics.halfSafeAreaHeightFactor + instructionInset},
-                         .anchor = anchors::topRight,
-                         .fill = colors::white}) {
+    : Text(frame.stage,
+           {.text = frame.trans("save_image_instruction"),
+            .font = FONT9,
+            .size = instructionSize,
+            .align = Align::Right,
+            // On the row of the wizard's dots, which clears a notch.
+            .at = {Metrics::W - instructionInset, frame.metrics.halfSafeAreaHeightFactor + instructionInset},
+            .anchor = anchors::topRight,
+            .fill = colors::white}) {
   // Wrapped to the screen's width less the insets, in a box no wider than its words, so that nothing
   // beside them counts as covered.
   setSize({std::min(width() + 1, Metrics::W - 2 * instructionInset), height()});

@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--meter", options.meter,
                        "Shows memory and frame rate; a long press removes the meter");
   std::optional<std::uint64_t> lowMemory;
-  commandLine.add_option("--low-memory", lowMemory,
-                         "Warns of low memory when the system has less than this left for the program")
+  commandLine
+      .add_option("--low-memory", lowMemory,
+                  "Warns of low memory when the system has less than this left for the program")
       ->type_name("MB");
   commandLine.add_option("--shot", shot, "Runs offscreen for a few virtual seconds, and saves the screen")
       ->type_name("FILE.png");

@@ -1,9 +1,7 @@
 #include "desktop/memory_watch.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/core.h>
-
+#include <gtest/gtest.h>
 
 namespace zelvo {
 namespace {
@@ -13,10 +11,10 @@ constexpr std::uint64_t MB = 1 << 20;
 class MemoryWatchTest : public testing::Test {
  protected:
   void setAvailable(std::uint64_t megabytes) {
-    ASSERT_TRUE(writeFile(folder / "meminfo",
-                          fmt::format("MemTotal:       24678068 kB\nMemFree:         9883880 kB\n"
-                                      "MemAvailable:   {} kB\nBuffers:          123 kB\n",
-                                      megabytes * 1024)));
+    ASSERT_TRUE(
+        writeFile(folder / "meminfo", fmt::format("MemTotal:       24678068 kB\nMemFree:         9883880 kB\n"
+                                                  "MemAvailable:   {} kB\nBuffers:          123 kB\n",
+                                                  megabytes * 1024)));
   }
   void setGroup(const std::string& limit, std::uint64_t used) {
     ASSERT_TRUE(writeFile(folder / "memory.max", limit + "\n"));
@@ -24,9 +22,10 @@ class MemoryWatchTest : public testing::Test {
   }
 
   ScratchFolder folder;
-  MemoryWatch watch{300 * MB, {.meminfo = folder / "meminfo",
-                               .limits = {{folder / "memory.max", folder / "memory.current"},
-                                          {folder / "absent.max", folder / "absent.current"}}}};
+  MemoryWatch watch{300 * MB,
+                    {.meminfo = folder / "meminfo",
+                     .limits = {{folder / "memory.max", folder / "memory.current"},
+                                {folder / "absent.max", folder / "absent.current"}}}};
 };
 
 TEST_F(MemoryWatchTest, WarnsOnceForEachFallBelowItsBound) {

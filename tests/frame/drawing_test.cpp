@@ -147,8 +147,10 @@ TEST_F(Drawing, WrappedLinesFitTheirWidthAndLoseNoWord) {
 }
 
 TEST_F(Drawing, WrappedLinesAreAnchoredAtTheirOriginAndTheBlockByItsTopLeft) {
-  for (const Anchor anchor : {anchors::left, anchors::right, anchors::center, anchors::top, anchors::bottom}) {
-    auto& text = *autoWrappedText(stage, {.text = "Short\nA longer second line", .size = 40, .anchor = anchor});
+  for (const Anchor anchor :
+       {anchors::left, anchors::right, anchors::center, anchors::top, anchors::bottom}) {
+    auto& text =
+        *autoWrappedText(stage, {.text = "Short\nA longer second line", .size = 40, .anchor = anchor});
     text.setPosition({100, 200});
     for (const Text* line : text.lines()) {
       const Rect box = line->bounds();
@@ -177,9 +179,12 @@ TEST_F(Drawing, TilesCoverTheirAreaAndABoxMustHoldItsCorners) {
 
 TEST_F(Drawing, ANineSliceIsRoundedAtEachCornerAndFilledElsewhere) {
   constexpr Color red{1, 0, 0};
-  EXPECT_THAT([&] { stage.add<NineSlice>(Size{100, 15}, 8); },
-              testing::ThrowsMessage<std::invalid_argument>(
-                  testing::StrEq("NineSlice: width and height must be great than 16")));
+  EXPECT_THAT(
+      [&] {
+        stage.add<NineSlice>(Size{100, 15}, 8);
+      },
+      testing::ThrowsMessage<std::invalid_argument>(
+          testing::StrEq("NineSlice: width and height must be great than 16")));
   stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = colors::black});
   auto& box = stage.add<NineSlice>(Size{200, 100}, 20);
   box.setPosition({320, 400});
@@ -188,11 +193,13 @@ TEST_F(Drawing, ANineSliceIsRoundedAtEachCornerAndFilledElsewhere) {
     const Rect area = Rect::centeredOn({320, 400}, size);
     EXPECT_NEAR(box.contentBounds().width, size.width, 1e-9);
     EXPECT_NEAR(box.contentBounds().height, size.height, 1e-9);
-    for (const Point middle : {area.center(), area.at(anchors::top) + Point{0, 2}, area.at(anchors::right) - Point{2, 0},
-                               area.at(anchors::bottom) - Point{0, 2}, area.at(anchors::left) + Point{2, 0}}) {
+    for (const Point middle :
+         {area.center(), area.at(anchors::top) + Point{0, 2}, area.at(anchors::right) - Point{2, 0},
+          area.at(anchors::bottom) - Point{0, 2}, area.at(anchors::left) + Point{2, 0}}) {
       EXPECT_EQ(colorAt(middle), red) << middle.x << ", " << middle.y;
     }
-    for (const Anchor corner : {anchors::topLeft, anchors::topRight, anchors::bottomRight, anchors::bottomLeft}) {
+    for (const Anchor corner :
+         {anchors::topLeft, anchors::topRight, anchors::bottomRight, anchors::bottomLeft}) {
       const Point tip = area.at(corner);
       const Point inwards{corner.x == 0 ? 1.0 : -1.0, corner.y == 0 ? 1.0 : -1.0};
       EXPECT_NE(colorAt(tip + inwards * 2), red) << corner.x << ", " << corner.y;

@@ -3,9 +3,9 @@
 
 #include "frame/settings.h"
 #include "frame/tutorial.h"
+#include "relay_rig.h"
 #include "screens/templates/maps/map_pages.h"
 #include "screens/templates/web/editor_web_view.h"
-#include "relay_rig.h"
 
 namespace zelvo {
 namespace {
@@ -147,7 +147,8 @@ TEST_F(WebEditors, TheMapPagesOfACategoryLoadAheadAndAreClearedOrTaken) {
   pages.preloadCategory(TemplateCategory::Maps, {});
   pages.preloadCategory(TemplateCategory::Maps, {});
   EXPECT_EQ(pages.size(), 3u);
-  for (const char* page : {"/maplua/maplocation.html", "/maplua/maproute.html", "/maplua/multilocation.html"}) {
+  for (const char* page :
+       {"/maplua/maplocation.html", "/maplua/maproute.html", "/maplua/multilocation.html"}) {
     EXPECT_THAT(awaitRequest(page), testing::MatchesRegex(".*\\?v=[0-9]+&lg=en")) << page;
   }
   // They wait out of sight.

@@ -1,11 +1,10 @@
 #include "engine/qt/text_artwork.h"
 
-#include <algorithm>
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "base/text.h"
 #include "engine/qt/blending.h"

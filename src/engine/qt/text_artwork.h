@@ -5,7 +5,6 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
-
 #include <string>
 #include <vector>
 

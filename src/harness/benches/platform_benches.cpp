@@ -67,7 +67,8 @@ std::vector<std::pair<std::string, std::string>> appFonts() {
     if (name) fonts.emplace_back(fmt::format("FONT{}", number), name);
     ++number;
   }
-  for (int number = 11; const char* name : categoryIconFonts) fonts.emplace_back(fmt::format("FONT{}", number++), name);
+  for (int number = 11; const char* name : categoryIconFonts)
+    fonts.emplace_back(fmt::format("FONT{}", number++), name);
   return fonts;
 }
 
@@ -77,10 +78,12 @@ void listFonts(Workbench& bench) {
   for (const std::string& name : names) {
     if (toLower(name).find("arial") != std::string::npos) bench.print("fontname =", name);
   }
-  // What each of the app's names is set in here, as a text in it shows: a word, or an icon font's first glyph.
+  // What each of the app's names is set in here, as a text in it shows: a word, or an icon font's first
+  // glyph.
   Typesetter& typesetter = bench.stage().typesetter();
   for (const auto& [global, name] : appFonts()) {
-    const auto glyphs = typesetter.face(name).glyphs.empty() ? std::vector<std::string>{} : glyphsOf(typesetter, name);
+    const auto glyphs =
+        typesetter.face(name).glyphs.empty() ? std::vector<std::string>{} : glyphsOf(typesetter, name);
     const std::string sample = glyphs.empty() ? "Größe" : glyphs.front();
     const auto faces = typesetter.facesSetting({.text = sample, .font = name, .size = fontSampleSize});
     std::string joined;
@@ -192,7 +195,8 @@ using enum Bench::Needs;
 
 constexpr Bench benches[] = {
     {"fonts", "The app's fonts", fonts},
-    {"listFonts", "Prints the system fonts named Arial, and the faces of FONT1 to FONT21", listFonts, Console},
+    {"listFonts", "Prints the system fonts named Arial, and the faces of FONT1 to FONT21", listFonts,
+     Console},
     {"testIconChars", "One glyph of the app's icon font", testIconChars, Console},
     {"output", "A memory report, redirected onto the screen", output},
     {"causeAnError", "Ends in the uncaught-error dialog", causeAnError},

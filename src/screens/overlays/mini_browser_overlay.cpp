@@ -66,8 +66,8 @@ MiniBrowserOverlay::MiniBrowserOverlay(Frame& frame, const Options& options)
 
 TextField& MiniBrowserOverlay::addAddressField(Color barColor) {
   const Rect& room = barRoom();
-  addAddressFrame({room.left(), room.center().y - frameHeight / 2, room.width - frameMarginRight, frameHeight},
-                  barColor);
+  addAddressFrame(
+      {room.left(), room.center().y - frameHeight / 2, room.width - frameMarginRight, frameHeight}, barColor);
   auto& field = view().add<TextField>(frame(), {.id = "address",
                                                 .hintText = addressHint,
                                                 .cellWidth = room.width,
@@ -86,13 +86,17 @@ void MiniBrowserOverlay::addAddressFrame(const Rect& box, Color barColor) {
                          .fill = frameFill,
                          .stroke = {frameStroke, barColor},
                          .id = "address_frame"});
-  const std::pair<Anchor, double> corners[] = {
-      {anchors::topLeft, 0}, {anchors::bottomLeft, 270}, {anchors::topRight, 90}, {anchors::bottomRight, 180}};
+  const std::pair<Anchor, double> corners[] = {{anchors::topLeft, 0},
+                                               {anchors::bottomLeft, 270},
+                                               {anchors::topRight, 90},
+                                               {anchors::bottomRight, 180}};
   for (const auto& [corner, turn] : corners) {
     // Each piece is centred on its own quarter of the corner, so that it turns in place.
     const Point inward{corner.x < 0.5 ? 1.0 : -1.0, corner.y < 0.5 ? 1.0 : -1.0};
     const Point at = box.at(corner) + Point{inward.x * cornerSize.width, inward.y * cornerSize.height} * 0.5;
-    view().add<Image>({.file = frameCorner, .size = cornerSize, .at = at, .fill = barColor}).setRotation(turn);
+    view()
+        .add<Image>({.file = frameCorner, .size = cornerSize, .at = at, .fill = barColor})
+        .setRotation(turn);
   }
 }
 

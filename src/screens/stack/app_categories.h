@@ -36,7 +36,9 @@ std::span<const AppCategoryEntry> getParams();
 /// Null for an id that isn't in the table.
 const AppCategoryEntry* find(std::string_view id);
 const AppCategoryEntry& getDefault();
-constexpr CategoryDisplayMode getDefaultMode() { return defaultMode; }
+constexpr CategoryDisplayMode getDefaultMode() {
+  return defaultMode;
+}
 /// With the labels translated into the language in use, and in their order.
 std::vector<AppCategoryEntry> getSortedParams(const Frame& frame);
 

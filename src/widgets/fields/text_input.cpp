@@ -1,10 +1,10 @@
 #include "widgets/fields/text_input.h"
 
 #include "engine/image.h"
+#include "engine/platform.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
-#include "engine/platform.h"
 #include "frame/device.h"
 #include "frame/frame.h"
 #include "frame/touch_overlay.h"
@@ -72,7 +72,8 @@ void TextInput::setKeyboardFocus() {
 
 Point TextInput::controlOffset() const {
   const Device& device = frame().device;
-  if (!frame().platform.info().padsTextControls || !device.isAndroid || kind() == FieldKind::TextBox) return {};
+  if (!frame().platform.info().padsTextControls || !device.isAndroid || kind() == FieldKind::TextBox)
+    return {};
   const double inset = androidInset / stage().devicePixelsPerUnit();
   const Align align = look().placeholderAlign;
   return {align == Align::Left ? -inset : align == Align::Right ? inset : 0, androidDrop * inset};

@@ -2,10 +2,10 @@
 
 #include "builder_rig.h"
 #include "engine/image.h"
-#include "screens/builder/apps_table_view_cell.h"
-#include "screens/stack/services.h"
 #include "frame/translations.h"
 #include "frame/tutorial.h"
+#include "screens/builder/apps_table_view_cell.h"
+#include "screens/stack/services.h"
 
 namespace zelvo {
 namespace {

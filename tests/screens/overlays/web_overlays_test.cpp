@@ -94,11 +94,13 @@ TEST_F(WebOverlays, TheMiniBrowsersAddressFrameTakesTheBarsColourAndRoundsItsCor
   driver.settle();
   // The corner pieces hide the well's square corners, and the field's text is cut off before its end.
   const auto near = [](Color one, Color other) {
-    return std::abs(one.red - other.red) + std::abs(one.green - other.green) + std::abs(one.blue - other.blue) <
+    return std::abs(one.red - other.red) + std::abs(one.green - other.green) +
+               std::abs(one.blue - other.blue) <
            0.05;
   };
-  for (const Point corner : {well.at(anchors::topLeft) + Point{2, 2}, well.at(anchors::bottomRight) - Point{2, 2},
-                             well.at(anchors::topRight) + Point{-2, 2}, well.at(anchors::bottomLeft) + Point{2, -2}}) {
+  for (const Point corner :
+       {well.at(anchors::topLeft) + Point{2, 2}, well.at(anchors::bottomRight) - Point{2, 2},
+        well.at(anchors::topRight) + Point{-2, 2}, well.at(anchors::bottomLeft) + Point{2, -2}}) {
     EXPECT_TRUE(near(colorAt(corner), appColor)) << corner.x << ", " << corner.y;
   }
   EXPECT_TRUE(near(colorAt(well.at(anchors::left) + Point{2, -25}), darkenColor(appColor, 0.1)));

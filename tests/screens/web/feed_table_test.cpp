@@ -40,8 +40,8 @@ TEST_F(FeedTable, EveryFeedHasANameAndATranslatedTipIncludingThoseThatNoTemplate
     const WebEditorOptions options = feedOptions(frame, feed);
     EXPECT_FALSE(feedDisplayName(feed).empty()) << feed;
     EXPECT_NE(frame.trans(options.defaultHtml), options.defaultHtml) << feed;
-    EXPECT_EQ(options.buildAddress("a b"),
-              frame.settings.apiUrl + "/preview/feedtest/" + feed + "?" + std::string(keyOf(options.dataType)) + "=a%20b");
+    EXPECT_EQ(options.buildAddress("a b"), frame.settings.apiUrl + "/preview/feedtest/" + feed + "?" +
+                                               std::string(keyOf(options.dataType)) + "=a%20b");
   }
 
   const WebEditorOptions profile = feedOptions(frame, "Feed_FacebookProfile");

@@ -147,11 +147,12 @@ TEST_F(ContactButtons, HandBackTheDetailOfTheirKindAndTheNumberOfTheButtonTapped
   std::vector<std::string> log;
   const auto note = [&log](const ContactPick& pick) {
     const std::string kind = pick.name == ContactUse::Dial ? "dial" : "mail";
-    log.push_back(fmt::format("{}{} {} {}", kind, pick.id, pick.number.value_or("-"), pick.email.value_or("-")));
+    log.push_back(
+        fmt::format("{}{} {} {}", kind, pick.id, pick.number.value_or("-"), pick.email.value_or("-")));
   };
   stage.add<AddressBookPicker>(frame, {.use = ContactUse::Dial, .at = {200, 40}}).picked.connect(scope, note);
-  auto& mail = stage.add<AddressBookPicker>(frame, {.use = ContactUse::Email, .buttons = 2, .at = {560, 40},
-                                                    .id = "mail"});
+  auto& mail = stage.add<AddressBookPicker>(
+      frame, {.use = ContactUse::Email, .buttons = 2, .at = {560, 40}, .id = "mail"});
   mail.button(2).setY(140);
   mail.picked.connect(scope, note);
   ASSERT_EQ(mail.buttonCount(), 2);
@@ -159,7 +160,8 @@ TEST_F(ContactButtons, HandBackTheDetailOfTheirKindAndTheNumberOfTheButtonTapped
 
   const Contact ada{.name = "Ada", .phones = {"123", "456"}, .emails = {"ada@example.com"}};
   surroundings.contacts = {ada, ada, Contact{.name = "Bo", .emails = {"bo@example.com"}}, std::nullopt, ada};
-  for (const char* target : {"+ Add from contacts", "#mail2", "#contacts", "#mail2", "#mail1"}) driver.tap(target);
+  for (const char* target : {"+ Add from contacts", "#mail2", "#contacts", "#mail2", "#mail1"})
+    driver.tap(target);
   driver.settle();
   EXPECT_THAT(log, ElementsAre("dial1 123 -", "mail2 - ada@example.com", "dial1 - -", "mail2 - -",
                                "mail1 - ada@example.com"));

@@ -278,10 +278,11 @@ TEST_F(TextInputs, TheOptionsMayMakeTheControlAndHearItsEvents) {
           return field.add<NativeText>(std::move(control));
         },
         // Submissions stop here; the rest go on to the field.
-        .inputListener = [&](TextInput& field, const NativeTextEvent& event) {
-          heard.push_back(event.phase);
-          if (event.phase != Submitted) field.handleInput(event);
-        }};
+        .inputListener =
+            [&](TextInput& field, const NativeTextEvent& event) {
+              heard.push_back(event.phase);
+              if (event.phase != Submitted) field.handleInput(event);
+            }};
   };
   auto& line = watch(stage.add<TextField>(frame, options("line")));
   auto& box = stage.add<TextBox>(frame, options("box"));

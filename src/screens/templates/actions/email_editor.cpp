@@ -54,7 +54,8 @@ void EmailEditor::addContactButtons() {
   // One picker with a button for each address line, told apart by their number.
   static constexpr std::array lines{FieldKey::To, FieldKey::Cc};
   auto& picker = form().content().add<AddressBookPicker>(
-      frame(), {.use = ContactUse::Email, .buttons = int{lines.size()}, .at = {Metrics::W - contactsRoom / 2, 0}});
+      frame(),
+      {.use = ContactUse::Email, .buttons = int{lines.size()}, .at = {Metrics::W - contactsRoom / 2, 0}});
   for (int number = 1; number <= picker.buttonCount(); ++number) {
     Group& button = picker.button(number);
     button.setId(std::string(keyOf(lines[number - 1])) + "_contacts");

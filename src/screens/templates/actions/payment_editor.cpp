@@ -27,8 +27,7 @@ using namespace listOfCurrencies;
 PaymentEditor::PaymentEditor(const EditorContext& context) : FormEditor(context) {
   newBlueprintBG(UILayer()).toBack();
   addTextField("account", {.id = "to", .hintText = frame().trans("email"), .inputType = InputType::Email});
-  addTextField("Product",
-               {.id = "title", .hintText = frame().trans("Name"), .charSize = titleLength});
+  addTextField("Product", {.id = "title", .hintText = frame().trans("Name"), .charSize = titleLength});
   addTextField("Price", {.id = "price",
                          .hintText = frame().trans("0.00"),
                          .charSize = priceLength,

@@ -8,7 +8,8 @@
 
 namespace zelvo {
 
-MapPages::MapPages(Frame& frame, Group& parent, double height) : frame_(frame), parent_(parent), height_(height) {}
+MapPages::MapPages(Frame& frame, Group& parent, double height)
+    : frame_(frame), parent_(parent), height_(height) {}
 
 void MapPages::preloadCategory(TemplateCategory category, const FieldValue& state) {
   for (const TemplateEntry* entry : TemplateParameters::order(category)) {
@@ -36,7 +37,8 @@ void MapPages::clear() {
 }
 
 std::size_t MapPages::size() const {
-  return std::ranges::count_if(preloaded_, [](const MapEditorOptions& options) { return bool(options.webView); });
+  return std::ranges::count_if(preloaded_,
+                               [](const MapEditorOptions& options) { return bool(options.webView); });
 }
 
 }  // namespace zelvo
