@@ -12,7 +12,7 @@ struct HarnessOptions {
   /// With no data folder, a scratch one is made and given the sample data.
   InstallationOptions installation;
   bool meter = false;
-  /// Empty: the portal of the settings.
+  /// Empty, and whenever the installation keeps to the loopback: the portal of the settings.
   std::string searchEngineUrl = "https://duckduckgo.com";
   /// In place of the desktop's.
   Facebook* facebook = nullptr;

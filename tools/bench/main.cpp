@@ -25,7 +25,8 @@ struct Figure {
 };
 
 std::vector<Figure> measure(const Effort& effort) {
-  const Toolkit toolkit(Toolkit::Display::Offscreen);
+  // Everything measured runs against a backend on this machine.
+  const Toolkit toolkit(Toolkit::Display::Offscreen, Reach::Loopback);
   Yardstick yardstick;
   const Measurement referenceFrame = yardstick.referenceFrame(effort);
   const TourFigures tour = measureTour(yardstick, effort);
