@@ -154,9 +154,9 @@ void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<voi
     return transfer->limitTo(0ms, fail);
   }
 
-  QNetworkReply* reply = start(network().manager, url, request,
-                               confined ? QNetworkRequest::UserVerifiedRedirectPolicy
-                                        : QNetworkRequest::NoLessSafeRedirectPolicy);
+  QNetworkReply* reply = start(
+      network().manager, url, request,
+      confined ? QNetworkRequest::UserVerifiedRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy);
   reply->setParent(transfer);
   if (confined) {
     // Following a redirection elsewhere would have its name looked up.

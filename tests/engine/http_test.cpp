@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "support/rig.h"
 #include "support/scripted_server.h"
