@@ -20,7 +20,7 @@ set(knows_qt engine server desktop)
 # The tools, each of which may include those before it and every layer but the harness. The fuzzer takes its
 # seeds and its servers from the tests' support.
 set(tools drive script bench fuzz)
-set(tools_qt bench)
+list(APPEND knows_qt bench)
 # The tests of a folder stand on the layer named here, or else on that of the nearest folder above it whose
 # name is a layer's.
 set(tested_screens_images screens/templates)
@@ -29,16 +29,21 @@ set(also_screens_builder app)
 # These try the whole program, and may include what the tests' support does. The web pages' tests hold the
 # backend's pages against the app's documents.
 set(whole_program_tests journeys faults window web)
+list(APPEND knows_qt ${whole_program_tests})
 
 set(faults "")
 
-# check(<folder> <own prefix> <allowed prefixes> <whether Qt may appear> [LOCAL])
+# check(<folder> <own prefix> <allowed prefixes> [LOCAL])
 # Fails each include in the folder's sources of a project folder other than the allowed ones. The own prefix
-# is the one whose qt/ headers the folder may include. With LOCAL, a file may include one beside it by its
-# name alone.
-function(check folder own allowed qt)
+# is the one whose qt/ headers the folder may include, and Qt may appear if it knows Qt. With LOCAL, a file
+# may include one beside it by its name alone.
+function(check folder own allowed)
+  set(qt OFF)
+  if(own IN_LIST knows_qt)
+    set(qt ON)
+  endif()
   set(local "^$")
-  if(ARGV4 STREQUAL LOCAL)
+  if(ARGV3 STREQUAL LOCAL)
     set(local "^#include \"[^/\"]+\"")
   endif()
   list(JOIN allowed "|" allowed)
@@ -77,11 +82,7 @@ foreach(layer IN LISTS layers)
   if(layer STREQUAL server)
     set(folder server)
   endif()
-  set(qt OFF)
-  if(layer IN_LIST knows_qt)
-    set(qt ON)
-  endif()
-  check(${folder} ${layer} "${allowed_${layer}}" ${qt})
+  check(${folder} ${layer} "${allowed_${layer}}")
 endforeach()
 
 set(below_tools ${layers})
@@ -93,18 +94,14 @@ foreach(tool IN LISTS tools)
   if(tool STREQUAL fuzz)
     list(APPEND allowed support)
   endif()
-  set(qt OFF)
-  if(tool IN_LIST tools_qt)
-    set(qt ON)
-  endif()
-  check(tools/${tool} ${tool} "${allowed}" ${qt})
+  check(tools/${tool} ${tool} "${allowed}")
 endforeach()
 
 # The support of the tests drives the whole app, and so may the tests of the whole program.
 set(everything ${below_tools} drive script support)
-check(tests/support support "${everything}" OFF)
+check(tests/support support "${everything}")
 foreach(folder IN LISTS whole_program_tests)
-  check(tests/${folder} ${folder} "${everything};${folder}" ON LOCAL)
+  check(tests/${folder} ${folder} "${everything};${folder}" LOCAL)
 endforeach()
 
 file(GLOB_RECURSE tested RELATIVE ${root}/tests ${root}/tests/*.cpp)
@@ -131,11 +128,7 @@ foreach(folder IN LISTS tested)
   if(desktop IN_LIST allowed)
     list(APPEND allowed drive)
   endif()
-  set(qt OFF)
-  if(layer IN_LIST knows_qt)
-    set(qt ON)
-  endif()
-  check(tests/${folder} ${layer} "${allowed}" ${qt} LOCAL)
+  check(tests/${folder} ${layer} "${allowed}" LOCAL)
 endforeach()
 
 if(faults)
