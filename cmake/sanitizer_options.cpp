@@ -13,6 +13,11 @@ SANITIZER_HOOK __ubsan_default_options() {
   return "print_stacktrace=1";
 }
 
+/// A race fails the run, as every other finding does. What is excused is in the file, each with its reason.
+SANITIZER_HOOK __tsan_default_options() {
+  return "halt_on_error=1:second_deadlock_stack=1:suppressions=" ZELVO_THREAD_SUPPRESSIONS;
+}
+
 SANITIZER_HOOK __lsan_default_options() {
   return "print_suppressions=0";
 }

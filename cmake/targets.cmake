@@ -1,7 +1,8 @@
 # The kinds of target that the project is made of.
 
 # An include that points the wrong way fails the build before anything is linked.
-file(GLOB_RECURSE checked_files CONFIGURE_DEPENDS src/*.h src/*.cpp server/*.h server/*.cpp)
+file(GLOB_RECURSE checked_files CONFIGURE_DEPENDS
+     src/*.h src/*.cpp server/*.h server/*.cpp tests/*.h tests/*.cpp tools/*.h tools/*.cpp)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/includes.checked
   COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake

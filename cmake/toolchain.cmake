@@ -1,6 +1,7 @@
 # How everything is compiled and linked, and where the results go.
 
 option(ZELVO_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ZELVO_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,10 +18,20 @@ add_compile_options(
   # GCC 12 reports these wrongly from inside std::string and std::optional.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
+if(ZELVO_SANITIZE AND ZELVO_SANITIZE_THREADS)
+  message(FATAL_ERROR "ThreadSanitizer can't run beside AddressSanitizer: use a build folder for each.")
+endif()
 if(ZELVO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  set(sanitizers address,undefined)
+elseif(ZELVO_SANITIZE_THREADS)
+  set(sanitizers thread)
+endif()
+if(sanitizers)
+  add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${sanitizers})
   add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+  target_compile_definitions(sanitizer_options PRIVATE
+                             ZELVO_THREAD_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/thread_suppressions.txt")
   link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:sanitizer_options>>")
 endif()
 

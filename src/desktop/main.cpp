@@ -27,7 +27,7 @@ int fail(std::string_view message) {
 int main(int argc, char** argv) {
   using namespace zelvo;
 
-  InstallationOptions options{.dataFolder = Toolkit::userDataFolder()};
+  InstallationOptions options{.dataFolder = Toolkit::userDataFolder(), .reach = Reach::Internet};
   CLI::App commandLine("Build a mobile app of your own without programming.", "zelvo");
   addInstallationOptions(commandLine, options);
   commandLine.set_version_flag("--version", version);
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   if (!Toolkit::hasDesktop()) {
     return fail("There is no desktop to open a window on. zelvo-drive runs the app without one.");
   }
-  Toolkit toolkit(Toolkit::Display::Desktop);
+  Toolkit toolkit(Toolkit::Display::Desktop, options.reach);
   Installation installation(std::move(options));
   if (const auto fault = installation.open()) return fail(*fault);
   return toolkit.run();

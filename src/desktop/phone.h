@@ -19,6 +19,8 @@ struct PhoneOptions {
   DesktopPlatform::User user = DesktopPlatform::User::Person;
   /// Of the screen, in the window's pixels. With none the window is fitted to the desktop.
   std::optional<int> width;
+  /// Only the app's own program reaches beyond this machine.
+  Reach reach = Reach::Loopback;
 };
 
 class Phone {

@@ -11,7 +11,12 @@
 namespace zelvo {
 namespace {
 
-void prepareForWebViews(Toolkit::Display display) {
+/// Any host but the loopback's fails at once as a name that can't be found, an address too, and no name
+/// server is asked.
+constexpr const char* loopbackOnlyFlags =
+    R"( --host-resolver-rules="MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1")";
+
+void prepareForWebViews(Toolkit::Display display, Reach reach) {
   // The web engine is loaded much later, but crashes unless this was set before the application was made.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -21,6 +26,7 @@ void prepareForWebViews(Toolkit::Display display) {
     flags += " --disable-gpu";
     qputenv("QT_QUICK_BACKEND", "software");
   }
+  if (reach == Reach::Loopback) flags += loopbackOnlyFlags;
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
@@ -38,12 +44,12 @@ struct Toolkit::Application {
   QApplication application{argumentCount, arguments};
 };
 
-Toolkit::Toolkit(Display display) {
+Toolkit::Toolkit(Display display, Reach reach) {
   if (display == Display::Offscreen) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(reportOnlyErrors);
   }
-  prepareForWebViews(display);
+  prepareForWebViews(display, reach);
   application_ = std::make_unique<Application>();
   QApplication::setApplicationDisplayName("Zelvo");
   if (display == Display::Desktop) {

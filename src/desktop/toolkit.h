@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/files.h"
+#include "engine/http.h"
 
 namespace zelvo {
 
@@ -12,7 +13,8 @@ class Toolkit {
  public:
   enum class Display { Desktop, Offscreen };
 
-  explicit Toolkit(Display display);
+  /// The reach holds for every web view of the process, and every Phone in it should be given the same.
+  Toolkit(Display display, Reach reach);
   ~Toolkit();
 
   /// Whether there is a desktop to open a window on.

@@ -10,10 +10,10 @@
 namespace zelvo {
 
 struct Engine {
-  Engine(Loop& loop, Platform& platform, Folders folders)
+  Engine(Loop& loop, Platform& platform, Folders folders, Reach reach)
       : loop(loop),
         platform(platform),
-        http(loop),
+        http(loop, reach),
         stage(loop, platform, std::move(folders)),
         scenes(stage) {}
 

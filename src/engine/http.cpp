@@ -17,11 +17,15 @@
 namespace zelvo {
 namespace {
 
+/// "localhost", 127.0.0.0/8 or ::1: a host that no name server is asked about.
+bool isLoopback(const QString& host) {
+  return host == "localhost" || QHostAddress(host).isLoopback();
+}
+
 /// The system's proxy could never reach a host on this machine.
 class DirectOnLoopback final : public QNetworkProxyFactory {
   QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-    const QString host = query.peerHostName();
-    if (host == "localhost" || QHostAddress(host).isLoopback()) return {QNetworkProxy::NoProxy};
+    if (isLoopback(query.peerHostName())) return {QNetworkProxy::NoProxy};
     return systemProxyForQuery(query);
   }
 };
@@ -67,8 +71,10 @@ QNetworkReply* postVerbatim(QNetworkAccessManager& manager, QNetworkRequest requ
   return manager.sendCustomRequest(request, "POST " + target + " HTTP/1.1\r\nX-Path:", body);
 }
 
-QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
+QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request,
+                     QNetworkRequest::RedirectPolicy redirects) {
   QNetworkRequest outgoing(url);
+  outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
   if (request.method != HttpRequest::Method::Get) {
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   }
@@ -118,7 +124,7 @@ struct Http::Network {
   QObject transfers;
 };
 
-Http::Http(Loop& loop) : loop_(loop) {}
+Http::Http(Loop& loop, Reach reach) : loop_(loop), reach_(reach) {}
 
 Http::~Http() = default;
 
@@ -143,10 +149,21 @@ void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<voi
 
   // Qt would also read "file:" addresses, and an address may come from a document.
   const QUrl url(toQt(request.url));
-  if (url.scheme() != "http" && url.scheme() != "https") return transfer->limitTo(0ms, fail);
+  const bool confined = reach_ == Reach::Loopback;
+  if ((url.scheme() != "http" && url.scheme() != "https") || (confined && !isLoopback(url.host()))) {
+    return transfer->limitTo(0ms, fail);
+  }
 
-  QNetworkReply* reply = start(network().manager, url, request);
+  QNetworkReply* reply = start(
+      network().manager, url, request,
+      confined ? QNetworkRequest::UserVerifiedRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy);
   reply->setParent(transfer);
+  if (confined) {
+    // Following a redirection elsewhere would have its name looked up.
+    QObject::connect(reply, &QNetworkReply::redirected, transfer, [reply](const QUrl& target) {
+      isLoopback(target.host()) ? reply->redirectAllowed() : reply->abort();
+    });
+  }
   const auto progressed = [transfer, fail](qint64 bytes) {
     transfer->limitTo(bytes > static_cast<qint64>(replySizeLimit) ? 0ms : stallLimit, fail);
   };
@@ -173,6 +190,7 @@ void Http::probe(Lifetime lifetime, const std::string& host, int port, Duration 
   const auto finish = [transfer, done = std::move(done)](bool reached) {
     return [=] { transfer->finish([&] { done(reached); }); };
   };
+  if (reach_ == Reach::Loopback && !isLoopback(toQt(host))) return transfer->limitTo(0ms, finish(false));
   auto* socket = new QTcpSocket(transfer);
   socket->setProxy(QNetworkProxy::NoProxy);
   QObject::connect(socket, &QTcpSocket::connected, transfer, finish(true), Qt::QueuedConnection);

@@ -43,13 +43,18 @@ struct HttpReply {
   bool isSuccess() const { return status >= 200 && status < 300; }
 };
 
+/// How far the engine's requests may go. The tools and the tests keep to this machine, so that no run of
+/// theirs sends a packet beyond it; the app reaches the internet as a phone would.
+enum class Reach { Internet, Loopback };
+
 class Http {
  public:
   /// A transfer that makes no progress for this long fails.
   static constexpr Duration stallLimit = 30s;
   static constexpr std::size_t replySizeLimit = 64 << 20;
 
-  explicit Http(Loop& loop);
+  /// With Reach::Loopback, a request or probe for any other host fails at once, before a name is looked up.
+  Http(Loop& loop, Reach reach);
   ~Http();
 
   void send(Lifetime lifetime, const HttpRequest& request, std::function<void(const HttpReply&)> done);
@@ -69,6 +74,7 @@ class Http {
   Network& network();
 
   Loop& loop_;
+  Reach reach_;
   std::unique_ptr<Network> network_;
 };
 

@@ -43,7 +43,7 @@ std::optional<std::string> Harness::open() {
   Loop& loop = phone().loop();
   const OutsideWorld outside{options_.facebook ? *options_.facebook : facebook_.emplace(loop),
                              options_.socialActions ? *options_.socialActions : socialActions_.emplace(loop),
-                             options_.searchEngineUrl};
+                             options_.installation.reach == Reach::Internet ? options_.searchEngineUrl : ""};
   Application& application = installation_.application();
   workbench_ = application.frame().stage.add<Workbench>(application, outside);
   application.frame().raiseBottomNavBarOverlay();

@@ -15,7 +15,7 @@ struct HarnessOptions {
   /// In bytes: the system's memory warning comes when less than this is left. With none, a person's phone
   /// has the platform's bound and a scripted one no warning.
   std::optional<std::uint64_t> lowMemoryBound;
-  /// Empty: the portal of the settings.
+  /// Empty, and whenever the installation keeps to the loopback: the portal of the settings.
   std::string searchEngineUrl = "https://duckduckgo.com";
   /// In place of the desktop's.
   Facebook* facebook = nullptr;

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("bench", name, "The bench to open");
   commandLine.add_flag("--list", list, "Names every bench");
   addInstallationOptions(commandLine, options.installation);
+  addNetworkFlag(commandLine, options.installation.reach);
   commandLine.add_flag("--meter", options.meter,
                        "Shows memory and frame rate; a long press removes the meter");
   std::optional<std::uint64_t> lowMemory;
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     options.installation.windowWidth = shotWidth;
   }
 
-  Toolkit toolkit(inWindow ? Toolkit::Display::Desktop : Toolkit::Display::Offscreen);
+  Toolkit toolkit(inWindow ? Toolkit::Display::Desktop : Toolkit::Display::Offscreen,
+                  options.installation.reach);
   Harness harness(options);
   if (const auto fault = harness.open()) return fail(*fault);
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/rig.h"
@@ -99,6 +100,26 @@ TEST_F(Network, TheProbeTellsAnOpenPortFromAClosedOne) {
   }
   driver.settle();
   EXPECT_EQ(reached, (std::map<int, bool>{{1, false}, {server.port(), true}}));
+}
+
+TEST_F(Network, KeepsToThisMachineWithoutAskingANameServer) {
+  // A lookup would answer on Qt's thread, which no turn of the virtual clock waits for.
+  for (const char* url : {"https://zelvo.invalid/x", "http://192.0.2.1/", "http://[2001:db8::1]:80/",
+                          "http://127.0.0.1.invalid/"}) {
+    std::optional<HttpReply> reply;
+    engine.http.send(scope, {.url = url}, [&](const HttpReply& outcome) { reply = outcome; });
+    loop.advance(0ms);
+    EXPECT_TRUE(reply && reply->isNetworkError()) << url;
+  }
+  std::optional<bool> reached;
+  engine.http.probe(scope, "192.0.2.1", 80, 3s, [&](bool outcome) { reached = outcome; });
+  loop.advance(0ms);
+  EXPECT_EQ(reached, false);
+
+  server.answerWith({.body = "here"});
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    EXPECT_EQ(exchange({.url = fmt::format("http://{}:{}/", host, server.port())}).body, "here") << host;
+  }
 }
 
 }  // namespace

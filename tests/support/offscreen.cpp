@@ -12,7 +12,7 @@ namespace zelvo {
 namespace {
 
 class ToolkitEnvironment final : public testing::Environment {
-  void SetUp() override { toolkit_.emplace(Toolkit::Display::Offscreen); }
+  void SetUp() override { toolkit_.emplace(Toolkit::Display::Offscreen, Reach::Loopback); }
   void TearDown() override { toolkit_.reset(); }
 
   std::optional<Toolkit> toolkit_;

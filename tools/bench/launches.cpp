@@ -125,7 +125,7 @@ LaunchFigures measureLaunches(const Effort& effort) {
 }
 
 int runWatchedApp(const Path& dataFolder, const std::optional<std::string>& backend, Duration idleTime) {
-  Toolkit toolkit(Toolkit::Display::Desktop);
+  Toolkit toolkit(Toolkit::Display::Desktop, Reach::Loopback);
   InstallationOptions options = SampleApp::options(dataFolder);
   options.backend = backend;
   options.launch = {};

@@ -55,7 +55,8 @@ std::vector<Figure> measureOnce(const Effort& effort) {
 using Repeats = std::vector<std::vector<Figure>>;
 
 Repeats measure(const Effort& effort) {
-  const Toolkit toolkit(Toolkit::Display::Offscreen);
+  // Everything measured runs against a backend on this machine.
+  const Toolkit toolkit(Toolkit::Display::Offscreen, Reach::Loopback);
   Repeats repeats;
   for (int repeat = 0; repeat < effort.repeats; ++repeat) repeats.push_back(measureOnce(effort));
   return repeats;

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--seed", options.seed, "Chooses the mutations")->capture_default_str();
   CLI11_PARSE(commandLine, argc, argv);
 
-  const Toolkit toolkit(Toolkit::Display::Offscreen);
+  const Toolkit toolkit(Toolkit::Display::Offscreen, Reach::Loopback);
   try {
     fuzz(*targets.at(options.target)(), options);
   } catch (const std::exception& error) {

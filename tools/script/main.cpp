@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Runs Zelvo offscreen from a script, on a fresh data folder unless one is given.",
                        "zelvo-drive");
   addInstallationOptions(commandLine, options);
+  addNetworkFlag(commandLine, options.reach);
   commandLine.add_option("--language", language, "Starts as if this language had been chosen")
       ->check(CLI::IsMember(codes))
       ->type_name("CODE");
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
   options.launch.language = languageOf(language);
 
-  const Toolkit toolkit(Toolkit::Display::Offscreen);
+  const Toolkit toolkit(Toolkit::Display::Offscreen, options.reach);
   try {
     ScriptRunner runner(std::move(options));
     run(runner, script);

@@ -20,4 +20,11 @@ void addInstallationOptions(CLI::App& commandLine, InstallationOptions& options)
       ->type_name("URL");
 }
 
+void addNetworkFlag(CLI::App& commandLine, Reach& reach) {
+  commandLine.add_flag_callback(
+      "--network", [&reach] { reach = Reach::Internet; },
+      "Lets requests and web pages go beyond this machine, as the app's own do; without it, any host but "
+      "the loopback's fails at once");
+}
+
 }  // namespace zelvo

@@ -1,6 +1,8 @@
 // The options that every program which runs the app understands.
 #pragma once
 
+#include "engine/http.h"
+
 namespace CLI {
 class App;
 }
@@ -11,5 +13,7 @@ struct InstallationOptions;
 
 /// Adds --data, --device and --backend.
 void addInstallationOptions(CLI::App& commandLine, InstallationOptions& options);
+/// Adds --network, for the programs that keep to this machine unless it is given.
+void addNetworkFlag(CLI::App& commandLine, Reach& reach);
 
 }  // namespace zelvo

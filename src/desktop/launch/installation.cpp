@@ -88,7 +88,8 @@ std::optional<std::string> Installation::startBackend() {
 void Installation::startApp() {
   SystemInfo device = deviceProfile(options_.device);
   if (settings_.simulator) device.environment = "simulator";
-  phone_.emplace(PhoneOptions{dataFolder(), std::move(device), options_.user, options_.windowWidth});
+  phone_.emplace(
+      PhoneOptions{dataFolder(), std::move(device), options_.user, options_.windowWidth, options_.reach});
   application_.emplace(phone_->engine(), settings_, options_.launch);
   options_.launch = {.observe = options_.launch.observe};
 }

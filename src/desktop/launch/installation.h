@@ -25,6 +25,8 @@ struct InstallationOptions {
   server::PasswordCost passwordCost = server::PasswordCost::Full;
   /// The local backend takes a free port for a person too, so that it can run beside another.
   bool anyPort = false;
+  /// As the Toolkit's.
+  Reach reach = Reach::Loopback;
 };
 
 class Installation {

@@ -4,7 +4,6 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "desktop/desktop_social_services.h"
 #include "frame/overlay_controller.h"
 #include "screens/login/social_login_button.h"
 #include "support/frame_rig.h"
@@ -66,9 +65,9 @@ TEST_F(FacebookSignIn, OnlyTheErrorsOfASessionEndIt) {
   EXPECT_TRUE(endedOnceWithNothing());
 }
 
-TEST_F(FacebookSignIn, FailsOnADesktop) {
-  DesktopFacebook desktop(loop);
-  FacebookLogin::login(frame, desktop, scope, note());
+// As on a desktop, which has no Facebook sign-in.
+TEST_F(FacebookSignIn, ASignInThatCantBeHadEndsIt) {
+  facebook.report({.phase = FacebookEvent::Phase::LoginFailed, .isError = true});
   driver.settle();
   EXPECT_TRUE(endedOnceWithNothing());
 }
