@@ -17,13 +17,15 @@ set(knows_server server desktop harness)
 # Qt may appear in the sources of these layers, and in the headers of their qt/ folders.
 set(knows_qt engine server desktop)
 
-# The tools, each of which may include those before it and every layer but the harness. The fuzzer takes its
-# seeds and its servers from the tests' support.
+# The tools, each of which may include those before it and every layer but the harness. The bench takes its
+# wire client, and the fuzzer its seeds and its servers, from the tests' support.
 set(tools drive script bench fuzz)
+set(tools_with_support bench fuzz)
 list(APPEND knows_qt bench)
 # The tests of a folder stand on the layer named here, or else on that of the nearest folder above it whose
 # name is a layer's.
 set(tested_screens_images screens/templates)
+set(tested_screens_web screens/templates)
 # The builder opens every other scene, and only the app defines them all.
 set(also_screens_builder app)
 # These try the whole program, and may include what the tests' support does. The web pages' tests hold the
@@ -91,7 +93,7 @@ set(known_tools "")
 foreach(tool IN LISTS tools)
   list(APPEND known_tools ${tool})
   set(allowed ${below_tools} ${known_tools})
-  if(tool STREQUAL fuzz)
+  if(tool IN_LIST tools_with_support)
     list(APPEND allowed support)
   endif()
   check(tools/${tool} ${tool} "${allowed}")
