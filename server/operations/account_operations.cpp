@@ -75,7 +75,7 @@ Json requestPasswordReset(Call& call) {
 Json changePassword(Call& call) {
   // Here "UserGuid" carries the token of the reset link, never the account's id.
   const auto resetting = [&call]() -> std::optional<Account> {
-    const auto account = call.store.accounts.withResetToken(call["UserGuid"]);
+    auto account = call.store.accounts.withResetToken(call["UserGuid"]);
     const auto named = call.store.accounts.withAddress(call["UserName"]);
     if (!account || !named || named->guid != account->guid) return std::nullopt;
     return account;

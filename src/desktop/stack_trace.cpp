@@ -1,7 +1,6 @@
 #include "desktop/stack_trace.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -11,21 +10,12 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
-#include <execinfo.h>
 #include <fmt/core.h>
+
+#include "desktop/throw_site.h"
 
 namespace zelvo {
 namespace {
-
-constexpr int deepestFrame = 48;
-
-/// A throw notes its stack here, for the handler that catches it on the same thread. Nothing owns it, since a
-/// throw can come from anywhere, the C++ library included.
-struct ThrowSite {
-  std::array<void*, deepestFrame> frames;
-  int count = 0;
-};
-thread_local ThrowSite lastThrow;
 
 /// The functions of the program itself. Its own symbols are hidden from the dynamic linker, and so from
 /// dladdr, but the program's symbol table still names them.
@@ -120,9 +110,10 @@ bool isInProgram(const Dl_info& module) {
 
 std::string describe(void* frame) {
   // A return address may already lie in the next function; the call itself is one byte before.
-  const auto address = reinterpret_cast<std::uintptr_t>(frame) - 1;
+  void* const call = static_cast<char*>(frame) - 1;
+  const auto address = reinterpret_cast<std::uintptr_t>(call);
   Dl_info module{};
-  if (dladdr(reinterpret_cast<void*>(address), &module) == 0) return fmt::format("0x{:x}", address);
+  if (dladdr(call, &module) == 0) return fmt::format("0x{:x}", address);
   const auto base = reinterpret_cast<std::uintptr_t>(module.dli_fbase);
   const std::string_view file = fileName(module.dli_fname);
   if (isInProgram(module)) {
@@ -151,8 +142,9 @@ std::string stackOfLastThrow() {
   std::string lines;
   bool reachedProgram = false;
   // The first frame is the note-taking itself.
-  for (int index = 1; index < lastThrow.count; ++index) {
-    const std::string frame = describe(lastThrow.frames[index]);
+  const ThrowSite& site = lastThrowSite();
+  for (int index = 1; index < site.count; ++index) {
+    const std::string frame = describe(site.frames[index]);
     if (reachedProgram && isPlumbing(frame)) continue;
     reachedProgram = reachedProgram || frame.starts_with("zelvo::");
     if (!lines.empty()) lines += '\n';
@@ -162,14 +154,3 @@ std::string stackOfLastThrow() {
 }
 
 }  // namespace zelvo
-
-// Every throw passes through here, before the C++ library's own routine. The program exports it, so that the
-// library's throws come here too. The type is a std::type_info, which the compiler declares as void*.
-extern "C" [[noreturn]] __attribute__((visibility("default"))) void __cxa_throw(void* exception, void* type,
-                                                                                void (*destroy)(void*)) {
-  using Throw = void (*)(void*, void*, void (*)(void*));
-  static const auto next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-  zelvo::lastThrow.count = backtrace(zelvo::lastThrow.frames.data(), zelvo::deepestFrame);
-  next(exception, type, destroy);
-  std::abort();
-}

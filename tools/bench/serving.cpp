@@ -47,6 +47,7 @@ double viewsPerSecond(const std::string& page, Duration time, const std::functio
   std::atomic<int> failures = 0;
   std::vector<std::jthread> others;
   if (alongside) {
+    others.reserve(signingClients);
     for (int client = 0; client < signingClients; ++client) {
       others.emplace_back([&, client] {
         while (!over) alongside(client);
@@ -56,6 +57,7 @@ double viewsPerSecond(const std::string& page, Duration time, const std::functio
   const auto begun = std::chrono::steady_clock::now();
   {
     std::vector<std::jthread> viewers;
+    viewers.reserve(viewingClients);
     for (int viewer = 0; viewer < viewingClients; ++viewer) {
       viewers.emplace_back([&] {
         while (!over && views < mostViewsInAPhase) {
