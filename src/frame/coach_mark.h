@@ -21,6 +21,8 @@ struct CoachMarkOptions {
   /// One of tutorialScreens().
   std::string name = "Main1";
   Exit exit = Exit::Fade;
+  /// The touch that dismisses it goes on to a text field in its spot, as the last mark of a step does.
+  bool handsOnTouch = false;
   /// Called when it has removed itself.
   Callback onDone;
 };
@@ -46,6 +48,8 @@ class CoachMark : public Group {
   void placeWordsBeside(const Rect& spot);
   void backWords();
   void dismiss();
+  /// The control beneath the spot takes the keyboard, if it is typed into.
+  void handOnTouch();
 
   Options options_;
   const TutorialScreen& screen_;
@@ -61,6 +65,7 @@ class CoachMark : public Group {
   Group& words_;
   Block label_;
   Block message_;
+  Frame& frame_;
   const Metrics& metrics_;
   Rect pictureBox_;
   bool showsPicture_ = false;
