@@ -1,6 +1,6 @@
 // One screen of the tutorial: its picture dims everything but a clear spot over the control being
 // explained, with a handwritten word and a message. A touch that ends in the spot dismisses it, and so does
-// the back key; nothing beneath is reached.
+// the back key; nothing beneath is reached, though a text field in the spot may be handed the keyboard.
 #pragma once
 
 #include <string>
@@ -21,7 +21,8 @@ struct CoachMarkOptions {
   /// One of tutorialScreens().
   std::string name = "Main1";
   Exit exit = Exit::Fade;
-  /// The touch that dismisses it goes on to a text field in its spot, as the last mark of a step does.
+  /// The touch that dismisses it in its spot gives the control there the keyboard, if that is a text field.
+  /// Only the last mark of a step does this, since no other follows to stand under the platform's control.
   bool handsOnTouch = false;
   /// Called when it has removed itself.
   Callback onDone;
