@@ -11,6 +11,7 @@
 #include "frame/translations.h"
 #include "frame/tutorial.h"
 #include "screens/preview/app_preview.h"
+#include "widgets/fields/text_input.h"
 
 namespace zelvo {
 
@@ -19,6 +20,9 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
       account_(std::make_unique<Account>(*frame_, options.loader)),
       screens_(std::make_unique<Screens>(*account_)) {
   AppPreview::install(*account_);
+  frame_->tutorial.giveKeyboard = [](Node& control) {
+    if (auto* field = dynamic_cast<TextInput*>(&control)) field->setKeyboardFocus();
+  };
   callIfSet(options.observe, *frame_);
   setUpSystemInterface(*frame_);
   if (options.language) frame_->translations.setLanguage(*options.language);

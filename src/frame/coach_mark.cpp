@@ -14,6 +14,7 @@
 #include "frame/texts.h"
 #include "frame/touch_overlay.h"
 #include "frame/translations.h"
+#include "frame/tutorial.h"
 #include "frame/tutorial_screens.h"
 
 namespace zelvo {
@@ -89,22 +90,32 @@ Point converted(Point design, const Metrics& metrics) {
   return {metrics.W * design.x / tutorialDesign.width, metrics.H * design.y / tutorialDesign.height};
 }
 
-/// The part of the topmost node with that id that is on the screen; empty when there is none.
-Rect findControl(const Node& node, const std::string& id) {
-  if (!node.isShown() && !node.isTouchable()) return {};
-  if (node.id() == id) return node.contentBounds().intersected(node.stage().contentArea());
-  if (const Group* group = node.asGroup()) {
+/// The part of a node that is on the screen.
+Rect onScreen(const Node& node) {
+  return node.contentBounds().intersected(node.stage().contentArea());
+}
+
+/// The topmost node with that id of which some part is on the screen.
+Node* findControl(Node& node, const std::string& id) {
+  if (!node.isShown() && !node.isTouchable()) return nullptr;
+  if (node.id() == id) return onScreen(node).isEmpty() ? nullptr : &node;
+  if (auto* group = dynamic_cast<Group*>(&node)) {
     for (const auto& child : group->children() | std::views::reverse) {
-      if (const Rect box = findControl(*child, id); !box.isEmpty()) return box;
+      if (Node* found = findControl(*child, id)) return found;
     }
   }
-  return {};
+  return nullptr;
+}
+
+Node* controlOf(const TutorialScreen& screen, Stage& stage) {
+  return screen.control.empty() ? nullptr : findControl(stage, screen.control);
 }
 
 /// The spot over the control where it is on the screen now.
-std::optional<Rect> controlSpot(const TutorialScreen& screen, const Stage& stage) {
-  const Rect control = screen.control.empty() ? Rect{} : findControl(stage, screen.control);
-  if (control.isEmpty()) return std::nullopt;
+std::optional<Rect> controlSpot(const TutorialScreen& screen, Stage& stage) {
+  const Node* node = controlOf(screen, stage);
+  if (!node) return std::nullopt;
+  const Rect control = onScreen(*node);
   const Rect part = (Transform::translation(control.at(anchors::topLeft)) *
                      Transform::scaling(control.width, control.height))
                         .map(screen.part);
@@ -181,6 +192,7 @@ CoachMark::CoachMark(Frame& frame, Options options)
       words_(add<Group>()),
       label_(addBlock()),
       message_(addBlock()),
+      frame_(frame),
       metrics_(frame.metrics),
       pictureBox_(pictureBoxOn(screen_, frame.metrics)) {
   setId(options_.name);
@@ -199,7 +211,9 @@ CoachMark::CoachMark(Frame& frame, Options options)
   stage().willPaint.connect(listening_, [this] { followControl(); });
 
   const auto dismissOnRelease = [this](const TouchEvent& touch) {
-    if (touch.phase == TouchPhase::Ended) dismiss();
+    if (touch.phase != TouchPhase::Ended) return true;
+    if (options_.handsOnTouch && listening_.alive()) handOnTouch();
+    dismiss();
     return true;
   };
   // Over the picture the mask says where the spot is, which for a round one is less than its box.
@@ -333,6 +347,12 @@ void CoachMark::backWords() {
     back(label_.backing, label);
     back(message_.backing, message);
   }
+}
+
+void CoachMark::handOnTouch() {
+  if (!frame_.tutorial.giveKeyboard) return;
+  // The spot shows the control, so the control is what the user touched.
+  if (Node* control = controlOf(screen_, stage())) frame_.tutorial.giveKeyboard(*control);
 }
 
 void CoachMark::dismiss() {

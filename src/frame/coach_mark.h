@@ -1,6 +1,6 @@
 // One screen of the tutorial: its picture dims everything but a clear spot over the control being
 // explained, with a handwritten word and a message. A touch that ends in the spot dismisses it, and so does
-// the back key; nothing beneath is reached.
+// the back key; nothing beneath is reached, though a text field in the spot may be handed the keyboard.
 #pragma once
 
 #include <string>
@@ -21,6 +21,9 @@ struct CoachMarkOptions {
   /// One of tutorialScreens().
   std::string name = "Main1";
   Exit exit = Exit::Fade;
+  /// The touch that dismisses it in its spot gives the control there the keyboard, if that is a text field.
+  /// Only the last mark of a step does this, since no other follows to stand under the platform's control.
+  bool handsOnTouch = false;
   /// Called when it has removed itself.
   Callback onDone;
 };
@@ -46,6 +49,8 @@ class CoachMark : public Group {
   void placeWordsBeside(const Rect& spot);
   void backWords();
   void dismiss();
+  /// The control beneath the spot takes the keyboard, if it is typed into.
+  void handOnTouch();
 
   Options options_;
   const TutorialScreen& screen_;
@@ -61,6 +66,7 @@ class CoachMark : public Group {
   Group& words_;
   Block label_;
   Block message_;
+  Frame& frame_;
   const Metrics& metrics_;
   Rect pictureBox_;
   bool showsPicture_ = false;

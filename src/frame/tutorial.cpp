@@ -40,7 +40,9 @@ class Sequence final : public Group {
   void showNext() {
     const std::string& name = screens_.front();
     screens_ = screens_.subspan(1);
-    auto& mark = add<CoachMark>(frame_, {.name = name, .onDone = [this, &name] { proceedFrom(name); }});
+    auto& mark = add<CoachMark>(
+        frame_,
+        {.name = name, .handsOnTouch = screens_.empty(), .onDone = [this, &name] { proceedFrom(name); }});
     mark.setAlpha(fadeInStart);
     animate(mark, {.alpha = 1, .time = fadeInTime});
   }

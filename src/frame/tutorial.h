@@ -2,6 +2,7 @@
 // turn; which steps have been shown is kept from one run to the next.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace zelvo {
 
 class Group;
+class Node;
 struct Frame;
 
 class Tutorial {
@@ -36,6 +38,11 @@ class Tutorial {
 
   /// A coach mark was dismissed; the name is that of its screen.
   Signal<const std::string&> dismissed;
+
+  /// Gives the control the keyboard if it is one that is typed into. A mark whose spot lies over a text
+  /// field hands it the touch that dismisses the mark, since that was meant for the field. The fields lie in
+  /// a layer above this one, so the application sets it.
+  std::function<void(Node& control)> giveKeyboard;
 
   /// The home menu plays the step "publish" until this is set. It lasts for the run only.
   bool isPublishTutorialCompleted = false;

@@ -2,6 +2,9 @@
 #include "frame/tutorial.h"
 
 #include <set>
+#include <tuple>
+
+#include <fmt/core.h>
 
 #include "desktop/device_profile.h"
 #include "editor_rig.h"
@@ -160,6 +163,23 @@ TEST_F(Coaching, AnEditorPlaysItsStepWithNoNativeViewOverIt) {
   }
   run("pick List_Simple\ntap #new_record");
   expectUncoveredMark("SaveRecord");
+}
+
+TEST_F(Coaching, TheTapThatDismissesAMarkOverATextFieldLetsTheUserTypeIntoIt) {
+  frame().tutorial.setOn(true);
+  run("tap #slot_1");
+  // A web address starts from "https://".
+  for (const auto& [templateId, name, field, typed, shown] :
+       {std::tuple{"Action_Email", "NewEmail", "#to", "ann@example.com", "ann@example.com"},
+        {"Media_YouTube", "VideoPlayer", "#address", "abc", "abc"},
+        {"Feed_RSS", "NewRSS", "#address", "example.com", "https://example.com"},
+        {"Action_Survey", "NewSurvey", "#address", "abc", "https://abc"}}) {
+    SCOPED_TRACE(name);
+    run(fmt::format("pick {}\nexpect #{}\ntap {}\nexpect-no #tutorial", templateId, name, field));
+    run(fmt::format("type \"{}\"\nexpect \"{}\"\nclear\ntap #close", typed, shown));
+  }
+  // A mark that explains a button only goes.
+  run("pick List_Simple\ntap #new_record\nexpect #SaveRecord\ntap #save\nexpect-no #tutorial\nexpect #save");
 }
 
 TEST_F(Coaching, AJumpFromTheDrawerPlaysTheStepOnWhichItLands) {

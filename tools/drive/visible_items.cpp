@@ -43,7 +43,7 @@ class Survey {
       const bool isNative = dynamic_cast<const NativeView*>(&node);
       if (!bounds.isEmpty() &&
           (isNative || (reaches(node, bounds.center()) && !isCovered(bounds.center())))) {
-        items.push_back({node.id(), text, bounds});
+        items.push_back({{node.id(), text, bounds}, &node});
       }
     }
 
@@ -57,7 +57,7 @@ class Survey {
     }
   }
 
-  std::vector<ScreenItem> items;
+  std::vector<VisibleNode> items;
 
  private:
   bool isCovered(Point point) const {
@@ -71,11 +71,17 @@ class Survey {
 
 }  // namespace
 
-std::vector<ScreenItem> visibleItems(const Stage& stage) {
+std::vector<VisibleNode> visibleNodes(const Stage& stage) {
   Survey survey;
   survey.visit(stage, stage.screenArea(), 1);
   std::ranges::reverse(survey.items);
   return std::move(survey.items);
+}
+
+std::vector<ScreenItem> visibleItems(const Stage& stage) {
+  std::vector<ScreenItem> items;
+  for (auto& [item, node] : visibleNodes(stage)) items.push_back(std::move(item));
+  return items;
 }
 
 }  // namespace zelvo

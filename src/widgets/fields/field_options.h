@@ -69,6 +69,9 @@ struct FieldLook {
   bool hideHintOnClick = false;
   /// Covers the cell while it is pressed.
   std::optional<Color> overColor;
+  /// A picture behind the cell, as large as it: the shadow that a form in the blueprint style fades while
+  /// the keyboard goes. With none, there is nothing to fade.
+  std::string backgroundImage;
 };
 
 struct FieldOptions {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "engine/transition.h"
 #include "frame/frame.h"
 #include "frame/texts.h"
 #include "frame/touch_handlers.h"
@@ -54,6 +56,11 @@ InputField::InputField(Frame& frame, Options options, FieldKind kind)
   placeholder_.setAlpha(look().placeholderOpacity);
   if (!options_.mask.empty()) {
     textWindow_.setMask(Mask{.picture = options_.mask, .at = touchArea_.bounds().center() + maskOffset});
+  }
+  if (!look().backgroundImage.empty()) {
+    background_ =
+        &add<Image>({.file = look().backgroundImage, .size = touchArea_.size(), .anchor = anchors::topLeft});
+    background_->toBack();
   }
   if (!options_.labelText.empty()) addLabel();
   if (look().lineHeight) addLine();
@@ -112,6 +119,13 @@ void InputField::takeTouches() {
                      .onFocusLost = [this](const TouchEvent& touch) { onFocusLost(touch); },
                      .onRelease = release});
   touchArea_.tapped.connect(*this, [this](const TapEvent&) { return enabled_; });
+}
+
+void InputField::fadeBackground(double alpha, Duration time) {
+  if (!background_) return;
+  background_->cancelTransitions();
+  if (time <= 0ms) return background_->setAlpha(alpha);
+  animate(*background_, {.alpha = alpha, .time = time});
 }
 
 void InputField::makeButton(Node& part, Callback onRelease) {

@@ -10,6 +10,7 @@
 
 namespace zelvo {
 
+class Image;
 class InputField;
 class Rectangle;
 class ScrollView;
@@ -73,6 +74,10 @@ class InputField : public Group {
   /// Each is null when the field has none.
   Text* label() const { return label_; }
   Rectangle* line() const { return line_; }
+  Image* background() const { return background_; }
+
+  /// Fades the background picture, if the look names one, to `alpha` over `time`.
+  void fadeBackground(double alpha, Duration time);
 
   Signal<const FieldEvent&> userInput;
 
@@ -122,6 +127,7 @@ class InputField : public Group {
   Text& placeholder_;
   Text* label_ = nullptr;
   Rectangle* line_ = nullptr;
+  Image* background_ = nullptr;
   double valueFontSize_;
   double labelFontSize_ = 0;
   Rect textArea_;

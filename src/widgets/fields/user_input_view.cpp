@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scroll_view.h"
+#include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/transition.h"
 #include "frame/frame.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr double keyboardSlack = 80;
 constexpr Duration slideTime = 300ms;
 constexpr Duration slideStagger = 60ms;
+constexpr Duration shadowFadeTime = 100ms;
 
 double keyboardTop(const Frame& frame) {
   return frame.metrics.H -
@@ -25,10 +27,15 @@ double keyboardTop(const Frame& frame) {
 
 ScrollView* addScrollView(Group& form, const UserInputViewOptions& options) {
   if (options.noScrollView) return nullptr;
-  return &newScrollView(form, {.frame = {0, 0, options.width, options.height},
-                               .scrollLength = options.scrollHeight,
-                               .endPadding = options.bottomPadding,
-                               .locked = options.verticalScrollDisabled});
+  auto& view = newScrollView(form, {.frame = {0, 0, options.width, options.height},
+                                    .endPadding = options.bottomPadding,
+                                    .locked = options.verticalScrollDisabled});
+  // The content's extent, and the empty part of the form on which a touch scrolls.
+  view.content().add<Rectangle>(
+      {.size = {options.scrollWidth.value_or(options.width), options.scrollHeight.value_or(options.height)},
+       .anchor = anchors::topLeft,
+       .fill = colors::transparent});
+  return &view;
 }
 
 }  // namespace
@@ -117,9 +124,40 @@ TextInput* UserInputView::focusedText() const {
   return dynamic_cast<TextInput*>(focused_.get());
 }
 
-void UserInputView::hideKeyboard(Lifetime lifetime, Callback done) {
-  if (TextInput* field = focusedText()) return field->looseFocus(std::move(lifetime), std::move(done));
-  callIfSet(done);
+void UserInputView::hideKeyboard(Lifetime lifetime, Callback done, Direction direction) {
+  const bool fades = isBlueprint() && direction == Direction::Forward;
+  if (TextInput* field = focusedText()) {
+    if (fades) shadeFields(0, shadowFadeTime);
+    return field->looseFocus(std::move(lifetime), std::move(done));
+  }
+  // A second request while the shadows fade has nothing more to wait for.
+  if (!fades || fadeBlocker_) return callIfSet(done);
+  shadeFields(0, shadowFadeTime);
+  // The timer is the blocker's, so that the caller is answered even if the form goes meanwhile.
+  Rectangle& blocker = addTouchBlocker(stage());
+  fadeBlocker_ = blocker;
+  loop().after(blocker, shadowFadeTime, [&blocker, done = guarded(lifetime, std::move(done))] {
+    blocker.remove();
+    done();
+  });
+}
+
+void UserInputView::fadeBlueprintShadows(Lifetime lifetime, Callback done) {
+  if (!isBlueprint()) return callIfSet(done);
+  shadeFields(0, shadowFadeTime);
+  if (done) loop().after(std::move(lifetime), shadowFadeTime, std::move(done));
+}
+
+void UserInputView::hideBlueprintShadows() {
+  if (isBlueprint()) shadeFields(0, 0ms);
+}
+
+void UserInputView::showBlueprintShadows() {
+  if (isBlueprint()) shadeFields(1, shadowFadeTime);
+}
+
+void UserInputView::shadeFields(double alpha, Duration time) {
+  for (InputField* field : fields()) field->fadeBackground(alpha, time);
 }
 
 void UserInputView::dismissKeyboard() {

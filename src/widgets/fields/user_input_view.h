@@ -11,15 +11,23 @@
 
 namespace zelvo {
 
+class Rectangle;
 class TextInput;
+
+enum class FormStyle {
+  Default,
+  /// The fields have shadows, which fade as the keyboard goes on to what comes next.
+  Blueprint,
+};
 
 struct UserInputViewOptions {
   double left = 0;
   double top = 0;
   double width = contentWidth;
   double height = 1000;
-  /// The content counts as at least this high.
-  double scrollHeight = 0;
+  /// The size of the content that scrolls, which is at least the form's own. It scrolls only up and down.
+  std::optional<double> scrollWidth;
+  std::optional<double> scrollHeight;
   double bottomPadding = 0;
   /// The band at the top of the screen, under which a field is never scrolled.
   double scrollTop = 0;
@@ -34,6 +42,7 @@ struct UserInputViewOptions {
   bool dismissKeyboardOnTopHit = false;
   /// The form only passes its fields' events on, and leaves focus and scrolling to its owner.
   bool ownerHandlesInput = false;
+  FormStyle style = FormStyle::Default;
   std::string id;
 };
 
@@ -69,9 +78,19 @@ class UserInputView : public Group {
   void scrollToPosition(double y, Duration time = 400ms);
 
   bool isKeyboardFocus() const { return focusedText() != nullptr; }
-  /// Calls back when the keyboard has slid away, or at once if it wasn't up.
-  void hideKeyboard(Lifetime lifetime = {}, Callback done = {});
+  /// Where the user is going once the keyboard is away.
+  enum class Direction { None, Forward, Back };
+  /// Calls back when the keyboard has slid away, or at once if it wasn't up. Going forward, a blueprint form
+  /// also fades its fields' shadows, and with no keyboard up it calls back when they have gone, keeping
+  /// touches off the screen until then.
+  void hideKeyboard(Lifetime lifetime = {}, Callback done = {}, Direction direction = Direction::None);
   void dismissKeyboard();
+
+  // The shadows of a blueprint form's fields. In any other style there are none, and `done` is called at
+  // once.
+  void fadeBlueprintShadows(Lifetime lifetime, Callback done);
+  void hideBlueprintShadows();
+  void showBlueprintShadows();
 
   /// Every field's events, before the form acts on them.
   Signal<const FieldEvent&> userInput;
@@ -87,6 +106,8 @@ class UserInputView : public Group {
   void focusNext();
   void endFocus();
   void putUpTopStrip();
+  void shadeFields(double alpha, Duration time);
+  bool isBlueprint() const { return options_.style == FormStyle::Blueprint; }
 
   Frame& frame_;
   Options options_;
@@ -94,6 +115,8 @@ class UserInputView : public Group {
   Group& content_;
   std::vector<Weak<InputField>> fields_;
   Weak<InputField> focused_;
+  /// While the shadows fade on the way forward.
+  Weak<Rectangle> fadeBlocker_;
   Scope topStrip_{lifetime()};
   Scope slide_{lifetime()};
 };

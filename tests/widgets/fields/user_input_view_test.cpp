@@ -1,7 +1,11 @@
 #include "widgets/fields/user_input_view.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
+#include "engine/image.h"
+#include "engine/shapes.h"
 #include "engine/stage.h"
 #include "frame/key_controller.h"
 #include "support/frame_rig.h"
@@ -175,6 +179,86 @@ TEST_F(FormView, HideKeyboardWaitsOnlyForAKeyboardThatIsUp) {
   EXPECT_EQ(answers, 1);
   driver.wait(400ms);
   EXPECT_EQ(answers, 2);
+}
+
+TEST_F(FormView, TheScrolledContentHasTheSizeGivenOrElseTheFormsOwn) {
+  for (const auto& [options, size, end] :
+       {std::tuple{UserInputViewOptions{.height = 400}, Size{640, 400}, 0.0},
+        {UserInputViewOptions{.height = 400, .scrollWidth = 900, .scrollHeight = 1000}, Size{900, 1000},
+         -600.0}}) {
+    makeForm(options);
+    addField("field", 0);
+    EXPECT_EQ(form->content().localBounds().size(), size);
+    driver.scroll(Point{320, 200}, -50);
+    EXPECT_EQ(settledPosition(), end);
+    form->remove();
+  }
+}
+
+TEST_F(FormView, ABlueprintFormFadesItsFieldsShadowsBeforeGoingForward) {
+  makeForm({.height = 400, .style = FormStyle::Blueprint});
+  const FieldLook shadowed{.backgroundImage = "assets/images/gradientShadow.png"};
+  auto& field = form->addField(stage.add<TextField>(frame, {.id = "field", .look = shadowed}));
+  auto& shadow = *field.background();
+  int touches = 0;
+  auto& beneath = stage.add<Rectangle>({.size = {640, 200}, .at = {320, 900}});
+  beneath.touched.connect(
+      scope, [&](const TouchEvent& touch) { return touch.phase != TouchPhase::Began || ++touches; });
+  int answers = 0;
+  const auto answer = [&] { ++answers; };
+
+  // Nothing is waited for going back, or with no blueprint.
+  form->hideKeyboard(scope, answer, UserInputView::Direction::Back);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(shadow.alpha(), 1);
+
+  form->hideKeyboard(scope, answer, UserInputView::Direction::Forward);
+  EXPECT_EQ(answers, 1);
+  driver.touchDown({320, 900});
+  driver.touchUp({320, 900});
+  EXPECT_EQ(touches, 0) << "touches are kept off while the shadows fade";
+  form->hideKeyboard(scope, answer, UserInputView::Direction::Forward);
+  EXPECT_EQ(answers, 2) << "a second request is answered at once";
+  driver.wait(90ms);
+  EXPECT_EQ(answers, 2);
+  driver.wait(10ms);
+  EXPECT_EQ(answers, 3);
+  EXPECT_EQ(shadow.alpha(), 0);
+  driver.tap(Point{320, 900});
+  EXPECT_EQ(touches, 1);
+
+  form->showBlueprintShadows();
+  driver.wait(100ms);
+  EXPECT_EQ(shadow.alpha(), 1);
+  // With the keyboard up, it is the field that answers, once the keyboard has gone.
+  driver.tap("#field");
+  form->hideKeyboard(scope, answer, UserInputView::Direction::Forward);
+  driver.wait(100ms);
+  EXPECT_EQ(shadow.alpha(), 0);
+  EXPECT_EQ(answers, 3);
+  driver.wait(300ms);
+  EXPECT_EQ(answers, 4);
+
+  form->showBlueprintShadows();
+  form->hideBlueprintShadows();
+  EXPECT_EQ(shadow.alpha(), 0);
+  form->fadeBlueprintShadows(scope, answer);
+  driver.wait(100ms);
+  EXPECT_EQ(answers, 5);
+}
+
+TEST_F(FormView, AFormOfTheDefaultStyleLeavesTheShadowsAlone) {
+  makeForm();
+  auto& field = form->addField(stage.add<TextField>(
+      frame, {.id = "field", .look = FieldLook{.backgroundImage = "assets/images/gradientShadow.png"}}));
+  int answers = 0;
+  form->hideKeyboard(
+      scope, [&] { ++answers; }, UserInputView::Direction::Forward);
+  form->fadeBlueprintShadows(scope, [&] { ++answers; });
+  form->hideBlueprintShadows();
+  EXPECT_EQ(answers, 2);
+  driver.settle();
+  EXPECT_EQ(field.background()->alpha(), 1);
 }
 
 TEST_F(FormView, FieldsSlideInOneAfterAnotherEvenWhenAskedTwice) {

@@ -55,9 +55,13 @@ ColumnData timeWheel(const DocumentLocale& locale) {
 NotificationForm::NotificationForm(Account& account, Size size)
     : Group(account.frame.stage),
       account_(account),
-      view_(add<UserInputView>(
-          account.frame, {.width = size.width, .height = size.height, .verticalScrollDisabled = true})) {
+      view_(add<UserInputView>(account.frame, {.width = size.width,
+                                               .height = size.height,
+                                               .verticalScrollDisabled = true,
+                                               .style = FormStyle::Blueprint})) {
   addFields(size);
+  // On the white card the fields need no shadows.
+  view_.hideBlueprintShadows();
   view_.userInput.connect(*this, [this](const FieldEvent& event) { store(event); });
 }
 
