@@ -13,6 +13,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "document/manifest.h"
+#include "engine/engine.h"
 #include "frame/download.h"
 #include "frame/frame.h"
 #include "frame/image_utility.h"
@@ -233,7 +234,7 @@ void App::deleteIconFiles() const {
 }
 
 Json App::loadManifest() const {
-  Json document = DataTable(getFolder() / Manifest::fileName).load().value_or(Json());
+  Json document = manifestTable().load().value_or(Json());
   return document.is_object() ? std::move(document) : Json();
 }
 
@@ -242,7 +243,7 @@ bool App::hasManifest() const {
 }
 
 bool App::storeManifest(const Json& document) const {
-  return DataTable(getFolder() / Manifest::fileName).save(document);
+  return manifestTable().saveNow(document);
 }
 
 void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> done, bool showsGear) const {
@@ -257,6 +258,14 @@ void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> do
     app->ledger().noteOnBackend(*document);
     done(ManifestCheck::Fetched);
   });
+}
+
+DataTable App::manifestTable() const {
+  return DataTable(getFolder() / Manifest::fileName, DataTable::Form::Plain, account_.frame.engine.files);
+}
+
+DocumentLedger App::ledger() const {
+  return DocumentLedger(getFolder(), account_.frame.engine.files);
 }
 
 Path App::getFolder() const {
