@@ -27,8 +27,8 @@ AppsList::AppsList(Account& account)
 void AppsList::save() const {
   Json records = Json::array();
   for (const auto& app : apps_) records.push_back(app->toJson());
-  file_.save(records, account_, [this](bool written) {
-    if (!written) account_.errorFired.emit(errorCodes::general);
+  file_.save(records, account_, [&account = account_](bool written) {
+    if (!written) account.errorFired.emit(errorCodes::general);
   });
 }
 

@@ -42,8 +42,8 @@ void UserData::start() {
 }
 
 void UserData::save() const {
-  file_.save(toJson(), account_, [this](bool written) {
-    if (!written) account_.errorFired.emit(errorCodes::general);
+  file_.save(toJson(), account_, [&account = account_](bool written) {
+    if (!written) account.errorFired.emit(errorCodes::general);
   });
 }
 

@@ -101,8 +101,9 @@ void ManifestController::ensureSaved(Lifetime lifetime, std::function<void(bool)
   done = guarded(lifetime, std::move(done));
   if (!file_) return done(true);
   if (saveFailed_ && !files_.isWriting(*file_)) saveManifest();
+  // Once the user has left the app, the upload sends what its file holds.
   files_.afterWrites(*file_, scope_.lifetime(), [this, file = *file_, done] {
-    done(file == file_ && !saveFailed_);
+    done(file != file_ || !saveFailed_);
   });
 }
 

@@ -191,6 +191,7 @@ class ManifestController {
   std::optional<Path> file_;
   /// The file of the open document, while it has one.
   std::optional<DataTable> table_;
+  /// Whether the open document's newest save failed.
   bool saveFailed_ = false;
   /// What the last save wrote, and the file that it made.
   struct SavedCopy {
