@@ -229,6 +229,12 @@ void App::fetchThumbnail(Callback done) const {
                [done = std::move(done)](bool) { done(); });
 }
 
+void App::deleteAppFolder() const {
+  // A write that is still under way would bring the folder back.
+  account_.frame.engine.files.finish();
+  removePath(getFolder());
+}
+
 void App::deleteIconFiles() const {
   for (const char* name : {thumbnailName, fullSizeIconName}) removePath(getFolder() / name);
 }

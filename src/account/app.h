@@ -133,7 +133,7 @@ class App : public StoredObject {
   Path getFolder() const;
   Filetable fileInFolder(const std::string& name) const;
   void createAppFolder() const { makeFolder(getFolder()); }
-  void deleteAppFolder() const { removePath(getFolder()); }
+  void deleteAppFolder() const;
 
  private:
   void setDefaults();
