@@ -9,6 +9,7 @@
 #include "account/session_controller.h"
 #include "account/user_data.h"
 #include "document/manifest_controller.h"
+#include "engine/engine.h"
 #include "frame/frame.h"
 
 namespace zelvo {
@@ -21,7 +22,7 @@ struct Account::Services {
         notifications(account),
         userData(account),
         documentHost(account),
-        manifestController(account.frame.folders.documents, documentHost),
+        manifestController(account.frame.folders.documents, documentHost, account.frame.engine.files),
         APPSLIST(account),
         sessionController(account),
         images(account) {}

@@ -13,6 +13,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "document/manifest.h"
+#include "engine/engine.h"
 #include "frame/download.h"
 #include "frame/frame.h"
 #include "frame/image_utility.h"
@@ -232,12 +233,18 @@ void App::fetchThumbnail(Callback done) const {
                [done = std::move(done)](bool) { done(); });
 }
 
+void App::deleteAppFolder() const {
+  // A write that is still under way would bring the folder back.
+  account_.frame.engine.files.finish();
+  removePath(getFolder());
+}
+
 void App::deleteIconFiles() const {
   for (const char* name : {thumbnailName, fullSizeIconName}) removePath(getFolder() / name);
 }
 
 Json App::loadManifest() const {
-  Json document = DataTable(getFolder() / Manifest::fileName).load().value_or(Json());
+  Json document = manifestTable().load().value_or(Json());
   return document.is_object() ? std::move(document) : Json();
 }
 
@@ -246,7 +253,7 @@ bool App::hasManifest() const {
 }
 
 bool App::storeManifest(const Json& document) const {
-  return DataTable(getFolder() / Manifest::fileName).save(document);
+  return manifestTable().saveNow(document);
 }
 
 void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> done, bool showsGear) const {
@@ -261,6 +268,14 @@ void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> do
     app->ledger().noteOnBackend(*document);
     done(ManifestCheck::Fetched);
   });
+}
+
+DataTable App::manifestTable() const {
+  return DataTable(getFolder() / Manifest::fileName, DataTable::Form::Plain, account_.frame.engine.files);
+}
+
+DocumentLedger App::ledger() const {
+  return DocumentLedger(getFolder(), account_.frame.engine.files);
 }
 
 Path App::getFolder() const {

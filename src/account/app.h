@@ -124,16 +124,18 @@ class App : public StoredObject {
   /// Makes sure that a readable document is in the folder. When one is there already, it answers at once.
   void checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> done, bool showsGear = true) const;
   /// The saved document; null when there is none to read.
+  /// Through the file service, which knows of the writes still under way.
+  DataTable manifestTable() const;
   Json loadManifest() const;
   [[nodiscard]] bool storeManifest(const Json& document) const;
-  DocumentLedger ledger() const { return DocumentLedger(getFolder()); }
+  DocumentLedger ledger() const;
 
   /// Inside the documents directory.
   std::string getFolderName() const { return "App-" + id_; }
   Path getFolder() const;
   Filetable fileInFolder(const std::string& name) const;
   void createAppFolder() const { makeFolder(getFolder()); }
-  void deleteAppFolder() const { removePath(getFolder()); }
+  void deleteAppFolder() const;
 
  private:
   void setDefaults();

@@ -9,12 +9,15 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "document/manifest_controller.h"
+#include "engine/engine.h"
 #include "frame/frame.h"
 
 namespace zelvo {
 
 AppsList::AppsList(Account& account)
-    : account_(account), file_(account.frame.folders.documents / "appslist.txt"), uploads_(account) {
+    : account_(account),
+      file_(account.frame.folders.documents / "appslist.txt", DataTable::Form::Plain, account.frame.engine.files),
+      uploads_(account) {
   for (const Json& record : file_.load().value_or(Json())) {
     const auto id = App::idOf(record);
     if (id && !getApp(*id)) apps_.push_back(std::make_unique<App>(account, record));
@@ -24,7 +27,9 @@ AppsList::AppsList(Account& account)
 void AppsList::save() const {
   Json records = Json::array();
   for (const auto& app : apps_) records.push_back(app->toJson());
-  if (!file_.save(records)) account_.errorFired.emit(errorCodes::general);
+  file_.save(records, account_, [&account = account_](bool written) {
+    if (!written) account.errorFired.emit(errorCodes::general);
+  });
 }
 
 std::vector<App*> AppsList::apps() const {

@@ -22,8 +22,11 @@ void AppsList::GetAppInfo(Lifetime lifetime, Completion done) {
 }
 
 void AppsList::upload(const AppId& id, Completion done) {
-  if (getApp(id) == getApp() && !account_.manifestController.ensureSaved()) return callIfSet(done, false);
-  uploads_.upload(id, std::move(done));
+  if (getApp(id) != getApp()) return uploads_.upload(id, std::move(done));
+  account_.manifestController.ensureSaved(account_, [this, id, done = std::move(done)](bool saved) {
+    if (!saved) return callIfSet(done, false);
+    uploads_.upload(id, done);
+  });
 }
 
 void AppsList::SetAppManifest(Lifetime lifetime, Completion done) {

@@ -9,7 +9,8 @@ namespace zelvo {
 
 class DocumentLedger {
  public:
-  explicit DocumentLedger(const Path& appFolder) : file_(appFolder / "manifest.ledger") {}
+  DocumentLedger(const Path& appFolder, FileService& files)
+      : file_(appFolder / "manifest.ledger", DataTable::Form::Plain, files) {}
 
   /// It has just been uploaded or downloaded.
   void noteOnBackend(const Json& document) const;

@@ -5,6 +5,8 @@
 #include "account/backend_communication_controller.h"
 #include "base/json.h"
 #include "document/manifest.h"
+#include "engine/engine.h"
+#include "frame/frame.h"
 
 namespace zelvo {
 
@@ -21,6 +23,14 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
     return;
   }
   waiting_.try_emplace(id);
+  // What goes is what was saved last, once it is on disk.
+  account_.frame.engine.files.afterWrites(app->getFolder() / Manifest::fileName, account_,
+                                          [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
+}
+
+void DocumentUploads::zipAndSend(const AppId& id, std::vector<Completion> callers) {
+  const App* app = account_.APPSLIST.getApp(id);
+  if (!app) return finish(id, callers, false);
   const auto answered = [this, id, document = app->loadManifest(),
                          callers = std::move(callers)](const BackendReply& reply) {
     App* uploaded = account_.APPSLIST.getApp(id);
@@ -31,13 +41,16 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
     } else if (uploaded && !reply.refused()) {
       uploaded->ledger().noteUnanswered(document);
     }
-
-    auto next = std::move(waiting_.extract(id).mapped());
-    if (!next.empty()) send(id, std::move(next));
-    for (const auto& done : callers) callIfSet(done, succeeded);
+    finish(id, callers, succeeded);
   };
   account_.API.SetAppManifestZip(app->getFolder() / Manifest::fileName, app->requestParams(), account_,
                                  answered);
+}
+
+void DocumentUploads::finish(const AppId& id, const std::vector<Completion>& callers, bool succeeded) {
+  auto next = std::move(waiting_.extract(id).mapped());
+  if (!next.empty()) send(id, std::move(next));
+  for (const auto& done : callers) callIfSet(done, succeeded);
 }
 
 }  // namespace zelvo

@@ -18,6 +18,9 @@ class DocumentUploads {
 
  private:
   void send(const AppId& id, std::vector<Completion> callers);
+  void zipAndSend(const AppId& id, std::vector<Completion> callers);
+  /// Sends the next upload of the app, if one waits, and then tells these callers.
+  void finish(const AppId& id, const std::vector<Completion>& callers, bool succeeded);
 
   Account& account_;
   /// For each app with an upload under way, the callers who will share the next one.

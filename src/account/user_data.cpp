@@ -5,6 +5,7 @@
 #include "account/notifications_handler.h"
 #include "base/calendar.h"
 #include "base/json.h"
+#include "engine/engine.h"
 #include "engine/platform.h"
 #include "frame/frame.h"
 #include "frame/translations.h"
@@ -26,7 +27,8 @@ ReplyHandler reportingSuccess(Completion done) {
 
 UserData::UserData(Account& account)
     : UserData(account,
-               DataTable(account.frame.folders.documents / "userdata.txt", DataTable::Form::Scrambled)) {}
+               DataTable(account.frame.folders.documents / "userdata.txt", DataTable::Form::Scrambled,
+                         account.frame.engine.files)) {}
 
 UserData::UserData(Account& account, DataTable file)
     : StoredObject(file.load().value_or(Json()), {}), account_(account), file_(std::move(file)) {}
@@ -40,7 +42,9 @@ void UserData::start() {
 }
 
 void UserData::save() const {
-  if (!file_.save(toJson())) account_.errorFired.emit(errorCodes::general);
+  file_.save(toJson(), account_, [&account = account_](bool written) {
+    if (!written) account.errorFired.emit(errorCodes::general);
+  });
 }
 
 void UserData::store(std::string_view key, FieldValue value) {

@@ -36,7 +36,12 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
   });
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  screens_.reset();
+  account_.reset();
+  // Nothing saved is lost when the app closes, nor when another starts after it in the same process.
+  frame_->engine.files.finish();
+}
 
 void Application::passLanguageGate() {
   if (frame_->translations.getLanguage()) return passAccountGate();

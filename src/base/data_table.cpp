@@ -6,26 +6,69 @@
 #include "base/scrambler.h"
 
 namespace zelvo {
+namespace {
 
-std::optional<Json> DataTable::load() const {
-  const auto text = readFile(file_);
-  if (!text) return std::nullopt;
-  auto record = parseJson(form_ == Form::Scrambled ? codificadorDrevik1::decode(*text) : *text);
+std::string plainText(const std::string& stored, DataTable::Form form) {
+  return form == DataTable::Form::Scrambled ? codificadorDrevik1::decode(stored) : stored;
+}
+
+std::optional<Json> recordIn(const std::optional<std::string>& stored, DataTable::Form form) {
+  if (!stored) return std::nullopt;
+  auto record = parseJson(plainText(*stored, form));
   if (!record || !record->is_structured()) return std::nullopt;
   return record;
 }
 
-bool DataTable::save(const Json& record) const {
+/// Runs where the file is written, just before: the decoding and the old file may take a while.
+bool keepAsideIfDamaged(const Path& file, DataTable::Form form) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error) || recordIn(readFile(file), form)) return true;
+  for (int number = 1;; ++number) {
+    const Path aside = fmt::format("{}.damaged-{}", file.string(), number);
+    if (std::filesystem::exists(aside, error)) continue;
+    std::filesystem::rename(file, aside, error);
+    return !error;
+  }
+}
+
+}  // namespace
+
+std::optional<Json> DataTable::load() const {
+  return recordIn(files_->read(file_), form_);
+}
+
+std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
   const bool scrambled = form_ == Form::Scrambled;
-  const std::string text = toJsonText(record, scrambled ? JsonCharset::PrintableAscii : JsonCharset::Utf8);
-  if (!parseJson(text)) return false;
+  std::string text = toJsonText(record, scrambled ? JsonCharset::PrintableAscii : JsonCharset::Utf8);
   const FileAccess access = scrambled ? FileAccess::OwnerOnly : FileAccess::Shared;
   // Every file here was synced before it took its name, so one that holds this text needs nothing. That
-  // spares a sync, which can take a frame, to the many saves that change nothing.
-  const auto old = readFile(file_);
-  if (old && (scrambled ? codificadorDrevik1::decode(*old) : *old) == text && hasAccess(access)) return true;
-  return keepAsideIfDamaged() &&
-         writeFile(file_, scrambled ? codificadorDrevik1::encode(text) : text, access);
+  // spares a sync to the many saves that change nothing.
+  if (!files_->isWriting(file_)) {
+    const auto old = readFile(file_);
+    if (old && plainText(*old, form_) == text && hasAccess(access)) return std::nullopt;
+  }
+  return FileWrite{.file = file_,
+                   .bytes = scrambled ? codificadorDrevik1::encode(text) : std::move(text),
+                   .access = access,
+                   .check = [form = form_](const FileWrite& write) {
+                     return parseJson(plainText(write.bytes, form)) && keepAsideIfDamaged(write.file, form);
+                   }};
+}
+
+void DataTable::save(const Json& record, Lifetime lifetime, std::function<void(bool)> done) const {
+  const auto newest = [saves = saves_, number = ++*saves_, done = guarded(lifetime, std::move(done))](
+                          bool written) {
+    if (number == *saves) done(written);
+  };
+  auto write = writeOf(record);
+  if (!write) return files_->afterWrites(file_, lifetime, [newest] { newest(true); });
+  files_->write(std::move(*write), lifetime, newest);
+}
+
+bool DataTable::saveNow(const Json& record) const {
+  if (files_->isWriting(file_)) files_->finish();
+  const auto write = writeOf(record);
+  return !write || perform(*write);
 }
 
 bool DataTable::hasAccess(FileAccess access) const {
@@ -33,17 +76,6 @@ bool DataTable::hasAccess(FileAccess access) const {
   std::error_code error;
   const auto permissions = std::filesystem::status(file_, error).permissions();
   return !error && (access == FileAccess::Shared || (permissions & others) == std::filesystem::perms::none);
-}
-
-bool DataTable::keepAsideIfDamaged() const {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file_, error) || load()) return true;
-  for (int number = 1;; ++number) {
-    const Path aside = fmt::format("{}.damaged-{}", file_.string(), number);
-    if (std::filesystem::exists(aside, error)) continue;
-    std::filesystem::rename(file_, aside, error);
-    return !error;
-  }
 }
 
 }  // namespace zelvo

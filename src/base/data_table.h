@@ -1,9 +1,12 @@
 // The file of one stored record: a JSON object or array that is read whole and written whole.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
-#include "base/files.h"
+#include "base/file_service.h"
 #include "base/json_fwd.h"
 
 namespace zelvo {
@@ -13,24 +16,35 @@ class DataTable {
   /// A scrambled file is also readable by its owner only.
   enum class Form { Plain, Scrambled };
 
-  explicit DataTable(Path file, Form form = Form::Plain) : file_(std::move(file)), form_(form) {}
+  /// Copies are the same table: they share the file service and the count of saves.
+  explicit DataTable(Path file, Form form = Form::Plain, FileService& files = ImmediateFiles::instance())
+      : file_(std::move(file)), form_(form), files_(&files) {}
 
   const Path& file() const { return file_; }
 
-  /// Nothing when the file is missing or doesn't decode to an object or an array.
+  /// Nothing when the file is missing or doesn't decode to an object or an array. A write still under
+  /// way counts as done.
   std::optional<Json> load() const;
 
-  /// False when the record couldn't be written, or couldn't be read back if it were; the old file is
-  /// then untouched. An old file that doesn't decode is first kept as "<name>.damaged-<number>". A file that
-  /// already holds the record as it would be written is left as it is.
-  bool save(const Json& record) const;
+  /// Makes the text here, and has the file service write it. `done` learns whether it was written, unless
+  /// a newer save of this table has been asked for by then: only the newest outcome matters. The record
+  /// fails when it couldn't be read back if it were, and the old file is then untouched. An old file that
+  /// doesn't decode is first kept as "<name>.damaged-<number>". A file that already holds the record as it
+  /// would be written is left as it is.
+  void save(const Json& record, Lifetime lifetime = {}, std::function<void(bool written)> done = {}) const;
+  /// The same, written before it returns, on this thread. A write of the file that is under way is waited
+  /// for first.
+  [[nodiscard]] bool saveNow(const Json& record) const;
 
  private:
-  bool keepAsideIfDamaged() const;
+  /// Nothing when the file holds the record already.
+  std::optional<FileWrite> writeOf(const Json& record) const;
   bool hasAccess(FileAccess access) const;
 
   Path file_;
   Form form_;
+  FileService* files_;
+  std::shared_ptr<std::uint64_t> saves_ = std::make_shared<std::uint64_t>(0);
 };
 
 }  // namespace zelvo

@@ -4,7 +4,8 @@
 
 namespace zelvo {
 
-NotificationSchedule::NotificationSchedule(Loop& loop, Path file) : loop_(loop), table_(std::move(file)) {
+NotificationSchedule::NotificationSchedule(Loop& loop, Path file)
+    : loop_(loop), writer_(loop), table_(std::move(file), DataTable::Form::Plain, writer_) {
   load();
   awaitNext();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/data_table.h"
+#include "engine/background_files.h"
 #include "engine/platform.h"
 
 namespace zelvo {
@@ -18,6 +19,8 @@ class NotificationSchedule {
   void cancel(const std::string& id);
   /// Soonest first.
   std::vector<Notification> pending() const;
+  /// How many writes of the file have yet to call back.
+  int pendingWrites() const { return writer_.pendingCount(); }
 
   /// One that fell due while the app wasn't running comes soon after the start, as not in the foreground.
   Signal<const Notification&> due;
@@ -33,6 +36,8 @@ class NotificationSchedule {
   void awaitNext();
 
   Loop& loop_;
+  /// The schedule changes with every change of an app's date, often in a frame that has enough to do.
+  BackgroundFiles writer_;
   DataTable table_;
   std::multimap<std::time_t, Entry> entries_;
   long long lastId_ = 0;

@@ -70,7 +70,7 @@ std::optional<Manifest> Manifest::load(const Path& file) {
 }
 
 bool Manifest::save(const Path& file) const {
-  return DataTable(file).save(toJson());
+  return DataTable(file).saveNow(toJson());
 }
 
 bool Manifest::putAttribute(Attribute attribute, const FieldValue& value) {

@@ -34,8 +34,8 @@ void forEachList(Link& link, void (ListTemplate::*operation)()) {
 
 }  // namespace
 
-ManifestController::ManifestController(Path documentsDirectory, EditingHost& host)
-    : documentsDirectory_(std::move(documentsDirectory)), host_(host), checkout_(host) {}
+ManifestController::ManifestController(Path documentsDirectory, EditingHost& host, FileService& files)
+    : documentsDirectory_(std::move(documentsDirectory)), host_(host), files_(files), checkout_(host) {}
 
 void ManifestController::start() {
   // The last chance for changes that couldn't be saved, unless their app has been deleted since.
@@ -44,6 +44,7 @@ void ManifestController::start() {
   clearReferences();
   manifest_ = {};
   file_.reset();
+  table_.reset();
   saveFailed_ = false;
 }
 
@@ -55,13 +56,16 @@ bool ManifestController::start(const std::string& folder) {
   }
   start();
   setFolderPath(folder);
-  auto loaded = file_ ? Manifest::load(*file_) : std::nullopt;
-  if (loaded) manifest_ = std::move(*loaded);
-  return loaded.has_value();
+  // Through the table, which reads a write that is still under way as done.
+  const auto loaded = table_ ? table_->load() : std::nullopt;
+  if (loaded && loaded->is_object()) manifest_ = Manifest(*loaded);
+  return loaded && loaded->is_object();
 }
 
 void ManifestController::setFolderPath(const std::string& folder) {
   file_ = fileIn(folder);
+  table_.reset();
+  if (file_) table_.emplace(*file_, DataTable::Form::Plain, files_);
   if (!file_) saveFailed_ = false;
 }
 
@@ -69,26 +73,38 @@ std::optional<Path> ManifestController::fileIn(const std::string& folder) const 
   return safeJoin(documentsDirectory_, folder + "/" + getFileName());
 }
 
-bool ManifestController::saveManifest() {
+void ManifestController::saveManifest() {
   if (!file_) throw std::logic_error("error saving manifest. file path not specified");
-  Json document = manifest_.toJson();
-  // Writing and syncing a large document takes a frame or more, and the wizard and the drawer save on
-  // every move. The file is compared too, in case another writer has replaced it meanwhile.
-  const bool isUnchanged =
-      saved_ && saved_->file == *file_ && *saved_->document == document && stampOf(*file_) == saved_->stamp;
-  if (!isUnchanged) {
-    saved_.reset();
-    saveFailed_ = !DataTable(*file_).save(document);
-    if (saveFailed_) {
-      host_.showSaveError();
-      return false;
-    }
-    if (const auto stamp = stampOf(*file_)) {
-      saved_ = SavedCopy{*file_, *stamp, std::make_shared<const Json>(std::move(document))};
-    }
-  }
-  saved.emit();
-  return true;
+  auto document = std::make_shared<const Json>(manifest_.toJson());
+  // The wizard and the drawer save on every move, and most of those change nothing. The file is compared
+  // too, in case another writer has replaced it meanwhile.
+  const bool isUnchanged = saved_ && saved_->file == *file_ && *saved_->document == *document &&
+                           !files_.isWriting(*file_) && stampOf(*file_) == saved_->stamp;
+  if (isUnchanged) return saved.emit();
+  saved_.reset();
+  table_->save(*document, scope_.lifetime(), [this, file = *file_, document](bool written) {
+    noteSave(file, document, written);
+  });
+}
+
+void ManifestController::noteSave(const Path& file, std::shared_ptr<const Json> document, bool written) {
+  // An app that the user has left since keeps nothing in memory, but its failure is still told.
+  if (!written) host_.showSaveError();
+  if (file != file_) return;
+  saveFailed_ = !written;
+  const auto stamp = written ? stampOf(file) : std::nullopt;
+  if (stamp) saved_ = SavedCopy{file, *stamp, std::move(document)};
+  if (written) saved.emit();
+}
+
+void ManifestController::ensureSaved(Lifetime lifetime, std::function<void(bool)> done) {
+  done = guarded(lifetime, std::move(done));
+  if (!file_) return done(true);
+  if (saveFailed_ && !files_.isWriting(*file_)) saveManifest();
+  // Once the user has left the app, the upload sends what its file holds.
+  files_.afterWrites(*file_, scope_.lifetime(), [this, file = *file_, done] {
+    done(file != file_ || !saveFailed_);
+  });
 }
 
 bool ManifestController::opensOnFirstScreen() const {
@@ -182,13 +198,13 @@ void ManifestController::discardCategory() {
   category_.reset();
 }
 
-std::optional<SubmitRefusal> ManifestController::submitIndex(Lifetime lifetime,
-                                                             std::function<void(bool)> done) {
+std::optional<SubmitRefusal> ManifestController::submitIndex(Lifetime lifetime, Callback done) {
   if (!editedLink().ready()) return editedLink().label() ? SubmitRefusal::Other : SubmitRefusal::LabelMissing;
   checkout_.checkoutImages(current_.link, [this, edit = current_, done = guarded(lifetime, std::move(done))] {
     phase_ = EditingPhase::MainMenu;
     manifest_.setLink(*edit.link, edit.index);
-    done(saveManifest());
+    saveManifest();
+    done();
   });
   return std::nullopt;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/data_table.h"
+#include "base/file_service.h"
 #include "base/signal.h"
 #include "document/editing_host.h"
 #include "document/image_checkout.h"
@@ -49,7 +51,7 @@ enum class SubmitRefusal { LabelMissing, Other };
 
 class ManifestController {
  public:
-  ManifestController(Path documentsDirectory, EditingHost& host);
+  ManifestController(Path documentsDirectory, EditingHost& host, FileService& files = ImmediateFiles::instance());
 
   // The document.
 
@@ -62,11 +64,13 @@ class ManifestController {
   Manifest& getManifest() { return manifest_; }
   const Manifest& getManifest() const { return manifest_; }
 
-  /// After a failure the user is alerted, and the changes stay in memory. Throws without a folder. A
-  /// document that is the same as the file that this last saved isn't written again.
-  bool saveManifest();
-  /// Whether the file is up to date, after saving again if the last save failed. Ask before every upload.
-  [[nodiscard]] bool ensureSaved() { return !saveFailed_ || saveManifest(); }
+  /// Makes the document's text, which the file service then writes in the background. When the write
+  /// fails the user is alerted, and the changes stay in memory. Throws without a folder. A document that is
+  /// the same as the file that this last saved isn't written again.
+  void saveManifest();
+  /// Whether the file is up to date, once the writes under way are over, or after saving again if the last
+  /// save failed. Ask before every upload.
+  void ensureSaved(Lifetime lifetime, std::function<void(bool saved)> done);
   /// After every successful save.
   Signal<> saved;
 
@@ -98,8 +102,9 @@ class ManifestController {
   void discardTemplate();
   void discardCategory();
   void submitLink() { phase_ = EditingPhase::Specifications; }
-  /// Waits for the link's pictures, stores it in its slot and saves. `lifetime` is that of `done` alone.
-  std::optional<SubmitRefusal> submitIndex(Lifetime lifetime = {}, std::function<void(bool saved)> done = {});
+  /// Waits for the link's pictures, stores it in its slot and saves. `lifetime` is that of `done` alone,
+  /// which comes as soon as the save has been handed to the file service.
+  std::optional<SubmitRefusal> submitIndex(Lifetime lifetime = {}, Callback done = {});
   /// Steps back by one phase, and answers the new one.
   EditingPhase back();
   void setPhase(EditingPhase phase) { phase_ = phase; }
@@ -174,12 +179,19 @@ class ManifestController {
   void refresh();
   void pushLevel(int row, ListRecord record);
 
+  /// On the newest save's outcome.
+  void noteSave(const Path& file, std::shared_ptr<const Json> document, bool written);
+
   Path documentsDirectory_;
   EditingHost& host_;
+  FileService& files_;
   ImageCheckout checkout_;
 
   Manifest manifest_;
   std::optional<Path> file_;
+  /// The file of the open document, while it has one.
+  std::optional<DataTable> table_;
+  /// Whether the open document's newest save failed.
   bool saveFailed_ = false;
   /// What the last save wrote, and the file that it made.
   struct SavedCopy {
@@ -188,6 +200,8 @@ class ManifestController {
     std::shared_ptr<const Json> document;
   };
   std::optional<SavedCopy> saved_;
+  /// For the file service's completions.
+  Scope scope_;
 
   EditingPhase phase_ = EditingPhase::MainMenu;
   Level current_;

@@ -1,6 +1,7 @@
 // The parts of the engine that an app is handed when it starts.
 #pragma once
 
+#include "engine/background_files.h"
 #include "engine/http.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
@@ -13,12 +14,15 @@ struct Engine {
   Engine(Loop& loop, Platform& platform, Folders folders, Reach reach)
       : loop(loop),
         platform(platform),
+        files(loop),
         http(loop, reach),
         stage(loop, platform, std::move(folders)),
         scenes(stage) {}
 
   Loop& loop;
   Platform& platform;
+  /// Where the stored files are written.
+  BackgroundFiles files;
   Http http;
   Stage stage;
   SceneManager scenes;

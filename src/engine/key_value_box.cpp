@@ -18,7 +18,7 @@ std::optional<bool> KeyValueBox::get(const std::string& key) const {
 }
 
 bool KeyValueBox::save() const {
-  return table_.save(values_);
+  return table_.saveNow(values_);
 }
 
 }  // namespace zelvo

@@ -65,7 +65,8 @@ bool Harness::shoot(const Path& file) {
   RemoteControl remote(phone());
   Loop& loop = phone().loop();
   const auto isAwaiting = [&, deadline = RealClock::now() + patience] {
-    return (phone().engine().http.pendingCount() > 0 || remote.isLoadingPage()) &&
+    return (phone().engine().http.pendingCount() + phone().engine().files.pendingCount() > 0 ||
+            remote.isLoadingPage()) &&
            RealClock::now() < deadline;
   };
   const auto runFrame = [&] {

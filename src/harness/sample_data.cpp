@@ -79,7 +79,8 @@ void fillApp(Account& account, const Completion& done) {
   app.newNotification({today - 7 * day, 9 * hour, today, "Tickets for the concert are on sale."});
   app.newNotification({today, 17 * hour, today + day, "Rehearsal starts in an hour."});
   account.APPSLIST.setNumberOfLinks();
-  done(account.manifestController.saveManifest());
+  account.manifestController.saveManifest();
+  account.manifestController.ensureSaved(account, done);
 }
 
 void uploadIcon(Account& account, const Completion& done) {

@@ -17,9 +17,14 @@ class Apps : public ScriptedAccount {
   bool open(const AppId& id) {
     return await([&](auto done) { apps.appSelected(id, scope, done); });
   }
-  void describe(const std::string& text) {
+  /// Has the description saved, and answers at once, before it is written.
+  void beginToDescribe(const std::string& text) {
     document.getManifest().putAttribute(Manifest::Attribute::Description, text);
     loop.dispatch([&] { document.saveManifest(); });
+  }
+  void describe(const std::string& text) {
+    beginToDescribe(text);
+    ASSERT_TRUE(driver.waitUntil([&] { return engine.files.pendingCount() == 0; }));
   }
   /// The description in the document of an upload.
   static std::string uploadedIn(const ReceivedRequest& request) {
@@ -209,7 +214,7 @@ TEST_F(Apps, OverlappingUploadsLeaveTheBackendWithTheLatestDocument) {
   acceptUploads(stalled);
   int succeeded = 0;
   for (const char* text : {"first", "second", "third"}) {
-    describe(text);
+    beginToDescribe(text);
     apps.SetAppManifest(scope, [&](bool uploaded) { succeeded += uploaded; });
   }
   awaitRequests("/SetAppManifestZip", 1);
@@ -219,7 +224,8 @@ TEST_F(Apps, OverlappingUploadsLeaveTheBackendWithTheLatestDocument) {
 
   const auto sent = requestsTo("/SetAppManifestZip");
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(uploadedIn(sent[0]), "first");
+  // Each waits for the saves asked for before it, which by then include the newest.
+  EXPECT_EQ(uploadedIn(sent[0]), "third");
   EXPECT_EQ(uploadedIn(sent[1]), "third");
 }
 
@@ -249,7 +255,10 @@ TEST_F(Apps, ADocumentThatCouldntBeSavedIsSavedBeforeItIsUploaded) {
   const auto old = readFile(file);
   removePath(file);
   makeFolder(file / "in the way");
-  describe("unsaved");
+  beginToDescribe("unsaved");
+  // The upload waits for the failing write, which it doesn't try again.
+  EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
+  EXPECT_THAT(errors, ElementsAre(101));
   EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
   EXPECT_THAT(errors, ElementsAre(101, 101));
 
@@ -409,6 +418,7 @@ TEST_F(Apps, TheStoredListKeepsWhatItDoesntKnow) {
   app.newNotification({4, 5, 6, "Two"});
   EXPECT_EQ(app.deleteNotification(1)->message, "One");
   loaded.save();
+  driver.settle();
 
   EXPECT_THAT(AppsList(account).getApp("a")->getNotificationsList(),
               ElementsAre(PushMessage{4, 5, 6, "Two"}));

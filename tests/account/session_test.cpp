@@ -34,7 +34,7 @@ TEST_F(AccountRecord, OnlyAWholeSignInIsStoredAndItIsScrambled) {
   driver.settle();
   EXPECT_EQ(UserData(account).getUserEmail(), std::nullopt);
 
-  ASSERT_TRUE(DataTable(file, DataTable::Form::Scrambled).save({{"UserGuid", "U"}}));
+  ASSERT_TRUE(DataTable(file, DataTable::Form::Scrambled).saveNow({{"UserGuid", "U"}}));
   EXPECT_EQ(UserData(account).getStatus(), AccountStatus::DeviceTokenMissing);
   EXPECT_FALSE(UserData(account).getCredentials());
 }
@@ -50,7 +50,7 @@ TEST_F(AccountRecord, HelpIsOfferedUnlessADocumentIsSavedFirst) {
   EXPECT_THAT(surroundings.openedUrls, ElementsAre(frame.settings.faqUrl()));
 
   account.userData.scheduleHelpReminder();
-  document.saveManifest();
+  ASSERT_TRUE(saveDocument());
   EXPECT_THAT(phone.platform().schedule().pending(), IsEmpty());
 }
 

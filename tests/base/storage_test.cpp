@@ -82,7 +82,7 @@ TEST(DataTable, AScrambledRecordKeepsEveryCharacterAndIsPrivate) {
   const ScratchFolder folder;
   const DataTable table(folder / "userdata.txt", DataTable::Form::Scrambled);
   const Json record = {{"email", "émile@例え.jp\x7f\n"}};
-  ASSERT_TRUE(table.save(record));
+  ASSERT_TRUE(table.saveNow(record));
   EXPECT_EQ(table.load(), record);
   EXPECT_EQ(readFile(table.file())->find("email"), std::string::npos);
   EXPECT_EQ(fs::status(table.file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -91,10 +91,10 @@ TEST(DataTable, AScrambledRecordKeepsEveryCharacterAndIsPrivate) {
 TEST(DataTable, AFailedSaveLeavesTheOldFileAndNothingElse) {
   const ScratchFolder folder;
   const DataTable table(folder / "record.txt");
-  ASSERT_TRUE(table.save({{"a", 1}}));
+  ASSERT_TRUE(table.saveNow({{"a", 1}}));
   {
     const FileSizeLimit fullDisk(100);
-    EXPECT_FALSE(table.save({{"a", std::string(1000, 'x')}}));
+    EXPECT_FALSE(table.saveNow({{"a", std::string(1000, 'x')}}));
   }
   EXPECT_EQ(table.load(), Json({{"a", 1}}));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
@@ -104,17 +104,17 @@ TEST(DataTable, ASaveThatChangesNothingLeavesTheFile) {
   const ScratchFolder folder;
   for (const auto form : {DataTable::Form::Plain, DataTable::Form::Scrambled}) {
     const DataTable table(folder / "record.txt", form);
-    ASSERT_TRUE(table.save({{"a", 1}}));
+    ASSERT_TRUE(table.saveNow({{"a", 1}}));
     const auto written = stampOf(table.file());
-    ASSERT_TRUE(table.save({{"a", 1}}));
+    ASSERT_TRUE(table.saveNow({{"a", 1}}));
     EXPECT_EQ(stampOf(table.file()), written);
-    ASSERT_TRUE(table.save({{"a", 2}}));
+    ASSERT_TRUE(table.saveNow({{"a", 2}}));
     EXPECT_NE(stampOf(table.file()), written);
     EXPECT_EQ(table.load(), Json({{"a", 2}}));
   }
   // Written again for the sake of its access alone.
   fs::permissions(folder / "record.txt", fs::perms::others_read, fs::perm_options::add);
-  ASSERT_TRUE(DataTable(folder / "record.txt", DataTable::Form::Scrambled).save({{"a", 2}}));
+  ASSERT_TRUE(DataTable(folder / "record.txt", DataTable::Form::Scrambled).saveNow({{"a", 2}}));
   EXPECT_EQ(fs::status(folder / "record.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -124,7 +124,7 @@ TEST(DataTable, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
   for (const char* damaged : {"{\"a\": ", "second"}) {
     ASSERT_TRUE(writeFile(table.file(), damaged));
     EXPECT_FALSE(table.load());
-    ASSERT_TRUE(table.save(Json::array()));
+    ASSERT_TRUE(table.saveNow(Json::array()));
   }
   EXPECT_EQ(readFile(folder / "record.txt.damaged-1"), "{\"a\": ");
   EXPECT_EQ(readFile(folder / "record.txt.damaged-2"), "second");

@@ -129,6 +129,8 @@ TEST_F(Desktop, TheShareSheetCopiesWhatWouldBeSent) {
 TEST_F(Desktop, LocalNotificationsSurviveARestartAndShowABanner) {
   platform.scheduleNotification(30min, {.text = "Need help?", .custom = {{"key", "need_help"}}});
   platform.cancelNotification(platform.scheduleNotification(1min, {.text = "Cancelled"}));
+  // As when the app ends before it starts again.
+  driver.settle();
 
   Phone restarted({.dataFolder = dataFolder.path(),
                    .device = platform.info(),

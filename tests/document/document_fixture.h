@@ -57,6 +57,14 @@ class DocumentFixture : public testing::Test {
 
   Manifest& manifest() { return controller.getManifest(); }
 
+  /// Saves, and answers whether the file is then up to date.
+  bool save() {
+    controller.saveManifest();
+    std::optional<bool> saved;
+    controller.ensureSaved(screen, [&](bool written) { saved = written; });
+    return saved.value();
+  }
+
   ScratchFolder scratch;
   Folders folders = Folders::inside(scratch.path());
   Path file = folders.documents / "App-1/manifest.json";

@@ -135,7 +135,7 @@ TEST_F(Editing, ANewDocumentCantOverwriteThePreviousApp) {
   controller.start();
   EXPECT_THROW(controller.saveManifest(), std::logic_error);
   controller.setFolderPath("App-2");
-  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_TRUE(save());
   EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);
 }
 
@@ -143,19 +143,19 @@ TEST_F(Editing, OnlyAChangedDocumentOrAReplacedFileIsWrittenAgain) {
   fillSlot(1, "Feed_RSS");
   const auto written = stampOf(file);
   ASSERT_TRUE(written);
-  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_TRUE(save());
   EXPECT_EQ(stampOf(file), written);
 
   manifest().putAttribute(Manifest::Attribute::HexColorSchema, "#102030");
-  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_TRUE(save());
   EXPECT_NE(stampOf(file), written);
   EXPECT_EQ(Manifest::load(file)->getAttribute(Manifest::Attribute::HexColorSchema).asText(), "#102030");
 
   ASSERT_TRUE(writeFile(file, "{\"damaged\""));
-  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_TRUE(save());
   EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);
   removePath(file);
-  EXPECT_TRUE(controller.saveManifest());
+  EXPECT_TRUE(save());
   EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);
 }
 
@@ -164,11 +164,13 @@ TEST_F(Editing, AFailedSaveIsReportedAndTheEditKept) {
   controller.saved.connect(screen, [&] { ++saves; });
   ASSERT_TRUE(makeFolder(file / "in the way"));
   openSlot(1, "Feed_RSS");
-  std::optional<bool> saved;
-  controller.submitIndex(screen, [&](bool result) { saved = result; });
-  EXPECT_EQ(saved, false);
+  bool submitted = false;
+  controller.submitIndex(screen, [&] { submitted = true; });
+  EXPECT_TRUE(submitted);
   EXPECT_EQ(host.saveErrors, 1);
-  EXPECT_FALSE(controller.ensureSaved());
+  std::optional<bool> saved;
+  controller.ensureSaved(screen, [&](bool result) { saved = result; });
+  EXPECT_EQ(saved, false);
   EXPECT_EQ(saves, 0);
 
   controller.start("App-1");

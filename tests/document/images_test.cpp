@@ -101,7 +101,7 @@ TEST_F(Pictures, AreDownloadedOnlyWhenTheyAreMissing) {
 }
 
 TEST_F(Pictures, AStoredFileNameReachesNothingButAPicture) {
-  ASSERT_TRUE(controller.saveManifest());
+  ASSERT_TRUE(save());
   for (const char* name : {"manifest.json", "../App-1/manifest.json", ""}) {
     const auto picture =
         ImageData::read({{"_class", "Image"}, {"source", {{"url", "u"}, {"filename", name}}}});
@@ -150,7 +150,7 @@ TEST_F(Pictures, DoneWaitsUnderTheGearForEveryUpload) {
     controller.getTemplateData<ImageTemplate>()->addImage(backend, backend.newPicture(name));
   }
   controller.submitRow();
-  controller.submitIndex(screen, [](bool) { FAIL() << "the screen has gone"; });
+  controller.submitIndex(screen, [] { FAIL() << "the screen has gone"; });
   screen.end();
   EXPECT_EQ(host.gear, "0/3");
 

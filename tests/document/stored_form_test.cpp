@@ -11,7 +11,7 @@ using Attribute = Manifest::Attribute;
 class StoredForm : public DocumentFixture {
  protected:
   bool open(const std::string& text) { return writeFile(file, text) && controller.start("App-1"); }
-  Json savedJson() { return controller.saveManifest() ? *parseJson(*readFile(file)) : Json(); }
+  Json savedJson() { return save() ? *parseJson(*readFile(file)) : Json(); }
 };
 
 /// Gathers the templates at and below `link`, and answers the deepest level.

@@ -14,6 +14,7 @@
 #include "base/zip.h"
 #include "desktop/launch/installation.h"
 #include "document/manifest.h"
+#include "engine/background_files.h"
 #include "faults/stored_files.h"
 #include "support/wire_client.h"
 
@@ -88,7 +89,7 @@ struct Store {
 
 std::vector<Store> storesIn(const Folders& folders) {
   const auto table = [](const DataTable& file) {
-    return Store{[file](const Json& record) { return file.save(record); }, [file] { return file.load(); }};
+    return Store{[file](const Json& record) { return file.saveNow(record); }, [file] { return file.load(); }};
   };
   const Path document = folders.documents / "App-1" / Manifest::fileName;
   const Path crop = folders.temporary / "crop.jpg", picture = folders.documents / "App-1/picture.jpg";
@@ -128,6 +129,42 @@ TEST_F(KilledSaves, LeaveThePhonesFilesOldOrNewAndNoDraftsAfterTheNextStart) {
   Installation installation({.dataFolder = data.path(), .user = DesktopPlatform::User::Script});
   ASSERT_EQ(installation.open(), std::nullopt);
   EXPECT_EQ(draftsIn(data.path()), std::vector<Path>());
+}
+
+TEST_F(KilledSaves, LeaveEveryFileThatTheBackgroundWriterWasGivenWholeAndNoOlderThanItsLastSync) {
+  const Folders folders = Folders::inside(data.path());
+  const std::vector<std::pair<Path, DataTable::Form>> files = {
+      {folders.documents / "appslist.txt", DataTable::Form::Plain},
+      {folders.documents / "userdata.txt", DataTable::Form::Scrambled},
+      {folders.documents / "App-1" / Manifest::fileName, DataTable::Form::Plain}};
+  const int kinds = static_cast<int>(files.size());
+  // Each version goes to the file of its remainder. The child hands a round of them to the writer, which
+  // drops those that newer ones overtake, and reports the last version of each round that it has synced.
+  int synced = -1;
+  for (int round = 0; round < saveCount / kinds;) {
+    synced = runAndKill([&](const auto& report) {
+      Loop loop(Loop::Clock::Virtual);
+      BackgroundFiles writer(loop);
+      std::vector<DataTable> tables;
+      for (const auto& [file, form] : files) tables.emplace_back(file, form, writer);
+      for (int version = synced + 1;; ++version) {
+        tables[version % kinds].save(recordOf(version));
+        if (version % kinds != kinds - 1) continue;
+        writer.finish();
+        report(version);
+      }
+    });
+    round = (synced + 1) / kinds;
+    for (int kind = 0; kind < kinds; ++kind) {
+      const auto found = versionOf(DataTable(files[kind].first, files[kind].second).load());
+      ASSERT_TRUE(found) << files[kind].first << " isn't whole";
+      const int lastSynced = synced - (kinds - 1) + kind;
+      EXPECT_EQ(*found % kinds, kind);
+      EXPECT_TRUE(*found == lastSynced || *found == lastSynced + kinds) << "version " << *found;
+    }
+    if (HasFailure()) return;
+  }
+  fmt::print("{} kills in {} background saves\n", kills, synced);
 }
 
 TEST_F(KilledSaves, LeaveTheBackendWithEveryDocumentThatItHasAcknowledged) {

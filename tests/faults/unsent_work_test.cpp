@@ -71,7 +71,7 @@ TEST_F(UnsentWork, OutlivesANewerDocumentOnTheBackend) {
 
 TEST_F(UnsentWork, ASaveThatChangesNothingIsNone) {
   editOnAnotherPhone();
-  ASSERT_TRUE(document.saveManifest());
+  ASSERT_TRUE(saveDocument());
   synchronise();
   EXPECT_EQ(savedLinks(), 2);
 }

@@ -49,7 +49,7 @@ class EditorRig : public AppRig {
 
   /// Saves the open document and builds its home screen afresh.
   void showHomeScreen() {
-    ASSERT_TRUE(document().saveManifest());
+    ASSERT_TRUE(saveDocument());
     frame().loop.dispatch([this] {
       frame().scenes.goTo(sceneNames::builder, BuilderParams{.entry = BuilderEntry::BackFromTemplate});
     });

@@ -32,7 +32,7 @@ class HomeScreenJourney : public AppRig {
       link.setValue(entry.makeContent());
       document().getManifest().setLink(link, slot);
     }
-    ASSERT_TRUE(document().saveManifest());
+    ASSERT_TRUE(saveDocument());
     run("restart\ntap #app_1");
   }
 

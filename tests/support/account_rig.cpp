@@ -50,11 +50,18 @@ App& AccountRig::createApp(const std::string& name, int links) {
             apps.registerOrUpdateApp({name, "bu", "en"}, scope, done);
           }),
           "register an app");
-  require(document.saveManifest(), "save a document");
+  require(saveDocument(), "save a document");
   for (int slot = 1; slot <= links; ++slot) addLink(slot, fmt::format("Page {}", slot));
   apps.setNumberOfLinks();
   require(await([&](auto done) { apps.SetAppManifest(scope, done); }), "upload a document");
   return *apps.getApp();
+}
+
+bool AccountRig::saveDocument() {
+  return await([&](auto done) {
+    document.saveManifest();
+    document.ensureSaved(scope, done);
+  });
 }
 
 void AccountRig::addLink(int slot, const std::string& label) {
@@ -64,7 +71,11 @@ void AccountRig::addLink(int slot, const std::string& label) {
   document.templateSelected(feed.id);
   document.getTemplateData<TemplateData>()->putAttribute(FieldKey::Url, "https://example.com/feed");
   document.getLink()->setLabel(label);
-  require(await([&](auto done) { document.submitIndex(scope, done); }), "submit a link");
+  require(await([&](auto done) {
+            document.submitIndex();
+            document.ensureSaved(scope, done);
+          }),
+          "submit a link");
 }
 
 void AccountRig::publish() {

@@ -49,6 +49,8 @@ class AccountRig : protected RigBackend, public FrameRig {
   /// Registers an app, and first a user if need be. It is left selected, with a saved and uploaded document
   /// that has its general information and a feed in each of its first `links` slots.
   App& createApp(const std::string& name = "Bakery", int links = 1);
+  /// Saves the open document, and answers once the file has been written.
+  bool saveDocument();
   /// Puts a feed of that label into a slot of the open document, and saves.
   void addLink(int slot, const std::string& label);
   /// Publishes the selected app.

@@ -1,7 +1,9 @@
 #include "support/app_rig.h"
 
 #include "account/account.h"
+#include "document/manifest_controller.h"
 #include "engine/bitmap.h"
+#include "frame/frame.h"
 #include "support/offscreen.h"
 #include "support/wire_client.h"
 
@@ -39,6 +41,15 @@ AppsList& AppRig::apps() {
 
 ManifestController& AppRig::document() {
   return account().manifestController;
+}
+
+bool AppRig::saveDocument() {
+  const auto saved = std::make_shared<std::optional<bool>>();
+  frame().loop.dispatch([&] {
+    document().saveManifest();
+    document().ensureSaved(account(), [saved](bool written) { *saved = written; });
+  });
+  return driver().waitUntil([&] { return saved->has_value(); }) && **saved;
 }
 
 }  // namespace zelvo

@@ -37,6 +37,8 @@ class AppRig : public testing::Test {
   Account& account();
   AppsList& apps();
   ManifestController& document();
+  /// Saves the open document, and answers once the file has been written.
+  bool saveDocument();
   Surroundings& surroundings() { return runner.phone().platform().surroundings(); }
 
   ScriptRunner runner;

@@ -24,7 +24,7 @@ FrameMeter::FrameMeter(SampleApp& app, Yardstick& yardstick, const Effort& effor
 
 double FrameMeter::frame(const Callback& touches) {
   // The backend works in real time, so the app's clock mustn't run away from it.
-  if (phone_.engine().http.pendingCount() > 0) std::this_thread::sleep_for(Loop::frameInterval);
+  if (isWaiting()) std::this_thread::sleep_for(Loop::frameInterval);
   const long paintsBefore = phone_.renderer().paintCount();
   const double time = timeOf([&] {
     callIfSet(touches);
@@ -36,6 +36,10 @@ double FrameMeter::frame(const Callback& touches) {
   return time;
 }
 
+bool FrameMeter::isWaiting() const {
+  return phone_.engine().http.pendingCount() + phone_.engine().files.pendingCount() > 0;
+}
+
 void FrameMeter::follow(Duration time, const std::function<void(double share)>& move) {
   const auto steps = std::max<Duration::rep>(time / effort_.frameInterval, 2);
   for (int step = 1; step <= steps; ++step) frame([&] { move(static_cast<double>(step) / steps); });
@@ -45,7 +49,7 @@ void FrameMeter::playOut() {
   const Loop& loop = phone_.loop();
   const Duration end = loop.now() + longestMotion;
   while (loop.now() < end &&
-         (loop.isMoving() || loop.hasTimerWithin(shortTimer) || phone_.engine().http.pendingCount() > 0)) {
+         (loop.isMoving() || loop.hasTimerWithin(shortTimer) || isWaiting())) {
     frame();
   }
   timeYardstick();

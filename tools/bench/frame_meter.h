@@ -40,6 +40,8 @@ class FrameMeter {
 
  private:
   double frame(const Callback& touches = {});
+  /// Whether a request or a write has yet to call back.
+  bool isWaiting() const;
   /// Has `move` follow a share from 0 to 1.
   void follow(Duration time, const std::function<void(double share)>& move);
   void playOut();

@@ -103,7 +103,11 @@ void SampleApp::fillHomeScreen() {
   for (int slot = 1; slot < slotCount; ++slot) {
     document.getManifest().setLink(linkTo(screens[slot - 1], slot), slot);
   }
-  if (!document.saveManifest()) throw DriverError("the document can't be saved");
+  document.saveManifest();
+  std::optional<bool> saved;
+  document.ensureSaved(account(), [&saved](bool written) { saved = written; });
+  driver().wait(0ms);
+  if (saved != true) throw DriverError("the document can't be saved");
   run("tap #home_back\ntap #back\ntap @screens_&_actions\nexpect \"Screen 1\"");
 }
 

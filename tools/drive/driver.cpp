@@ -141,7 +141,10 @@ void Driver::resume() {
 }
 
 bool Driver::isOutsideBusy() {
-  return phone_.engine().http.pendingCount() + (remote_.isLoadingPage() ? 1 : 0) > heldRequests_();
+  return phone_.engine().http.pendingCount() + phone_.engine().files.pendingCount() +
+             phone_.platform().schedule().pendingWrites() +
+             (remote_.isLoadingPage() ? 1 : 0) >
+         heldRequests_();
 }
 
 void Driver::awaitOutside(Duration& patience) {

@@ -55,10 +55,10 @@ void feedEditor(Workbench& bench) {
   auto& stack = addStack(bench, [&bench, &document](Kestrum_SceneManager& stack) {
     stack.getScene()->isSceneReady([&bench, &document] {
       document.submitLink();
-      document.submitIndex(bench, [&bench, &document](bool saved) {
-        bench.print(fmt::format("Link saved: {}", saved));
+      document.submitIndex(bench, [&bench, &document] {
         // The editor stays on the screen, and needs a link to edit.
         document.indexSelected(1);
+        document.ensureSaved(bench, [&bench](bool saved) { bench.print(fmt::format("Link saved: {}", saved)); });
       });
     });
   });

@@ -123,9 +123,10 @@ void MainTemplateController::submit(Point at) {
   if (manifestController_.getLevel() > 0) return listBack();
   // While pictures are still uploading, the back key would drop what the user has just confirmed.
   frame_.keyController.keyInAction(leaving_);
-  manifestController_.submitIndex(scope_, [this, at](bool saved) {
+  manifestController_.submitIndex(scope_, [this, at] {
     returnToWizard(at);
-    if (saved) services_.account.APPSLIST.SetAppManifest();
+    // It goes once the document is on disk, and not at all if it can't be saved.
+    services_.account.APPSLIST.SetAppManifest();
   });
 }
 
