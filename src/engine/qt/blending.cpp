@@ -34,37 +34,48 @@ std::int64_t toFixed(double value) {
   return std::llround(std::ldexp(value, fractionBits));
 }
 
+/// Reads a picture between its pixels. Beyond the edges all is transparent, which smooths them.
+template <class Pixel>
 class Sampler {
  public:
   explicit Sampler(const QImage& image)
-      : pixels_(reinterpret_cast<const QRgb*>(image.constBits())),
-        width_(image.width()),
+      : pixels_(image.constBits()), stride_(image.bytesPerLine() / sizeof(Pixel)), width_(image.width()),
         height_(image.height()) {}
 
-  /// Between the four pixels around a position. Beyond the edges all is transparent, which smooths them.
-  QRgb operator()(std::int64_t u, std::int64_t v) const {
+  /// Between the four pixels around a position.
+  Pixel operator()(std::int64_t u, std::int64_t v) const {
     const std::int64_t x = u >> fractionBits;
     const std::int64_t y = v >> fractionBits;
-    QRgb a, b, c, d;
+    Pixel a, b, c, d;
     if (x >= 0 && y >= 0 && x < width_ - 1 && y < height_ - 1) [[likely]] {
-      const QRgb* above = pixels_ + y * width_ + x;
-      a = above[0], b = above[1], c = above[width_], d = above[width_ + 1];
+      const Pixel* above = row(y) + x;
+      const Pixel* below = row(y + 1) + x;
+      a = above[0], b = above[1], c = below[0], d = below[1];
     } else {
       a = checked(x, y), b = checked(x + 1, y), c = checked(x, y + 1), d = checked(x + 1, y + 1);
     }
     // Flat art is nearly all plain areas.
     if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return a;
     const unsigned across = u >> (fractionBits - 8) & 0xFF;
-    return narrow(mix(mix(widen(a), widen(b), across), mix(widen(c), widen(d), across),
-                      v >> (fractionBits - 8) & 0xFF));
+    const unsigned down = v >> (fractionBits - 8) & 0xFF;
+    if constexpr (sizeof(Pixel) == 1) {
+      const unsigned upper = a * (whole - across) + b * across;
+      const unsigned lower = c * (whole - across) + d * across;
+      return static_cast<Pixel>((upper * (whole - down) + lower * down) >> 16);
+    } else {
+      return narrow(mix(mix(widen(a), widen(b), across), mix(widen(c), widen(d), across), down));
+    }
   }
 
  private:
-  QRgb checked(std::int64_t x, std::int64_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_ ? pixels_[y * width_ + x] : 0;
+  const Pixel* row(std::int64_t y) const { return reinterpret_cast<const Pixel*>(pixels_) + y * stride_; }
+
+  Pixel checked(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ ? row(y)[x] : 0;
   }
 
-  const QRgb* pixels_;
+  const uchar* pixels_;
+  std::int64_t stride_;
   std::int64_t width_;
   std::int64_t height_;
 };
@@ -182,16 +193,19 @@ void blendDisc(QImage& target, const QRect& clip, Point center, double radius, Q
   }
 }
 
-void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
-                 const Transform& toTarget, double opacity) {
+namespace {
+
+/// Blends `put(sample(u, v))` into each pixel of the area that may show some of `ink`.
+template <class Pixel, class Put>
+void blendTurnedWith(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
+                     const Transform& toTarget, Put put) {
   if (ink.isEmpty()) return;
   const auto toSource = toTarget.inverted();
   if (!toSource) return;
   const QRect area =
       snapToPixels(toTarget.map(Rect(0, 0, source.width(), source.height())).grown(1)) & clip & target.rect();
   if (area.isEmpty()) return;
-  const Sampler sample(source);
-  const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
+  const Sampler<Pixel> sample(source);
   const std::int64_t uStep = toFixed(toSource->xx);
   const std::int64_t vStep = toFixed(toSource->yx);
   // A position has colour only where one of the four pixels around it has. Art with wide clear margins,
@@ -211,12 +225,28 @@ void blendTurned(QImage& target, const QRect& clip, const QImage& source, const 
     std::int64_t v = vStart + first * vStep;
     auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
     for (int x = first; x <= last; ++x, u += uStep, v += vStep) {
-      QRgb pixel = sample(u, v);
-      if (pixel == 0) continue;
-      if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
-      row[x] = over(pixel, row[x]);
+      if (const Pixel pixel = sample(u, v)) put(row[x], pixel);
     }
   }
+}
+
+}  // namespace
+
+void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
+                 const Transform& toTarget, double opacity) {
+  const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
+  blendTurnedWith<QRgb>(target, clip, source, ink, toTarget, [strength](QRgb& beneath, QRgb pixel) {
+    if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
+    beneath = over(pixel, beneath);
+  });
+}
+
+void blendTurned(QImage& target, const QRect& clip, const QImage& coverage, const QRect& ink,
+                 const Transform& toTarget, QColor color) {
+  const Wide source = widen(qPremultiply(color.rgba()));
+  blendTurnedWith<uchar>(target, clip, coverage, ink, toTarget, [source](QRgb& beneath, uchar covered) {
+    beneath = over(narrow(mix(0, source, covered + (covered >> 7))), beneath);
+  });
 }
 
 }  // namespace zelvo

@@ -1,6 +1,6 @@
 // The two kinds of blending that most frames are made of. QPainter can do both, but it shares each call out
 // among threads, which for a small area costs several times what the painting does. Every image here is
-// RGB32 or premultiplied ARGB32.
+// RGB32 or premultiplied ARGB32, or a coverage mask where one is asked for.
 #pragma once
 
 #include <QImage>
@@ -21,5 +21,9 @@ QRect inkOf(const QImage& image);
 /// box that holds every pixel of the source that isn't transparent, is sampled.
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
                  const Transform& toTarget, double opacity);
+/// The same for a picture of one colour, given as how far each pixel is covered (`Format_Alpha8`): a
+/// quarter of the bytes to read, and one channel to weigh.
+void blendTurned(QImage& target, const QRect& clip, const QImage& coverage, const QRect& ink,
+                 const Transform& toTarget, QColor color);
 
 }  // namespace zelvo

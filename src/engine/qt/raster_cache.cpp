@@ -1,6 +1,7 @@
 #include "engine/qt/raster_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/qt/blending.h"
@@ -19,6 +20,28 @@ void multiply(QImage& image, QRgb tint, int top = 0, int count = -1) {
     pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
                   qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
   }
+}
+
+/// What multiply() makes of a white pixel of this alpha.
+QRgb tinted(int alpha, QRgb tint) {
+  return qRgba(alpha * qRed(tint) / 255, alpha * qGreen(tint) / 255, alpha * qBlue(tint) / 255, alpha);
+}
+
+/// The alpha channel of a premultiplied image, if every pixel is the tint at its alpha.
+QImage coverageOf(const QImage& image, QRgb tint) {
+  std::array<QRgb, 256> shades;
+  for (int alpha = 0; alpha < 256; ++alpha) shades[alpha] = tinted(alpha, tint);
+  QImage coverage(image.size(), QImage::Format_Alpha8);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* alphas = coverage.scanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(pixels[x]);
+      if (pixels[x] != shades[alpha]) return {};
+      alphas[x] = static_cast<uchar>(alpha);
+    }
+  }
+  return coverage;
 }
 
 int bandCount(int rows) {
@@ -56,6 +79,19 @@ RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& ar
   return {entry.image, entry.ink};
 }
 
+QImage RasterCache::coverage(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint) {
+  const auto found = index_.find({artwork.get(), pixels.width(), pixels.height(), tint});
+  if (found == index_.end() || found->second->artwork.expired()) return {};
+  Entry& entry = *found->second;
+  // A drawing in bands is large and mostly upright, and an opaque one has nothing to weigh.
+  if (!entry.coverageChecked && entry.bandsDone.empty() && !artwork->isOpaque()) {
+    entry.coverage = coverageOf(entry.image, tint);
+    bytes_ += entry.coverage.sizeInBytes();
+  }
+  entry.coverageChecked = true;
+  return entry.coverage;
+}
+
 void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom) {
   if (entry.bandsDone.empty()) return;
   const int height = entry.image.height();
@@ -80,7 +116,7 @@ void RasterCache::makeRoom(std::size_t bytes) {
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {
-  bytes_ -= entry->image.sizeInBytes();
+  bytes_ -= entry->image.sizeInBytes() + entry->coverage.sizeInBytes();
   index_.erase(entry->key);
   return entries_.erase(entry);
 }
