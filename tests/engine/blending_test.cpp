@@ -1,3 +1,5 @@
+#include "engine/qt/blending.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/raster_cache.h"
 
@@ -33,7 +34,8 @@ QImage onePicture(QRgb tint) {
     auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
       const int alpha = qAlpha(pixels[x]);
-      pixels[x] = qRgba(alpha * qRed(tint) / 255, alpha * qGreen(tint) / 255, alpha * qBlue(tint) / 255, alpha);
+      pixels[x] =
+          qRgba(alpha * qRed(tint) / 255, alpha * qGreen(tint) / 255, alpha * qBlue(tint) / 255, alpha);
     }
   }
   return picture;
@@ -61,8 +63,8 @@ int largestDifference(const QImage& a, const QImage& b) {
   return largest;
 }
 
-/// A turned picture of one colour is blended from its coverage alone. It must look as it does blended from its
-/// pixels, and as QPainter draws it.
+/// A turned picture of one colour is blended from its coverage alone. It must look as it does blended from
+/// its pixels, and as QPainter draws it.
 TEST(Blending, APictureOfOneColourTurnsAsItsPixelsDo) {
   struct Case {
     double degrees;
@@ -78,7 +80,8 @@ TEST(Blending, APictureOfOneColourTurnsAsItsPixelsDo) {
 
   for (const Case& each : cases) {
     const Transform toTarget = Transform::translation({80, 80}) * Transform::rotation(each.degrees) *
-                               Transform::scaling(each.scale, each.scale) * Transform::translation({-45, -35});
+                               Transform::scaling(each.scale, each.scale) *
+                               Transform::translation({-45, -35});
     QImage fromPixels = background();
     blendTurned(fromPixels, fromPixels.rect(), pixels, inked, toTarget, each.opacity);
     QImage fromCoverage = background();

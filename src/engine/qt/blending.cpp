@@ -39,7 +39,9 @@ template <class Pixel>
 class Sampler {
  public:
   explicit Sampler(const QImage& image)
-      : pixels_(image.constBits()), stride_(image.bytesPerLine() / sizeof(Pixel)), width_(image.width()),
+      : pixels_(image.constBits()),
+        stride_(image.bytesPerLine() / sizeof(Pixel)),
+        width_(image.width()),
         height_(image.height()) {}
 
   /// Between the four pixels around a position.
