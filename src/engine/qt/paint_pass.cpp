@@ -133,13 +133,15 @@ bool PaintPass::makeRaster(const Group& group) {
   const int top = static_cast<int>(std::floor(area.y));
   const QSize size(static_cast<int>(std::ceil(area.right())) - left,
                    static_cast<int>(std::ceil(area.bottom())) - top);
-  if (size.isEmpty() || double(size.width()) * size.height() > mostGroupRasterPixels_) return false;
+  if (size.isEmpty() || static_cast<double>(size.width()) * size.height() > mostGroupRasterPixels_)
+    return false;
 
   QImage image = transparentImage(size);
   {
     QPainter painter(&image);
     const Transform toRaster =
-        Transform::translation({-double(left), -double(top)}) * Transform::scaling(density_, density_);
+        Transform::translation({-static_cast<double>(left), -static_cast<double>(top)}) *
+        Transform::scaling(density_, density_);
     PaintPass(rasters_, density_).paintContent(group, {&painter, image.rect(), toRaster});
   }
   // Without an alpha channel it is copied to the screen rather than blended.
