@@ -245,9 +245,10 @@ void blendTurned(QImage& target, const QRect& clip, const QImage& source, const 
 
 void blendTurned(QImage& target, const QRect& clip, const QImage& coverage, const QRect& ink,
                  const Transform& toTarget, QColor color) {
-  const Wide source = widen(qPremultiply(color.rgba()));
-  blendTurnedWith<uchar>(target, clip, coverage, ink, toTarget, [source](QRgb& beneath, uchar covered) {
-    beneath = over(narrow(mix(0, source, covered + (covered >> 7))), beneath);
+  const QRgb solid = qPremultiply(color.rgba());
+  const Wide source = widen(solid);
+  blendTurnedWith<uchar>(target, clip, coverage, ink, toTarget, [=](QRgb& beneath, uchar covered) {
+    beneath = over(covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7))), beneath);
   });
 }
 
