@@ -73,7 +73,7 @@ TEST(Blending, APictureOfOneColourTurnsAsItsPixelsDo) {
   };
   const Case cases[] = {{2, 1, 1}, {-33, 1, 1}, {90, 1, 0.5}, {135, 1.3, 1}, {201, 0.8, 0.25}, {301, 1, 1}};
   const QImage pixels = onePicture(ink);
-  const QImage coverage = pixels.convertToFormat(QImage::Format_Alpha8);
+  const Coverage coverage = Coverage::of(pixels.convertToFormat(QImage::Format_Alpha8));
   const QRect inked = inkOf(pixels);
   ASSERT_FALSE(inked.isEmpty());
   ASSERT_LT(inked.width(), pixels.width());
@@ -115,12 +115,12 @@ TEST(Blending, OnlyARasterOfOneColourHasACoverage) {
 
   for (const QRgb tint : {qRgb(255, 255, 255), ink}) {
     const RasterCache::Raster raster = rasters.raster(plain, white.size(), tint);
-    const QImage coverage = rasters.coverage(plain, white.size(), tint);
-    ASSERT_EQ(coverage.format(), QImage::Format_Alpha8);
-    EXPECT_EQ(coverage, raster.image.convertToFormat(QImage::Format_Alpha8));
+    const Coverage* coverage = rasters.coverage(plain, white.size(), tint);
+    ASSERT_TRUE(coverage);
+    EXPECT_EQ(coverage->alpha, raster.image.convertToFormat(QImage::Format_Alpha8));
 
     rasters.raster(mixed, white.size(), tint);
-    EXPECT_TRUE(rasters.coverage(mixed, white.size(), tint).isNull());
+    EXPECT_FALSE(rasters.coverage(mixed, white.size(), tint));
   }
 }
 

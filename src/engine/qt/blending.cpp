@@ -38,8 +38,9 @@ std::int64_t toFixed(double value) {
 template <class Pixel>
 class Sampler {
  public:
-  explicit Sampler(const QImage& image)
+  explicit Sampler(const QImage& image, const QImage* flats = nullptr)
       : pixels_(image.constBits()),
+        flats_(flats ? flats->constBits() : nullptr),
         stride_(image.bytesPerLine() / sizeof(Pixel)),
         width_(image.width()),
         height_(image.height()) {}
@@ -50,6 +51,9 @@ class Sampler {
     const std::int64_t y = v >> fractionBits;
     Pixel a, b, c, d;
     if (x >= 0 && y >= 0 && x < width_ - 1 && y < height_ - 1) [[likely]] {
+      if constexpr (sizeof(Pixel) == 1) {
+        if (const uchar flat = flats_[y * stride_ + x]; flat != Coverage::mixed) return flat;
+      }
       const Pixel* above = row(y) + x;
       const Pixel* below = row(y + 1) + x;
       a = above[0], b = above[1], c = below[0], d = below[1];
@@ -77,6 +81,8 @@ class Sampler {
   }
 
   const uchar* pixels_;
+  /// Only of a coverage; laid out as its pixels.
+  const uchar* flats_;
   std::int64_t stride_;
   std::int64_t width_;
   std::int64_t height_;
@@ -199,15 +205,14 @@ namespace {
 
 /// Blends `put(sample(u, v))` into each pixel of the area that may show some of `ink`.
 template <class Pixel, class Put>
-void blendTurnedWith(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
-                     const Transform& toTarget, Put put) {
+void blendTurnedWith(QImage& target, const QRect& clip, const Sampler<Pixel>& sample, const QImage& source,
+                     const QRect& ink, const Transform& toTarget, Put put) {
   if (ink.isEmpty()) return;
   const auto toSource = toTarget.inverted();
   if (!toSource) return;
   const QRect area =
       snapToPixels(toTarget.map(Rect(0, 0, source.width(), source.height())).grown(1)) & clip & target.rect();
   if (area.isEmpty()) return;
-  const Sampler<Pixel> sample(source);
   const std::int64_t uStep = toFixed(toSource->xx);
   const std::int64_t vStep = toFixed(toSource->yx);
   // A position has colour only where one of the four pixels around it has. Art with wide clear margins,
@@ -237,17 +242,34 @@ void blendTurnedWith(QImage& target, const QRect& clip, const QImage& source, co
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
                  const Transform& toTarget, double opacity) {
   const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
-  blendTurnedWith<QRgb>(target, clip, source, ink, toTarget, [strength](QRgb& beneath, QRgb pixel) {
+  const Sampler<QRgb> sample(source);
+  blendTurnedWith(target, clip, sample, source, ink, toTarget, [strength](QRgb& beneath, QRgb pixel) {
     if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
     beneath = over(pixel, beneath);
   });
 }
 
-void blendTurned(QImage& target, const QRect& clip, const QImage& coverage, const QRect& ink,
+Coverage Coverage::of(QImage alpha) {
+  QImage flats(alpha.size(), QImage::Format_Alpha8);
+  flats.fill(mixed);
+  for (int y = 0; y + 1 < alpha.height(); ++y) {
+    const uchar* above = alpha.constScanLine(y);
+    const uchar* below = alpha.constScanLine(y + 1);
+    uchar* flat = flats.scanLine(y);
+    for (int x = 0; x + 1 < alpha.width(); ++x) {
+      const uchar a = above[x];
+      flat[x] = a != mixed && a == above[x + 1] && a == below[x] && a == below[x + 1] ? a : mixed;
+    }
+  }
+  return {std::move(alpha), std::move(flats)};
+}
+
+void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, const QRect& ink,
                  const Transform& toTarget, QColor color) {
   const QRgb solid = qPremultiply(color.rgba());
   const Wide source = widen(solid);
-  blendTurnedWith<uchar>(target, clip, coverage, ink, toTarget, [=](QRgb& beneath, uchar covered) {
+  const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
+  blendTurnedWith(target, clip, sample, coverage.alpha, ink, toTarget, [=](QRgb& beneath, uchar covered) {
     beneath = over(covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7))), beneath);
   });
 }

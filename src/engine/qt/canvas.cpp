@@ -128,9 +128,8 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
                                 Transform::scaling(rect.width / image.width(), rect.height / image.height());
     prepare({}, 1);
     const double opacity = opacity_ * tint.alpha;
-    if (const QImage coverage = asItIs ? QImage() : rasters_.coverage(artwork, pixels, color);
-        !coverage.isNull()) {
-      return blendTurned(target(), clip(), coverage, ink, toPixels_ * fromImage,
+    if (const Coverage* coverage = asItIs ? nullptr : rasters_.coverage(artwork, pixels, color)) {
+      return blendTurned(target(), clip(), *coverage, ink, toPixels_ * fromImage,
                          toQt(tint.withAlpha(opacity)));
     }
     blendTurned(target(), clip(), image, asItIs ? inkOf(image) : ink, toPixels_ * fromImage, opacity);

@@ -28,7 +28,7 @@ QRgb tinted(int alpha, QRgb tint) {
 }
 
 /// The alpha channel of a premultiplied image, if every pixel is the tint at its alpha.
-QImage coverageOf(const QImage& image, QRgb tint) {
+std::optional<Coverage> coverageOf(const QImage& image, QRgb tint) {
   std::array<QRgb, 256> shades;
   for (int alpha = 0; alpha < 256; ++alpha) shades[alpha] = tinted(alpha, tint);
   QImage coverage(image.size(), QImage::Format_Alpha8);
@@ -37,11 +37,11 @@ QImage coverageOf(const QImage& image, QRgb tint) {
     uchar* alphas = coverage.scanLine(y);
     for (int x = 0; x < image.width(); ++x) {
       const int alpha = qAlpha(pixels[x]);
-      if (pixels[x] != shades[alpha]) return {};
+      if (pixels[x] != shades[alpha]) return std::nullopt;
       alphas[x] = static_cast<uchar>(alpha);
     }
   }
-  return coverage;
+  return Coverage::of(std::move(coverage));
 }
 
 int bandCount(int rows) {
@@ -79,17 +79,18 @@ RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& ar
   return {entry.image, entry.ink};
 }
 
-QImage RasterCache::coverage(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint) {
+const Coverage* RasterCache::coverage(const std::shared_ptr<const Artwork>& artwork, QSize pixels,
+                                      QRgb tint) {
   const auto found = index_.find({artwork.get(), pixels.width(), pixels.height(), tint});
-  if (found == index_.end() || found->second->artwork.expired()) return {};
+  if (found == index_.end() || found->second->artwork.expired()) return nullptr;
   Entry& entry = *found->second;
   // A drawing in bands is large and mostly upright, and an opaque one has nothing to weigh.
   if (!entry.coverageChecked && entry.bandsDone.empty() && !artwork->isOpaque()) {
     entry.coverage = coverageOf(entry.image, tint);
-    bytes_ += entry.coverage.sizeInBytes();
+    if (entry.coverage) bytes_ += entry.coverage->sizeInBytes();
   }
   entry.coverageChecked = true;
-  return entry.coverage;
+  return entry.coverage ? &*entry.coverage : nullptr;
 }
 
 void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom) {
@@ -116,7 +117,7 @@ void RasterCache::makeRoom(std::size_t bytes) {
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {
-  bytes_ -= entry->image.sizeInBytes() + entry->coverage.sizeInBytes();
+  bytes_ -= entry->image.sizeInBytes() + (entry->coverage ? entry->coverage->sizeInBytes() : 0);
   index_.erase(entry->key);
   return entries_.erase(entry);
 }
