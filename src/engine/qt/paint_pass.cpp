@@ -19,6 +19,8 @@ constexpr double pixelSlack = 2;
 constexpr int maskCell = 128;
 /// A group larger than this many screens isn't rasterised: it is mostly out of sight.
 constexpr double mostGroupRasterScreens = 2;
+/// Nor is one of which less than this share is on the screen, which paints far less than all of it.
+constexpr double leastShownShare = 0.5;
 
 bool holds(const Group& group, const Node& node) {
   for (const Node* above = &node; above; above = above->parent()) {
@@ -128,7 +130,10 @@ bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
 }
 
 bool PaintPass::makeRaster(const Group& group) {
-  const Rect area = Transform::scaling(density_, density_).map(group.localBounds());
+  const Rect bounds = group.localBounds();
+  const Rect& shown = group.shownBounds_;
+  if (shown.width * shown.height < leastShownShare * bounds.width * bounds.height) return false;
+  const Rect area = Transform::scaling(density_, density_).map(bounds);
   const int left = static_cast<int>(std::floor(area.x));
   const int top = static_cast<int>(std::floor(area.y));
   const QSize size(static_cast<int>(std::ceil(area.right())) - left,
