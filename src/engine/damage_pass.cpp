@@ -27,13 +27,17 @@ Coverage coverageOf(const Artwork& mask, const Rect& box, const Rect& cell) {
 
 std::vector<Rect> DamagePass::run(Node& root, const Rect& screen) {
   DamagePass pass;
-  pass.visit(root, {}, screen, false);
+  pass.visit(root, {}, {}, screen, false);
   return std::move(pass.damage_);
 }
 
-void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool parentChanged) {
+bool DamagePass::visit(Node& node, const Transform& parent, const Transform& parentShown, Rect clip,
+                       bool parentChanged) {
   const Rect before = std::exchange(node.shownBounds_, {});
-  if (!node.visible_ || node.alpha_ == 0) return add(before);
+  if (!node.visible_ || node.alpha_ == 0) {
+    add(before);
+    return !before.isEmpty();
+  }
 
   // A group that is anchored as a block moves when a child changes its extent, with no flag raised on it.
   const Transform transform = parent * node.transform();
@@ -43,6 +47,8 @@ void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool pare
   const double shownMaskScale = std::exchange(node.shownMaskScale_, node.mask_ ? node.mask_->scale : 1);
   const bool maskRescaled = node.mask_ && shownMaskScale != node.mask_->scale;
   bool changed = restyled || moved || parentChanged || maskRescaled;
+  // Unless its place in its parent has changed, it is where the parent's old place and its own put it.
+  const bool changedWithin = restyled || maskRescaled || shownTransform != parentShown * node.transform();
 
   if (node.clip_) clip = clip.intersected(transform.map(*node.clip_));
   // A mask that only grows or shrinks leaves what it shows in full, and what it hides, as they were.
@@ -52,25 +58,33 @@ void DamagePass::visit(Node& node, const Transform& parent, Rect clip, bool pare
   }
   if (node.mask_) clip = clip.intersected(transform.map(node.maskBounds()));
 
-  if (const Group* group = node.asGroup()) {
-    for (const auto& child : group->children()) {
-      visit(*child, transform, clip, changed);
+  if (node.asGroup()) {
+    auto& group = static_cast<Group&>(node);
+    bool childChanged = false;
+    for (const auto& child : group.children()) {
+      childChanged |= visit(*child, transform, shownTransform, clip, changed);
       node.shownBounds_ = node.shownBounds_.united(child->shownBounds_);
     }
-    return;
+    // Its own place doesn't show in its raster, but its clip does.
+    if (group.rasterised_) {
+      group.calm_ = !restyled && !childChanged;
+      if (!group.calm_) group.raster_.reset();
+    }
+    return changedWithin || childChanged;
   }
   const auto& figure = static_cast<const Figure&>(node);
   node.shownBounds_ = transform.map(figure.inkBounds()).intersected(clip);
-  if (!changed) return;
+  if (!changed) return changedWithin;
   // With all else as it was, the clip is too.
   if (moved && !restyled && !parentChanged && !node.mask_) {
     if (const auto areas = figure.damageOfMove(shownTransform, transform, clip)) {
       for (const Rect& area : *areas) add(area);
-      return;
+      return changedWithin;
     }
   }
   add(before);
   add(node.shownBounds_);
+  return changedWithin;
 }
 
 void DamagePass::addMaskChange(const Node& node, const Transform& transform, const Rect& clip,

@@ -15,7 +15,10 @@ class DamagePass {
   static std::vector<Rect> run(Node& root, const Rect& screen);
 
  private:
-  void visit(Node& node, const Transform& parent, Rect clip, bool parentChanged);
+  /// Answers whether anything in the node has changed but where its parent puts it. `parentShown` is where
+  /// the parent stood at the last pass.
+  bool visit(Node& node, const Transform& parent, const Transform& parentShown, Rect clip,
+             bool parentChanged);
   /// Where the node shows differently through its mask at its new scale than at the old one.
   void addMaskChange(const Node& node, const Transform& transform, const Rect& clip, double shownScale);
   void add(const Rect& area);

@@ -17,6 +17,13 @@ void Group::insert(Node& node, std::size_t index) {
   attach(node.parent_->detach(node), index);
 }
 
+void Group::setRasterised(bool rasterised) {
+  if (rasterised_ == rasterised) return;
+  rasterised_ = rasterised;
+  calm_ = false;
+  raster_.reset();
+}
+
 void Group::removeChildren() {
   for (Node* child : childrenFromTop()) child->remove();
 }
@@ -43,6 +50,7 @@ std::unique_ptr<Node> Group::detach(Node& node) {
   children_.erase(slot);
   node.parent_ = nullptr;
   stage().expose(std::exchange(node.shownBounds_, {}));
+  for (Group* group = this; group; group = group->parent_) group->raster_.reset();
   return detached;
 }
 

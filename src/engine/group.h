@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -50,11 +51,26 @@ class Group : public Node {
   /// From the bottom up. Don't add, move or remove children while going through them.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
+  /// While set, the group is painted from a raster of all that it holds, made again once nothing in it has
+  /// changed for a frame. For a layer that slides as one block, every frame of which would otherwise paint
+  /// all of it. Upright and at its natural scale, the raster lands on whole pixels as its figures do.
+  void setRasterised(bool rasterised);
+
   const Group* asGroup() const final { return this; }
   Rect localBounds() const override;
 
  private:
   friend class Node;
+  friend class DamagePass;
+  friend class PaintPass;
+
+  struct Raster {
+    std::shared_ptr<const Artwork> picture;
+    /// Of the raster's top-left pixel, counted in the group's pixels at `density` from its origin.
+    int left = 0;
+    int top = 0;
+    double density = 0;
+  };
 
   void attach(std::unique_ptr<Node> node, std::size_t index);
   std::unique_ptr<Node> detach(Node& node);
@@ -62,6 +78,11 @@ class Group : public Node {
   void endLifetime() final;
 
   std::vector<std::unique_ptr<Node>> children_;
+  bool rasterised_ = false;
+  /// Whether nothing in the group changed at the last damage pass, but where the group itself stands.
+  bool calm_ = false;
+  /// Made by the paint pass, and dropped when something in the group changes.
+  mutable std::optional<Raster> raster_;
 };
 
 }  // namespace zelvo

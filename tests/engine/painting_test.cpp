@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "engine/image.h"
@@ -179,6 +180,64 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
           << "round " << round << ", pixel " << i;
     }
   }
+}
+
+/// A sliding layer is painted from a raster of itself, which must look as its figures do painted one by one,
+/// and follow every change within it.
+TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
+  Renderer renderer(stage);
+  renderer.resize(1280, 2560);
+  stage.setBackground(blue);
+  stage.add<Rectangle>({.size = {300, 300}, .at = {320, 900}, .fill = Color{0, 1, 0}});
+  auto& layer = stage.add<Group>(Point{40, 60});
+  layer.add<Rectangle>({.size = {520, 700}, .anchor = anchors::topLeft, .fill = colors::white});
+  auto& label = layer.add<Text>({.text = "Bakery", .size = 48, .at = {200, 100}, .fill = red});
+  layer.add<Image>({.file = disc, .size = Size{150, 150}, .at = {150, 400}, .fill = red.withAlpha(0.5)});
+  auto& clipped = layer.add<Group>(Point{300, 500});
+  clipped.add<Circle>({.radius = 120, .fill = blue});
+  clipped.setClip(Rect{-60, -60, 200, 90});
+  auto& badge = clipped.add<Rectangle>({.size = {30, 30}, .fill = red});
+
+  const auto matchesAFreshFrame = [&](const std::string& when) {
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = 0; i < 1280 * 2560; i += 5) {
+      ASSERT_EQ(Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF)),
+                fresh.pixel(i % 1280, i / 1280))
+          << when << ", pixel " << i;
+    }
+  };
+  layer.setRasterised(true);
+  // On whole pixels, where each figure lands exactly.
+  for (const double x : {40.0, 52.5, 310.0, -120.5}) {
+    layer.setX(x);
+    renderer.render();
+    matchesAFreshFrame("at " + std::to_string(x));
+  }
+  // Changes within it as it goes on moving, and once it has come to rest.
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a new text", [&] { label.setText("Bread"); }},
+      {"a moved figure",
+       [&] {
+         badge.setPosition({-50, 0});
+       }},
+      {"a new figure",
+       [&] {
+         clipped.add<Rectangle>({.size = {40, 40}, .at = {100, 0}, .fill = colors::white});
+       }},
+      {"a removed figure", [&] { loop.dispatch([&] { badge.remove(); }); }},
+      {"a hidden group", [&] { clipped.setVisible(false); }}};
+  for (const auto& [what, change] : changes) {
+    change();
+    for (const double x : {70.0, 20.5, 20.5}) {
+      layer.setX(x);
+      renderer.render();
+      matchesAFreshFrame(what + " at " + std::to_string(x));
+    }
+  }
+  layer.setRasterised(false);
+  layer.setX(0);
+  renderer.render();
+  matchesAFreshFrame("as figures again");
 }
 
 /// Only the ring between the old edge and the new is painted again, as when a screen is revealed.

@@ -51,37 +51,56 @@ std::int64_t toFixed(double value) {
   return std::llround(std::ldexp(value, fractionBits));
 }
 
+/// Reads a picture between its pixels. Beyond the edges all is transparent, which smooths them.
+template <class Pixel>
 class Sampler {
  public:
-  explicit Sampler(const QImage& image)
-      : pixels_(reinterpret_cast<const QRgb*>(image.constBits())),
+  explicit Sampler(const QImage& image, const QImage* flats = nullptr)
+      : pixels_(image.constBits()),
+        flats_(flats ? flats->constBits() : nullptr),
+        stride_(image.bytesPerLine() / sizeof(Pixel)),
         width_(image.width()),
         height_(image.height()) {}
 
-  /// Between the four pixels around a position. Beyond the edges all is transparent, which smooths them.
-  QRgb operator()(std::int64_t u, std::int64_t v) const {
+  /// Between the four pixels around a position.
+  Pixel operator()(std::int64_t u, std::int64_t v) const {
     const std::int64_t x = u >> fractionBits;
     const std::int64_t y = v >> fractionBits;
-    QRgb a, b, c, d;
+    Pixel a, b, c, d;
     if (x >= 0 && y >= 0 && x < width_ - 1 && y < height_ - 1) [[likely]] {
-      const QRgb* above = pixels_ + y * width_ + x;
-      a = above[0], b = above[1], c = above[width_], d = above[width_ + 1];
+      if constexpr (sizeof(Pixel) == 1) {
+        if (const uchar flat = flats_[y * stride_ + x]; flat != Coverage::mixed) return flat;
+      }
+      const Pixel* above = row(y) + x;
+      const Pixel* below = row(y + 1) + x;
+      a = above[0], b = above[1], c = below[0], d = below[1];
     } else {
       a = checked(x, y), b = checked(x + 1, y), c = checked(x, y + 1), d = checked(x + 1, y + 1);
     }
     // Flat art is nearly all plain areas.
     if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return a;
     const unsigned across = u >> (fractionBits - 8) & 0xFF;
-    return narrow(mix(mix(widen(a), widen(b), across), mix(widen(c), widen(d), across),
-                      v >> (fractionBits - 8) & 0xFF));
+    const unsigned down = v >> (fractionBits - 8) & 0xFF;
+    if constexpr (sizeof(Pixel) == 1) {
+      const unsigned upper = a * (whole - across) + b * across;
+      const unsigned lower = c * (whole - across) + d * across;
+      return static_cast<Pixel>((upper * (whole - down) + lower * down) >> 16);
+    } else {
+      return narrow(mix(mix(widen(a), widen(b), across), mix(widen(c), widen(d), across), down));
+    }
   }
 
  private:
-  QRgb checked(std::int64_t x, std::int64_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_ ? pixels_[y * width_ + x] : 0;
+  const Pixel* row(std::int64_t y) const { return reinterpret_cast<const Pixel*>(pixels_) + y * stride_; }
+
+  Pixel checked(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ ? row(y)[x] : 0;
   }
 
-  const QRgb* pixels_;
+  const uchar* pixels_;
+  /// Only of a coverage; laid out as its pixels.
+  const uchar* flats_;
+  std::int64_t stride_;
   std::int64_t width_;
   std::int64_t height_;
 };
@@ -199,16 +218,18 @@ void blendDisc(QImage& target, const QRect& clip, Point center, double radius, Q
   }
 }
 
-void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
-                 const Transform& toTarget, double opacity) {
+namespace {
+
+/// Blends `put(sample(u, v))` into each pixel of the area that may show some of `ink`.
+template <class Pixel, class Put>
+void blendTurnedWith(QImage& target, const QRect& clip, const Sampler<Pixel>& sample, const QImage& source,
+                     const QRect& ink, const Transform& toTarget, Put put) {
   if (ink.isEmpty()) return;
   const auto toSource = toTarget.inverted();
   if (!toSource) return;
   const QRect area =
       snapToPixels(toTarget.map(Rect(0, 0, source.width(), source.height())).grown(1)) & clip & target.rect();
   if (area.isEmpty()) return;
-  const Sampler sample(source);
-  const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
   const std::int64_t uStep = toFixed(toSource->xx);
   const std::int64_t vStep = toFixed(toSource->yx);
   // A position has colour only where one of the four pixels around it has. Art with wide clear margins,
@@ -228,12 +249,46 @@ void blendTurned(QImage& target, const QRect& clip, const QImage& source, const 
     std::int64_t v = vStart + first * vStep;
     auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
     for (int x = first; x <= last; ++x, u += uStep, v += vStep) {
-      QRgb pixel = sample(u, v);
-      if (pixel == 0) continue;
-      if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
-      row[x] = over(pixel, row[x]);
+      if (const Pixel pixel = sample(u, v)) put(row[x], pixel);
     }
   }
+}
+
+}  // namespace
+
+void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
+                 const Transform& toTarget, double opacity) {
+  const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
+  const Sampler<QRgb> sample(source);
+  blendTurnedWith(target, clip, sample, source, ink, toTarget, [strength](QRgb& beneath, QRgb pixel) {
+    if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
+    beneath = over(pixel, beneath);
+  });
+}
+
+Coverage Coverage::of(QImage alpha) {
+  QImage flats(alpha.size(), QImage::Format_Alpha8);
+  flats.fill(mixed);
+  for (int y = 0; y + 1 < alpha.height(); ++y) {
+    const uchar* above = alpha.constScanLine(y);
+    const uchar* below = alpha.constScanLine(y + 1);
+    uchar* flat = flats.scanLine(y);
+    for (int x = 0; x + 1 < alpha.width(); ++x) {
+      const uchar a = above[x];
+      flat[x] = a != mixed && a == above[x + 1] && a == below[x] && a == below[x + 1] ? a : mixed;
+    }
+  }
+  return {std::move(alpha), std::move(flats)};
+}
+
+void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, const QRect& ink,
+                 const Transform& toTarget, QColor color) {
+  const QRgb solid = qPremultiply(color.rgba());
+  const Wide source = widen(solid);
+  const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
+  blendTurnedWith(target, clip, sample, coverage.alpha, ink, toTarget, [=](QRgb& beneath, uchar covered) {
+    beneath = over(covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7))), beneath);
+  });
 }
 
 }  // namespace zelvo

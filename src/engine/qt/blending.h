@@ -1,6 +1,6 @@
 // The two kinds of blending that most frames are made of. QPainter can do both, but it shares each call out
 // among threads, which for a small area costs several times what the painting does. Every image here is
-// RGB32 or premultiplied ARGB32.
+// RGB32 or premultiplied ARGB32, or a coverage mask where one is asked for.
 #pragma once
 
 #include <QImage>
@@ -23,5 +23,24 @@ QRect inkOf(const QImage& image);
 /// box that holds every pixel of the source that isn't transparent, is sampled.
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
                  const Transform& toTarget, double opacity);
+/// A picture of one colour, as how far each pixel is covered: a quarter of the bytes of its pixels, and one
+/// channel to weigh.
+struct Coverage {
+  /// Marks a pixel of `flats` whose neighbours differ from it.
+  static constexpr uchar mixed = 1;
+
+  /// Finds the flats of a picture in `Format_Alpha8`.
+  static Coverage of(QImage alpha);
+  qsizetype sizeInBytes() const { return alpha.sizeInBytes() + flats.sizeInBytes(); }
+
+  QImage alpha;
+  /// Of each pixel but those of the last row and column, the coverage that it shares with the three pixels
+  /// to its right and below, or `mixed`. Flat art is nearly all plain areas, which then need one byte read.
+  QImage flats;
+};
+
+/// The same for a picture of one colour.
+void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, const QRect& ink,
+                 const Transform& toTarget, QColor color);
 
 }  // namespace zelvo

@@ -127,8 +127,12 @@ void Canvas::drawArtwork(const std::shared_ptr<const Artwork>& artwork, const Re
     const Transform fromImage = Transform::translation(rect.at(anchors::topLeft)) *
                                 Transform::scaling(rect.width / image.width(), rect.height / image.height());
     prepare({}, 1);
-    blendTurned(target(), clip(), image, asItIs ? inkOf(image) : ink, toPixels_ * fromImage,
-                opacity_ * tint.alpha);
+    const double opacity = opacity_ * tint.alpha;
+    if (const Coverage* coverage = asItIs ? nullptr : rasters_.coverage(artwork, pixels, color)) {
+      return blendTurned(target(), clip(), *coverage, ink, toPixels_ * fromImage,
+                         toQt(tint.withAlpha(opacity)));
+    }
+    blendTurned(target(), clip(), image, asItIs ? inkOf(image) : ink, toPixels_ * fromImage, opacity);
   } else {
     prepare(toPixels_, tint.alpha);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);

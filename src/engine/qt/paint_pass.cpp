@@ -1,8 +1,10 @@
 #include "engine/qt/paint_pass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/figure.h"
+#include "engine/group.h"
 #include "engine/qt/artwork.h"
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
@@ -15,6 +17,27 @@ namespace {
 constexpr double pixelSlack = 2;
 /// A mask larger than two such cells each way is looked at cell by cell.
 constexpr int maskCell = 128;
+/// A group larger than this many screens isn't rasterised: it is mostly out of sight.
+constexpr double mostGroupRasterScreens = 2;
+/// Nor is one of which less than this share is on the screen, which paints far less than all of it.
+constexpr double leastShownShare = 0.5;
+
+bool holds(const Group& group, const Node& node) {
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (above == &group) return true;
+  }
+  return false;
+}
+
+bool isOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -24,6 +47,9 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
   const Rect pixels(area.x(), area.y(), area.width(), area.height());
   pass.screenArea_ = toPixels.inverted()->map(pixels.grown(pixelSlack));
   pass.cover_ = pass.findCover(stage, toPixels, area);
+  const double screenPixels =
+      stage.screenArea().width * stage.screenArea().height * toPixels.xx * toPixels.xx;
+  pass.mostGroupRasterPixels_ = mostGroupRasterScreens * screenPixels;
 
   QPainter painter(&frame);
   if (!pass.cover_) painter.fillRect(area, toQt(stage.background().withAlpha(1)));
@@ -78,7 +104,55 @@ void PaintPass::paint(const Node& node, Target target) {
   if (node.clip_) target.clip &= snapToPixels(target.toPixels.map(*node.clip_));
   if (node.mask_) target.clip &= snapToPixels(target.toPixels.map(node.maskBounds()));
   if (target.clip.isEmpty()) return;
+  if (const Group* group = node.asGroup(); group && paintFromRaster(*group, target)) return;
   node.mask_ ? paintMasked(node, target) : paintContent(node, target);
+}
+
+bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
+  const Transform& toPixels = target.toPixels;
+  const bool upright =
+      toPixels.xy == 0 && toPixels.yx == 0 && toPixels.xx == density_ && toPixels.yy == density_;
+  if (!group.rasterised_ || group.mask_ || !upright || mostGroupRasterPixels_ <= 0) return false;
+  // Under a cover further up, nothing in it is painted anyway.
+  if (cover_ && !holds(group, *cover_)) return false;
+  if (!group.raster_ || group.raster_->density != density_) {
+    if (!group.calm_ || !makeRaster(group)) return false;
+  }
+  cover_ = nullptr;
+  const Group::Raster& raster = *group.raster_;
+  const QPoint corner(qRound(toPixels.dx) + raster.left, qRound(toPixels.dy) + raster.top);
+  QPainter& painter = *target.painter;
+  painter.resetTransform();
+  painter.setClipRect(target.clip);
+  painter.setOpacity(target.opacity);
+  painter.drawImage(corner, *raster.picture->original());
+  return true;
+}
+
+bool PaintPass::makeRaster(const Group& group) {
+  const Rect bounds = group.localBounds();
+  const Rect& shown = group.shownBounds_;
+  if (shown.width * shown.height < leastShownShare * bounds.width * bounds.height) return false;
+  const Rect area = Transform::scaling(density_, density_).map(bounds);
+  const int left = static_cast<int>(std::floor(area.x));
+  const int top = static_cast<int>(std::floor(area.y));
+  const QSize size(static_cast<int>(std::ceil(area.right())) - left,
+                   static_cast<int>(std::ceil(area.bottom())) - top);
+  if (size.isEmpty() || static_cast<double>(size.width()) * size.height() > mostGroupRasterPixels_)
+    return false;
+
+  QImage image = transparentImage(size);
+  {
+    QPainter painter(&image);
+    const Transform toRaster =
+        Transform::translation({-static_cast<double>(left), -static_cast<double>(top)}) *
+        Transform::scaling(density_, density_);
+    PaintPass(rasters_, density_).paintContent(group, {&painter, image.rect(), toRaster});
+  }
+  // Without an alpha channel it is copied to the screen rather than blended.
+  if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  group.raster_ = Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_};
+  return true;
 }
 
 void PaintPass::paintContent(const Node& node, const Target& target) {

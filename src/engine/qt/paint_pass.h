@@ -9,6 +9,7 @@
 
 namespace zelvo {
 
+class Group;
 class Node;
 class RasterCache;
 class Stage;
@@ -39,6 +40,9 @@ class PaintPass {
   void paintContent(const Node& node, const Target& target);
   void paintMasked(const Node& node, const Target& target);
   void paintThroughLayer(const Node& node, const Target& target);
+  /// For a rasterised group, when it can be: answers whether it has painted it.
+  bool paintFromRaster(const Group& group, const Target& target);
+  bool makeRaster(const Group& group);
 
   RasterCache& rasters_;
   double density_;
@@ -46,6 +50,8 @@ class PaintPass {
   std::optional<Rect> screenArea_;
   /// An opaque figure over the whole area. Nothing is painted until it has been reached.
   const Node* cover_ = nullptr;
+  /// In a frame, the most pixels that a group's raster may have. Elsewhere groups aren't rasterised.
+  double mostGroupRasterPixels_ = 0;
 };
 
 }  // namespace zelvo

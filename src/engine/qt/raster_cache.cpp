@@ -1,11 +1,34 @@
 #include "engine/qt/raster_cache.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/qt/blending.h"
 
 namespace zelvo {
 namespace {
+
+/// What multiplyRows() makes of a white pixel of this alpha.
+QRgb tinted(int alpha, QRgb tint) {
+  return qRgba(alpha * qRed(tint) / 255, alpha * qGreen(tint) / 255, alpha * qBlue(tint) / 255, alpha);
+}
+
+/// The alpha channel of a premultiplied image, if every pixel is the tint at its alpha.
+std::optional<Coverage> coverageOf(const QImage& image, QRgb tint) {
+  std::array<QRgb, 256> shades;
+  for (int alpha = 0; alpha < 256; ++alpha) shades[alpha] = tinted(alpha, tint);
+  QImage coverage(image.size(), QImage::Format_Alpha8);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* alphas = coverage.scanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(pixels[x]);
+      if (pixels[x] != shades[alpha]) return std::nullopt;
+      alphas[x] = static_cast<uchar>(alpha);
+    }
+  }
+  return Coverage::of(std::move(coverage));
+}
 
 int bandCount(int rows) {
   return (rows + RasterCache::bandRows - 1) / RasterCache::bandRows;
@@ -42,6 +65,20 @@ RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& ar
   return {entry.image, entry.ink};
 }
 
+const Coverage* RasterCache::coverage(const std::shared_ptr<const Artwork>& artwork, QSize pixels,
+                                      QRgb tint) {
+  const auto found = index_.find({artwork.get(), pixels.width(), pixels.height(), tint});
+  if (found == index_.end() || found->second->artwork.expired()) return nullptr;
+  Entry& entry = *found->second;
+  // A drawing in bands is large and mostly upright, and an opaque one has nothing to weigh.
+  if (!entry.coverageChecked && entry.bandsDone.empty() && !artwork->isOpaque()) {
+    entry.coverage = coverageOf(entry.image, tint);
+    if (entry.coverage) bytes_ += entry.coverage->sizeInBytes();
+  }
+  entry.coverageChecked = true;
+  return entry.coverage ? &*entry.coverage : nullptr;
+}
+
 void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom) {
   if (entry.bandsDone.empty()) return;
   const int height = entry.image.height();
@@ -66,7 +103,7 @@ void RasterCache::makeRoom(std::size_t bytes) {
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {
-  bytes_ -= entry->image.sizeInBytes();
+  bytes_ -= entry->image.sizeInBytes() + (entry->coverage ? entry->coverage->sizeInBytes() : 0);
   index_.erase(entry->key);
   return entries_.erase(entry);
 }

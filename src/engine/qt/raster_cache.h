@@ -6,10 +6,12 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "engine/qt/artwork.h"
+#include "engine/qt/blending.h"
 
 namespace zelvo {
 
@@ -32,6 +34,10 @@ class RasterCache {
   /// The rows from `top` to `bottom` (exclusive) are rasterised; others may not be.
   Raster raster(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint, int top = 0,
                 int bottom = std::numeric_limits<int>::max());
+  /// The raster that raster() made last for these, as its coverage when every pixel of it is the tint at some
+  /// opacity, as text and tinted art are; null otherwise. It is made at the first asking, since only a
+  /// picture that stands at an angle is blended from it, and it lasts until the next call of raster().
+  const Coverage* coverage(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint);
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -45,6 +51,9 @@ class RasterCache {
     QRect ink;
     /// Of a drawing rasterised in bands, whether each has been done. Empty when all have.
     std::vector<bool> bandsDone;
+    /// Made by coverage(), if the raster is of one colour.
+    std::optional<Coverage> coverage;
+    bool coverageChecked = false;
   };
   using Entries = std::list<Entry>;
 

@@ -52,8 +52,11 @@ bool KSDynamicLayer::resetPosition(Callback done) {
 
 bool KSDynamicLayer::slide(std::initializer_list<Step> steps, Callback done) {
   if (std::exchange(moving_, true)) return false;
+  // All of it moves and nothing in it does: painted from one raster, a frame costs little more than a copy.
+  setRasterised(true);
   animate(*this, steps, Easing::InOutQuad, [this, done = std::move(done)] {
     moving_ = false;
+    setRasterised(false);
     callIfSet(done);
   });
   return true;

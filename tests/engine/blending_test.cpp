@@ -1,0 +1,128 @@
+#include "engine/qt/blending.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/qt/conversions.h"
+#include "engine/qt/raster_cache.h"
+
+namespace zelvo {
+namespace {
+
+constexpr QRgb ink = qRgb(0xC0, 0x20, 0x6E);
+constexpr QSize frameSize{160, 160};
+
+/// A white ring and a bar, smoothed, as text and tinted art are rasterised, then tinted as the raster cache
+/// tints them.
+QImage onePicture(QRgb tint) {
+  QImage picture(90, 70, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath ring;
+  ring.addEllipse(QPointF(30, 35), 24, 24);
+  ring.addEllipse(QPointF(30, 35), 13.3, 13.3);
+  painter.fillPath(ring, Qt::white);
+  painter.fillRect(QRectF(58.4, 10.7, 20.5, 48.2), Qt::white);
+  painter.end();
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      const int alpha = qAlpha(pixels[x]);
+      pixels[x] =
+          qRgba(alpha * qRed(tint) / 255, alpha * qGreen(tint) / 255, alpha * qBlue(tint) / 255, alpha);
+    }
+  }
+  return picture;
+}
+
+QImage background() {
+  QImage frame(frameSize, QImage::Format_RGB32);
+  QPainter painter(&frame);
+  QLinearGradient sky(0, 0, frameSize.width(), frameSize.height());
+  sky.setStops({{0, Qt::darkCyan}, {1, Qt::yellow}});
+  painter.fillRect(frame.rect(), sky);
+  return frame;
+}
+
+int largestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return largest;
+}
+
+/// A turned picture of one colour is blended from its coverage alone. It must look as it does blended from
+/// its pixels, and as QPainter draws it.
+TEST(Blending, APictureOfOneColourTurnsAsItsPixelsDo) {
+  struct Case {
+    double degrees;
+    double scale;
+    double opacity;
+  };
+  const Case cases[] = {{2, 1, 1}, {-33, 1, 1}, {90, 1, 0.5}, {135, 1.3, 1}, {201, 0.8, 0.25}, {301, 1, 1}};
+  const QImage pixels = onePicture(ink);
+  const Coverage coverage = Coverage::of(pixels.convertToFormat(QImage::Format_Alpha8));
+  const QRect inked = inkOf(pixels);
+  ASSERT_FALSE(inked.isEmpty());
+  ASSERT_LT(inked.width(), pixels.width());
+
+  for (const Case& each : cases) {
+    const Transform toTarget = Transform::translation({80, 80}) * Transform::rotation(each.degrees) *
+                               Transform::scaling(each.scale, each.scale) *
+                               Transform::translation({-45, -35});
+    QImage fromPixels = background();
+    blendTurned(fromPixels, fromPixels.rect(), pixels, inked, toTarget, each.opacity);
+    QImage fromCoverage = background();
+    QColor color = QColor::fromRgb(ink);
+    color.setAlphaF(each.opacity);
+    blendTurned(fromCoverage, fromCoverage.rect(), coverage, inked, toTarget, color);
+    QImage byQt = background();
+    {
+      QPainter painter(&byQt);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      painter.setTransform(toQt(toTarget));
+      painter.setOpacity(each.opacity);
+      painter.drawImage(0, 0, pixels);
+    }
+
+    ASSERT_GT(largestDifference(fromCoverage, background()), 30) << each.degrees << " degrees drew nothing";
+    EXPECT_LE(largestDifference(fromCoverage, fromPixels), 3) << each.degrees << " degrees";
+    // QPainter smooths the picture's outer edge a little differently.
+    EXPECT_LE(largestDifference(fromCoverage, byQt), 10) << each.degrees << " degrees";
+  }
+}
+
+/// Only a raster that is the tint at some opacity everywhere may be blended from its coverage.
+TEST(Blending, OnlyARasterOfOneColourHasACoverage) {
+  RasterCache rasters;
+  const QImage white = onePicture(qRgb(255, 255, 255));
+  QImage twoColours = white;
+  twoColours.setPixel(40, 35, qRgb(0, 0, 255));
+  const auto plain = std::make_shared<PixelArtwork>(white);
+  const auto mixed = std::make_shared<PixelArtwork>(twoColours);
+
+  for (const QRgb tint : {qRgb(255, 255, 255), ink}) {
+    const RasterCache::Raster raster = rasters.raster(plain, white.size(), tint);
+    const Coverage* coverage = rasters.coverage(plain, white.size(), tint);
+    ASSERT_TRUE(coverage);
+    EXPECT_EQ(coverage->alpha, raster.image.convertToFormat(QImage::Format_Alpha8));
+
+    rasters.raster(mixed, white.size(), tint);
+    EXPECT_FALSE(rasters.coverage(mixed, white.size(), tint));
+  }
+}
+
+}  // namespace
+}  // namespace zelvo
