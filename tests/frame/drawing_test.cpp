@@ -41,6 +41,15 @@ TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
   EXPECT_EQ(glyphsOf(typesetter, FONT6).size(), 94);
 }
 
+TEST_F(Drawing, ChineseIsSetInAChineseFaceOfTheSameKindInEveryTextFont) {
+  Typesetter& typesetter = stage.typesetter();
+  for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
+    const auto faces = typesetter.facesSetting({.text = "点按预览，然后发布。", .font = font, .size = 30});
+    const std::string expected = font == std::string(FONT2) ? "AR PL KaitiM GB" : "WenQuanYi Micro Hei";
+    EXPECT_THAT(faces, testing::ElementsAre(testing::StartsWith(expected))) << font;
+  }
+}
+
 /// Those of `area`, in the picture's pixels, that are clearly red.
 int redPixels(const Bitmap& picture, const Rect& area) {
   int red = 0;

@@ -6,6 +6,7 @@
 #include "frame/frame.h"
 #include "frame/overlay_controller.h"
 #include "frame/texts.h"
+#include "frame/translations.h"
 #include "screens/overlays/analytics.h"
 #include "screens/stack/app_icon.h"
 #include "screens/stack/services.h"
@@ -107,7 +108,8 @@ void AppsTableViewCell::addTexts(const App& app) {
                                 .at = {textsRight, nameY},
                                 .fill = nameColor()});
   addRightAligned(foreground_,
-                  {.text = frame.trans("last_update") + " " + app.getDate(frame.trans("date_pattern")),
+                  {.text = frame.translations.join("label_value", frame.trans("last_update"),
+                                                    app.getDate(frame.trans("date_pattern"))),
                    .font = FONT9,
                    .size = dateSize,
                    .at = {textsRight, dateY},

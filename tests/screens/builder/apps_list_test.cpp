@@ -180,6 +180,22 @@ TEST_F(AppsListScreen, ALoginSwitchesTheTutorialOffOnlyForSomeoneWithApps) {
   EXPECT_FALSE(frame.tutorial.isOn());
 }
 
+TEST_F(AppsListScreen, ARowsUpdateLineSpacesItsLabelAsItsLanguageDoes) {
+  const App& app = createApp();
+  const std::pair<Language, std::string> cases[] = {
+      {Language::English, "Last update: "},
+      {Language::French, "Modifiée le\u00a0: "},
+      // A full-width colon holds its own space.
+      {Language::Chinese, "最近更新："},
+  };
+  for (const auto& [language, label] : cases) {
+    SCOPED_TRACE(codeOf(language));
+    frame.translations.useLanguage(language);
+    showBuilder();
+    driver.expect(label + app.getDate(frame.trans("date_pattern")));
+  }
+}
+
 class AppsListLook : public BuilderRig, public testing::WithParamInterface<std::string> {
  protected:
   AppsListLook() : BuilderRig(deviceProfile(GetParam())) {}

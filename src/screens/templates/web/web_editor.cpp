@@ -34,7 +34,7 @@ constexpr const char* tipPage = R"(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title></title>
-<body style="margin: 0; font-family: Helvetica, Roboto, sans-serif">
+<body style="margin: 0; font-family: Helvetica, Roboto, 'Noto Color Emoji', 'WenQuanYi Micro Hei', sans-serif">
 <p style="margin: 0; padding: 32px 28px; color: #626875; font-size: 16px; line-height: 1.4; text-align: center">{}</p>
 )";
 
