@@ -64,7 +64,7 @@ TEST_P(TutorialSteps, EachPictureLeavesItsSpotWhereItsRecordSaysAndDimsTheWholeS
   for (const auto& [name, screen] : tutorialScreens()) {
     SCOPED_TRACE(name);
     // With no control to follow, the picture is what shows.
-    auto& mark = stage.add<CoachMark>(frame, {.name = name});
+    const Weak<CoachMark> mark = stage.add<CoachMark>(frame, {.name = name});
     driver.settle();
     const Rect spot = driver.expect("#tutorial_spot");
     EXPECT_NEAR(spot.width, screen.spotCoordinates.width, 0.01);
@@ -81,10 +81,12 @@ TEST_P(TutorialSteps, EachPictureLeavesItsSpotWhereItsRecordSaysAndDimsTheWholeS
       EXPECT_LT(colorAt(outside).blue, 0.2) << outside.x << ", " << outside.y;
       driver.tap(outside);
     }
-    EXPECT_FALSE(mark.isRemoved());
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isRemoved());
     driver.tap(spot.center());
     driver.settle();
-    EXPECT_TRUE(mark.isRemoved());
+    // Dismissed, and gone once that touch was over.
+    EXPECT_FALSE(mark);
   }
 }
 
