@@ -16,7 +16,8 @@ namespace zelvo {
 
 AppsList::AppsList(Account& account)
     : account_(account),
-      file_(account.frame.folders.documents / "appslist.txt", DataTable::Form::Plain, account.frame.engine.files),
+      file_(account.frame.folders.documents / "appslist.txt", DataTable::Form::Plain,
+            account.frame.engine.files),
       uploads_(account) {
   for (const Json& record : file_.load().value_or(Json())) {
     const auto id = App::idOf(record);

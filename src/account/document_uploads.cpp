@@ -24,8 +24,9 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
   }
   waiting_.try_emplace(id);
   // What goes is what was saved last, once it is on disk.
-  account_.frame.engine.files.afterWrites(app->getFolder() / Manifest::fileName, account_,
-                                          [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
+  account_.frame.engine.files.afterWrites(
+      app->getFolder() / Manifest::fileName, account_,
+      [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
 }
 
 void DocumentUploads::zipAndSend(const AppId& id, std::vector<Completion> callers) {

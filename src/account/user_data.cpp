@@ -26,9 +26,8 @@ ReplyHandler reportingSuccess(Completion done) {
 }  // namespace
 
 UserData::UserData(Account& account)
-    : UserData(account,
-               DataTable(account.frame.folders.documents / "userdata.txt", DataTable::Form::Scrambled,
-                         account.frame.engine.files)) {}
+    : UserData(account, DataTable(account.frame.folders.documents / "userdata.txt",
+                                  DataTable::Form::Scrambled, account.frame.engine.files)) {}
 
 UserData::UserData(Account& account, DataTable file)
     : StoredObject(file.load().value_or(Json()), {}), account_(account), file_(std::move(file)) {}

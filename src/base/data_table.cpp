@@ -56,8 +56,8 @@ std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
 }
 
 void DataTable::save(const Json& record, Lifetime lifetime, std::function<void(bool)> done) const {
-  const auto newest = [saves = saves_, number = ++*saves_, done = guarded(lifetime, std::move(done))](
-                          bool written) {
+  const auto newest = [saves = saves_, number = ++*saves_,
+                       done = guarded(lifetime, std::move(done))](bool written) {
     if (number == *saves) done(written);
   };
   auto write = writeOf(record);

@@ -82,9 +82,8 @@ void ManifestController::saveManifest() {
                            !files_.isWriting(*file_) && stampOf(*file_) == saved_->stamp;
   if (isUnchanged) return saved.emit();
   saved_.reset();
-  table_->save(*document, scope_.lifetime(), [this, file = *file_, document](bool written) {
-    noteSave(file, document, written);
-  });
+  table_->save(*document, scope_.lifetime(),
+               [this, file = *file_, document](bool written) { noteSave(file, document, written); });
 }
 
 void ManifestController::noteSave(const Path& file, std::shared_ptr<const Json> document, bool written) {
@@ -102,9 +101,8 @@ void ManifestController::ensureSaved(Lifetime lifetime, std::function<void(bool)
   if (!file_) return done(true);
   if (saveFailed_ && !files_.isWriting(*file_)) saveManifest();
   // Once the user has left the app, the upload sends what its file holds.
-  files_.afterWrites(*file_, scope_.lifetime(), [this, file = *file_, done] {
-    done(file != file_ || !saveFailed_);
-  });
+  files_.afterWrites(*file_, scope_.lifetime(),
+                     [this, file = *file_, done] { done(file != file_ || !saveFailed_); });
 }
 
 bool ManifestController::opensOnFirstScreen() const {

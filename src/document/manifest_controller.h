@@ -51,7 +51,8 @@ enum class SubmitRefusal { LabelMissing, Other };
 
 class ManifestController {
  public:
-  ManifestController(Path documentsDirectory, EditingHost& host, FileService& files = ImmediateFiles::instance());
+  ManifestController(Path documentsDirectory, EditingHost& host,
+                     FileService& files = ImmediateFiles::instance());
 
   // The document.
 

@@ -28,7 +28,8 @@ void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<vo
     job.write = std::move(write);
     job.writers.push_back(std::move(writer));
   }
-  if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stopping) { work(stopping); });
+  if (!worker_.joinable())
+    worker_ = std::jthread([this](const std::stop_token& stopping) { work(stopping); });
   wake_.notify_one();
 }
 
@@ -39,7 +40,8 @@ bool BackgroundFiles::isWriting(const Path& file) const {
 std::optional<std::string> BackgroundFiles::read(const Path& file) const {
   {
     const std::scoped_lock lock(mutex_);
-    if (const auto waiting = waiting_.find(file); waiting != waiting_.end()) return waiting->second.write.bytes;
+    if (const auto waiting = waiting_.find(file); waiting != waiting_.end())
+      return waiting->second.write.bytes;
     if (running_ && running_->write.file == file) return running_->write.bytes;
   }
   return readFile(file);

@@ -17,14 +17,17 @@ class BackgroundWrites : public Rig {
   void holdTheWriter() {
     engine.files.write({.file = dataFolder / "held.txt",
                         .bytes = "held",
-                        .check = [this, held = held_.get_future().share()](const FileWrite& write) {
-                          held.wait();
-                          return note(write);
-                        }},
+                        .check =
+                            [this, held = held_.get_future().share()](const FileWrite& write) {
+                              held.wait();
+                              return note(write);
+                            }},
                        scope, {});
   }
   void letGo() { held_.set_value(); }
-  void settle() { ASSERT_TRUE(driver.waitUntil([&] { return engine.files.pendingCount() == 0; })); }
+  void settle() {
+    ASSERT_TRUE(driver.waitUntil([&] { return engine.files.pendingCount() == 0; }));
+  }
 
   /// As a check: notes what is about to be written.
   bool note(const FileWrite& write) {

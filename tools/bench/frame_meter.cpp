@@ -48,8 +48,7 @@ void FrameMeter::follow(Duration time, const std::function<void(double share)>& 
 void FrameMeter::playOut() {
   const Loop& loop = phone_.loop();
   const Duration end = loop.now() + longestMotion;
-  while (loop.now() < end &&
-         (loop.isMoving() || loop.hasTimerWithin(shortTimer) || isWaiting())) {
+  while (loop.now() < end && (loop.isMoving() || loop.hasTimerWithin(shortTimer) || isWaiting())) {
     frame();
   }
   timeYardstick();

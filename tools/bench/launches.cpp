@@ -64,8 +64,7 @@ class ListWatcher final : public QObject {
     QTimer::singleShot(restPoll, this, [this] {
       const Loop& loop = phone_.loop();
       if (loop.isMoving() || loop.hasTimerWithin(shortTimer) || phone_.engine().http.pendingCount() > 0 ||
-          phone_.engine().files.pendingCount() > 0 ||
-          phone_.engine().stage.needsPaint()) {
+          phone_.engine().files.pendingCount() > 0 || phone_.engine().stage.needsPaint()) {
         return countOnceAtRest();
       }
       QTimer::singleShot(idleTime_, this, [this, before = paints_] { report(paints_ - before); });

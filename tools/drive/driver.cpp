@@ -142,8 +142,7 @@ void Driver::resume() {
 
 bool Driver::isOutsideBusy() {
   return phone_.engine().http.pendingCount() + phone_.engine().files.pendingCount() +
-             phone_.platform().schedule().pendingWrites() +
-             (remote_.isLoadingPage() ? 1 : 0) >
+             phone_.platform().schedule().pendingWrites() + (remote_.isLoadingPage() ? 1 : 0) >
          heldRequests_();
 }
 

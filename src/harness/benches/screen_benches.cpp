@@ -58,7 +58,8 @@ void feedEditor(Workbench& bench) {
       document.submitIndex(bench, [&bench, &document] {
         // The editor stays on the screen, and needs a link to edit.
         document.indexSelected(1);
-        document.ensureSaved(bench, [&bench](bool saved) { bench.print(fmt::format("Link saved: {}", saved)); });
+        document.ensureSaved(bench,
+                             [&bench](bool saved) { bench.print(fmt::format("Link saved: {}", saved)); });
       });
     });
   });

@@ -107,13 +107,12 @@ void AppsTableViewCell::addTexts(const App& app) {
                                 .size = nameSize,
                                 .at = {textsRight, nameY},
                                 .fill = nameColor()});
-  addRightAligned(foreground_,
-                  {.text = frame.translations.join("label_value", frame.trans("last_update"),
-                                                    app.getDate(frame.trans("date_pattern"))),
-                   .font = FONT9,
-                   .size = dateSize,
-                   .at = {textsRight, dateY},
-                   .fill = secondaryColor()});
+  addRightAligned(foreground_, {.text = frame.translations.join("label_value", frame.trans("last_update"),
+                                                                app.getDate(frame.trans("date_pattern"))),
+                                .font = FONT9,
+                                .size = dateSize,
+                                .at = {textsRight, dateY},
+                                .fill = secondaryColor()});
 }
 
 void AppsTableViewCell::addViewCount(long long views) {
