@@ -146,6 +146,7 @@ TEST_F(KilledSaves, LeaveEveryFileThatTheBackgroundWriterWasGivenWholeAndNoOlder
       Loop loop(Loop::Clock::Virtual);
       BackgroundFiles writer(loop);
       std::vector<DataTable> tables;
+      tables.reserve(files.size());
       for (const auto& [file, form] : files) tables.emplace_back(file, form, writer);
       for (int version = synced + 1;; ++version) {
         tables[version % kinds].save(recordOf(version));
