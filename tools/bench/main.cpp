@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <set>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -34,31 +36,55 @@ struct Figure {
   }
 };
 
-std::vector<Figure> measureOnce(const Effort& effort) {
-  Yardstick yardstick;
-  const Measurement referenceFrame = yardstick.referenceFrame(effort);
-  const TourFigures tour = measureTour(yardstick, effort);
-  const LaunchFigures launches = measureLaunches(effort);
-  return {{"reference_frame", 0.4, {referenceFrame}},
-          {"worst_frame", 2, tour.motions},
-          {"open_editor", 6, tour.editorOpenings},
-          {"done_frame", 4, {tour.doneFrame}},
-          {"idle_paints", 0, {launches.idlePaints}},
-          {"start", 2.5, {launches.start}},
-          {"memory", 2.5, {launches.memory}},
-          {"long_list", 1.5, {tour.longList}},
-          {"growth", 1.02, {tour.growth}},
-          {"serving_under_sign_ins", 0.8, {measureServingUnderSignIns(effort)}, Aim::AtLeast}};
+/// The measurements that give the figures, each taken only when one of its figures is asked for.
+enum class Part { Reference, Tour, Launches, Serving };
+
+Part partOf(std::string_view figure) {
+  if (figure == "reference_frame") return Part::Reference;
+  if (figure == "idle_paints" || figure == "start" || figure == "memory") return Part::Launches;
+  if (figure == "serving_under_sign_ins") return Part::Serving;
+  return Part::Tour;
 }
+
+/// The figures in the order they are printed; `only` names those to take, or none for all of them.
+std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string>& only) {
+  const auto wanted = [&](Part part) {
+    return only.empty() ||
+           std::ranges::any_of(only, [&](const std::string& name) { return partOf(name) == part; });
+  };
+  Yardstick yardstick;
+  const Measurement referenceFrame =
+      wanted(Part::Reference) ? yardstick.referenceFrame(effort) : Measurement{};
+  const TourFigures tour = wanted(Part::Tour) ? measureTour(yardstick, effort) : TourFigures{};
+  const LaunchFigures launches = wanted(Part::Launches) ? measureLaunches(effort) : LaunchFigures{};
+  const Measurement serving = wanted(Part::Serving) ? measureServingUnderSignIns(effort) : Measurement{};
+  std::vector<Figure> figures{{"reference_frame", 0.4, {referenceFrame}},
+                              {"worst_frame", 2, tour.motions},
+                              {"open_editor", 6, tour.editorOpenings},
+                              {"done_frame", 4, {tour.doneFrame}},
+                              {"idle_paints", 0, {launches.idlePaints}},
+                              {"start", 2.5, {launches.start}},
+                              {"memory", 2.5, {launches.memory}},
+                              {"long_list", 1.5, {tour.longList}},
+                              {"growth", 1.02, {tour.growth}},
+                              {"serving_under_sign_ins", 0.8, {serving}, Aim::AtLeast}};
+  if (!only.empty())
+    std::erase_if(figures, [&](const Figure& figure) { return !only.contains(figure.name); });
+  return figures;
+}
+
+const std::vector<std::string> figureNames{
+    "reference_frame", "worst_frame", "open_editor", "done_frame", "idle_paints",
+    "start",           "memory",      "long_list",   "growth",     "serving_under_sign_ins"};
 
 /// Every repeat's taking of each figure, in the same order.
 using Repeats = std::vector<std::vector<Figure>>;
 
-Repeats measure(const Effort& effort) {
+Repeats measure(const Effort& effort, const std::set<std::string>& only) {
   // Everything measured runs against a backend on this machine.
   const Toolkit toolkit(Toolkit::Display::Offscreen, Reach::Loopback);
   Repeats repeats;
-  for (int repeat = 0; repeat < effort.repeats; ++repeat) repeats.push_back(measureOnce(effort));
+  for (int repeat = 0; repeat < effort.repeats; ++repeat) repeats.push_back(measureOnce(effort, only));
   return repeats;
 }
 
@@ -128,9 +154,15 @@ int main(int argc, char** argv) {
 
   bool json = false;
   bool brief = false;
+  std::set<std::string> only;
+  std::optional<int> repeatCount;
   CLI::App commandLine("Measures Zelvo's speed and memory, offscreen.", "zelvo-bench");
   commandLine.add_flag("--json", json, "Prints one object of the figures' names and values");
   commandLine.add_flag("--brief", brief, "Only tries each measurement out; the values mean little");
+  commandLine.add_option("--only", only, "Takes only these figures, and what they are measured with")
+      ->check(CLI::IsMember(figureNames));
+  commandLine.add_option("--repeats", repeatCount, "How often each figure is taken")
+      ->check(CLI::PositiveNumber);
 
   // How the bench starts the app as a process of its own. An empty group keeps it out of the help.
   Path dataFolder;
@@ -144,7 +176,9 @@ int main(int argc, char** argv) {
 
   try {
     if (app.parsed()) return runWatchedApp(dataFolder, backend, Duration(idleMilliseconds));
-    const Repeats repeats = measure(brief ? Effort::brief() : Effort());
+    Effort effort = brief ? Effort::brief() : Effort();
+    if (repeatCount) effort.repeats = *repeatCount;
+    const Repeats repeats = measure(effort, only);
     json ? printJson(repeats) : printTable(repeats);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());
