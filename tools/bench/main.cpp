@@ -2,6 +2,7 @@
 // nothing: it fails only when something can't be measured.
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -10,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "base/files.h"
 #include "base/json.h"
 #include "bench/launches.h"
 #include "bench/reference_scene.h"
@@ -81,6 +83,12 @@ const std::vector<std::string> figureNames{
 using Repeats = std::vector<std::vector<Figure>>;
 
 Repeats measure(const Effort& effort, const std::set<std::string>& only) {
+  // Without a folder of its own at run time, every program started here warns of it at length.
+  const ScratchFolder runtime;
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+    std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 0);
+  }
   // Everything measured runs against a backend on this machine.
   const Toolkit toolkit(Toolkit::Display::Offscreen, Reach::Loopback);
   Repeats repeats;
