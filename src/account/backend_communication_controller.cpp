@@ -5,6 +5,7 @@
 #include "account/account.h"
 #include "base/json.h"
 #include "base/zip.h"
+#include "engine/engine.h"
 #include "engine/http.h"
 #include "frame/frame.h"
 #include "frame/loading_gear.h"
@@ -120,7 +121,8 @@ RequestParams BackendCommunicationController::ownPairs(AppendedPairs appended) c
   RequestParams pairs;
   if (appended == AppendedPairs::TestFlagAndAppKey) pairs.push_back({"test", frame.settings.debug});
   pairs.push_back({"AppGuid", frame.appKey()});
-  if (appended == AppendedPairs::AppKeyAndDeviceId) pairs.push_back({"DeviceId", udid(frame.folders)});
+  if (appended == AppendedPairs::AppKeyAndDeviceId)
+    pairs.push_back({"DeviceId", udid(frame.folders, frame.engine.files)});
   if (appended == AppendedPairs::AppKeyAndType && frame.isWhiteLabel()) {
     pairs.push_back({"AppTypeId", whiteLabelAppType});
   }

@@ -4,8 +4,8 @@
 
 namespace zelvo {
 
-KeyValueBox::KeyValueBox(const Folders& folders, const std::string& name)
-    : table_(folders.documents / "boxes" / (name + ".box")) {
+KeyValueBox::KeyValueBox(const Folders& folders, FileService& files, const std::string& name)
+    : table_(folders.documents / "boxes" / (name + ".box"), DataTable::Form::Plain, files) {
   const Json stored = table_.load().value_or(Json::object());
   for (const auto& [key, value] : stored.items()) {
     if (value.is_boolean()) values_[key] = value.get<bool>();
@@ -17,8 +17,8 @@ std::optional<bool> KeyValueBox::get(const std::string& key) const {
   return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool KeyValueBox::save() const {
-  return table_.saveNow(values_);
+void KeyValueBox::save() const {
+  table_.save(values_);
 }
 
 }  // namespace zelvo

@@ -1,4 +1,5 @@
-// A small named set of flags that lasts from one run to the next.
+// A small named set of flags that lasts from one run to the next. Saving hands it to the file service, so
+// a tap that sets a flag costs its frame no sync.
 #pragma once
 
 #include <map>
@@ -13,12 +14,12 @@ namespace zelvo {
 class KeyValueBox {
  public:
   /// Opens the box, which is empty if it has never been saved.
-  KeyValueBox(const Folders& folders, const std::string& name);
+  KeyValueBox(const Folders& folders, FileService& files, const std::string& name);
 
   std::optional<bool> get(const std::string& key) const;
   void set(const std::string& key, bool value) { values_[key] = value; }
   void clear() { values_.clear(); }
-  bool save() const;
+  void save() const;
 
  private:
   DataTable table_;

@@ -49,8 +49,8 @@ Device::Device(const SystemInfo& info, const Metrics& metrics)
       isRetinaDisplay(!isSimulator && !hasCoarseScreen(info.hardwareId)),
       keyboardHeight(is_iPad ? iPadKeyboardHeight : phoneKeyboardHeight + 2 * metrics.safeAreaHeightFactor) {}
 
-std::string udid(const Folders& folders) {
-  const DataTable store(folders.documents / "udid.txt", DataTable::Form::Scrambled);
+std::string udid(const Folders& folders, FileService& files) {
+  const DataTable store(folders.documents / "udid.txt", DataTable::Form::Scrambled, files);
   if (const auto stored = stringAt(store.load().value_or(Json()), "id")) return *stored;
   std::string id = makeId();
   store.save({{"id", id}});

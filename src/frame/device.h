@@ -7,6 +7,7 @@
 
 namespace zelvo {
 
+class FileService;
 struct Folders;
 struct Metrics;
 struct SystemInfo;
@@ -33,6 +34,6 @@ struct Device {
 };
 
 /// The device id, made and stored the first time that it is asked for.
-std::string udid(const Folders& folders);
+std::string udid(const Folders& folders, FileService& files);
 
 }  // namespace zelvo

@@ -28,7 +28,7 @@ constexpr double russianSizeOffset = -3;
 struct Frame::Services {
   Services(Frame& frame, Settings settings)
       : settings(std::move(settings)),
-        translations(frame.folders),
+        translations(frame.folders, frame.engine.files),
         audioController(frame.loop, frame.platform),
         keyController(frame),
         overlays(frame),

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/engine.h"
 #include "engine/key_value_box.h"
 #include "engine/platform.h"
 #include "frame/frame.h"
@@ -73,7 +74,7 @@ void ImageUtility::showImageAndroidMemoryWarningAlert(Lifetime lifetime, const s
                                                       Callback then) {
   if (!isShortOfMemory(frame_)) return then();
   const std::string key = screenKey.empty() ? defaultScreenKey() : screenKey;
-  KeyValueBox warnings(frame_.folders, "ImageWarnings");
+  KeyValueBox warnings(frame_.folders, frame_.engine.files, "ImageWarnings");
   if (warnings.get(key).value_or(false)) return then();
 
   warnings.set(key, true);

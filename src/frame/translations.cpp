@@ -22,8 +22,9 @@ std::optional<TitledText> readTitledText(const Json& entry, TitledText::Status s
 
 }  // namespace
 
-TranslationsController::TranslationsController(const Folders& folders)
-    : textsFolder_(folders.resource / "assets/translations"), choiceFile_(folders.documents / "lang.txt") {
+TranslationsController::TranslationsController(const Folders& folders, FileService& files)
+    : textsFolder_(folders.resource / "assets/translations"),
+      choiceFile_(folders.documents / "lang.txt", DataTable::Form::Plain, files) {
   if (const auto code = stringAt(choiceFile_.load().value_or(Json()), "lg")) {
     stored_ = lg_ = languageOf(*code).value_or(Language::English);
   }

@@ -26,7 +26,7 @@ struct TitledText {
 
 class TranslationsController {
  public:
-  explicit TranslationsController(const Folders& folders);
+  TranslationsController(const Folders& folders, FileService& files);
   ~TranslationsController();
 
   /// The language in use: English until one is chosen.

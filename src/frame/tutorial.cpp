@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/engine.h"
 #include "engine/stage.h"
 #include "engine/transition.h"
 #include "frame/coach_mark.h"
@@ -65,7 +66,7 @@ class Sequence final : public Group {
 
 }  // namespace
 
-Tutorial::Tutorial(Frame& frame) : frame_(frame), shown_(frame.folders, "tutorial") {}
+Tutorial::Tutorial(Frame& frame) : frame_(frame), shown_(frame.folders, frame.engine.files, "tutorial") {}
 
 Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callback onDone, Repeat repeat) {
   if (!lifetime.alive()) return nullptr;

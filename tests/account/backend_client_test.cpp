@@ -93,7 +93,7 @@ TEST_F(BackendClient, SendsEachOperationsPairsInTheirOrder) {
   });
   driver.settle();
 
-  const std::string keyAndDevice = appKey + "&DeviceId=" + urlEscape(udid(frame.folders));
+  const std::string keyAndDevice = appKey + "&DeviceId=" + urlEscape(udid(frame.folders, frame.engine.files));
   const std::string app = credentials + "&UserAppGuid=a&";
   const std::pair<std::string, std::string> forms[] = {
       {"/UserDeviceLogin", "UserName=a%2eb&UserPassword=pw&langid=en&" + keyAndDevice},

@@ -4,6 +4,8 @@
 
 #include "base/folders.h"
 #include "base/scrambler.h"
+#include "engine/background_files.h"
+#include "engine/loop.h"
 #include "engine/platform.h"
 #include "frame/metrics.h"
 
@@ -47,12 +49,16 @@ TEST(Device, IsToldFromItsModelAndScreen) {
 TEST(Device, ItsIdIsKeptScrambledAndDiffersBetweenInstallationsOfTheSameSecond) {
   const ScratchFolder first, second;
   const Folders folders = Folders::inside(first.path());
-  const std::string id = udid(folders);
+  Loop loop(Loop::Clock::Virtual);
+  BackgroundFiles files(loop);
+  const std::string id = udid(folders, files);
   EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}(-[89ab][0-9a-f]{3}){2}-[0-9a-f]{12}"));
-  EXPECT_EQ(udid(folders), id);
+  // Asked again while its write may still be under way, it is the same.
+  EXPECT_EQ(udid(folders, files), id);
+  files.finish();
   EXPECT_EQ(codificadorDrevik1::decode(readFile(folders.documents / "udid.txt").value()),
             R"({"id":")" + id + "\"}");
-  EXPECT_NE(udid(Folders::inside(second.path())), id);
+  EXPECT_NE(udid(Folders::inside(second.path()), files), id);
 }
 
 }  // namespace

@@ -15,21 +15,22 @@ class Translations : public testing::Test {
  protected:
   ScratchFolder scratch;
   Folders folders = Folders::inside(scratch.path());
+  FileService& files = ImmediateFiles::instance();
 };
 
 TEST_F(Translations, TheChoiceIsStoredAndAnUnknownOneIsEnglish) {
   const Path file = folders.documents / "lang.txt";
-  TranslationsController first(folders);
+  TranslationsController first(folders, files);
   first.useLanguage(Language::French);
-  EXPECT_EQ(TranslationsController(folders).getLanguage(), std::nullopt);
+  EXPECT_EQ(TranslationsController(folders, files).getLanguage(), std::nullopt);
   first.setLanguage(Language::Chinese);
   EXPECT_EQ(readFile(file), R"({"lg":"cn"})");
-  EXPECT_EQ(TranslationsController(folders).translateLabel("Yes"), "是");
+  EXPECT_EQ(TranslationsController(folders, files).translateLabel("Yes"), "是");
 
   ASSERT_TRUE(writeFile(file, R"({"lg":"xx"})"));
-  EXPECT_EQ(TranslationsController(folders).getLanguage(), Language::English);
+  EXPECT_EQ(TranslationsController(folders, files).getLanguage(), Language::English);
   ASSERT_TRUE(writeFile(file, "{"));
-  EXPECT_EQ(TranslationsController(folders).getLanguage(), std::nullopt);
+  EXPECT_EQ(TranslationsController(folders, files).getLanguage(), std::nullopt);
 }
 
 TEST_F(Translations, FallBackToEnglishAndThenToTheKey) {
@@ -38,7 +39,7 @@ TEST_F(Translations, FallBackToEnglishAndThenToTheKey) {
   ASSERT_TRUE(writeFile(texts / "en.json", R"({"labels": {"next": "Next"}, "tutorial": {"Touch": "Touch it"},
       "alerts": {"Half": {"title": "T", "description": "D"}}})"));
   ASSERT_TRUE(writeFile(texts / "sv.json", R"({"alerts": {"Half": {"title": "Rubrik"}}})"));
-  TranslationsController translations(folders);
+  TranslationsController translations(folders, files);
   const Scope scope;
   std::vector<std::string> missing;
   translations.missing.connect(scope, [&](const std::string& text) { missing.push_back(text); });
@@ -58,7 +59,7 @@ TEST_F(Translations, FallBackToEnglishAndThenToTheKey) {
 TEST_F(Translations, DatesFollowTheLanguage) {
   std::tm noon{.tm_hour = 12, .tm_mday = 5, .tm_mon = 0, .tm_year = 120};
   const std::time_t time = std::mktime(&noon);
-  TranslationsController translations(folders);
+  TranslationsController translations(folders, files);
   EXPECT_EQ(translations.formatCategoryDate(time), "Sunday  January 05, 2020");
   EXPECT_EQ(translations.formatPlaceholderDate(time), "Sun 05 Jan, 2020");
   translations.useLanguage(Language::German);

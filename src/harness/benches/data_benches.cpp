@@ -12,6 +12,7 @@
 #include "document/list_record.h"
 #include "document/manifest_controller.h"
 #include "document/template_parameters.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
@@ -184,7 +185,7 @@ void testZip(Workbench& bench) {
 }
 
 void testUDID(Workbench& bench) {
-  bench.print("udid:", udid(bench.frame.folders));
+  bench.print("udid:", udid(bench.frame.folders, bench.frame.engine.files));
 }
 
 using enum Bench::Needs;
