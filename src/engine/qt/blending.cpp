@@ -138,19 +138,21 @@ QRgb over(QRgb source, QRgb beneath) {
   return source + narrow(mix(widen(beneath), 0, alpha));
 }
 
-/// Blends a premultiplied colour over `count` pixels.
-void blendSpan(QRgb* pixel, int count, QRgb source) {
+/// Blends a premultiplied colour over `count` pixels. Where the processor has 32-byte vectors, they take
+/// twice the pixels at a time.
+[[gnu::target_clones("avx2", "default")]] void blendSpan(QRgb* pixel, int count, QRgb source) {
   if (qAlpha(source) == 255) {
     std::fill_n(pixel, count, source);
     return;
   }
-  // Four pixels at a time, each as two pairs of channels.
-  using Pairs [[gnu::vector_size(16)]] = std::uint16_t;
+  // Eight pixels at a time, each as two pairs of channels.
+  using Pairs [[gnu::vector_size(32)]] = std::uint16_t;
   constexpr int batch = sizeof(Pairs) / sizeof(QRgb);
   const auto kept = static_cast<std::uint16_t>(whole - qAlpha(source));
   const auto low = static_cast<std::uint16_t>(source);
   const auto high = static_cast<std::uint16_t>(source >> 16);
-  const Pairs sources = {low, high, low, high, low, high, low, high};
+  const Pairs sources = {low, high, low, high, low, high, low, high,
+                         low, high, low, high, low, high, low, high};
   QRgb* const end = pixel + count;
   for (Pairs pairs; end - pixel >= batch; pixel += batch) {
     std::memcpy(&pairs, pixel, sizeof pairs);
