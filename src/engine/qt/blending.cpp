@@ -231,6 +231,10 @@ void blendDisc(QImage& target, const QRect& clip, Point center, double radius, Q
 
 namespace {
 
+/// A row of the target that crosses a row of the picture in fewer steps than this is steep: it leaves a run
+/// of like pixels too soon for the run to be worth measuring.
+constexpr std::int64_t leastLevelSteps = 8;
+
 /// The part of a row of the target that may show some of a turned picture's ink: where its first pixel lies
 /// in the picture, and how far each step along the row moves there.
 struct TurnedRow {
@@ -246,6 +250,7 @@ struct TurnedRow {
     u += steps * uStep;
     v += steps * vStep;
   }
+  bool isSteep() const { return std::abs(vStep) * leastLevelSteps > std::abs(uStep); }
 };
 
 /// How many steps from `position`, itself included, stay within [low, high), which holds it.
@@ -254,10 +259,6 @@ std::int64_t stepsWithin(std::int64_t position, std::int64_t step, std::int64_t 
   if (step < 0) return (position - low) / -step + 1;
   return std::numeric_limits<std::int64_t>::max();
 }
-
-/// A row of the target that crosses a row of the picture in fewer steps than this is steep: it leaves a run
-/// of like pixels too soon for the run to be worth measuring.
-constexpr std::int64_t leastLevelSteps = 8;
 
 /// The plain areas of a coverage, which a row of the target that is nearly level crosses in one step.
 class PlainAreas {
@@ -395,8 +396,7 @@ void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, co
   const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
   const PlainAreas plainAreas(coverage);
   forEachTurnedRow(target, clip, coverage.alpha.size(), ink, toTarget, [&](TurnedRow row) {
-    if (std::abs(row.vStep) * leastLevelSteps > std::abs(row.uStep))
-      return blendEachPixel(row, sample, blend);
+    if (row.isSteep()) return blendEachPixel(row, sample, blend);
     for (int x = row.first; x <= row.last;) {
       int count = 1;
       if (const auto plain = plainAreas.at(row)) {
