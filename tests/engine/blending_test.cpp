@@ -18,9 +18,9 @@ constexpr QRgb ink = qRgb(0xC0, 0x20, 0x6E);
 constexpr QSize frameSize{160, 160};
 
 /// A white ring and a bar, smoothed, as text and tinted art are rasterised, then tinted as the raster cache
-/// tints them.
-QImage onePicture(QRgb tint) {
-  QImage picture(90, 70, QImage::Format_ARGB32_Premultiplied);
+/// tints them. The bar takes up whatever width there is beyond 90 pixels.
+QImage onePicture(QRgb tint, int width = 90) {
+  QImage picture(width, 70, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -28,7 +28,7 @@ QImage onePicture(QRgb tint) {
   ring.addEllipse(QPointF(30, 35), 24, 24);
   ring.addEllipse(QPointF(30, 35), 13.3, 13.3);
   painter.fillPath(ring, Qt::white);
-  painter.fillRect(QRectF(58.4, 10.7, 20.5, 48.2), Qt::white);
+  painter.fillRect(QRectF(58.4, 10.7, width - 69.5, 48.2), Qt::white);
   painter.end();
   for (int y = 0; y < picture.height(); ++y) {
     auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -63,25 +63,29 @@ int largestDifference(const QImage& a, const QImage& b) {
   return largest;
 }
 
-/// A turned picture of one colour is blended from its coverage alone. It must look as it does blended from
-/// its pixels, and as QPainter draws it.
+/// A turned picture of one colour is blended from its coverage alone, a nearly level one a run of like pixels
+/// at a time, either way along its rows and longer than a run is counted. It must look as it does blended
+/// from its pixels, and as QPainter draws it.
 TEST(Blending, APictureOfOneColourTurnsAsItsPixelsDo) {
   struct Case {
     double degrees;
     double scale;
     double opacity;
+    int width = 90;
   };
-  const Case cases[] = {{2, 1, 1}, {-33, 1, 1}, {90, 1, 0.5}, {135, 1.3, 1}, {201, 0.8, 0.25}, {301, 1, 1}};
-  const QImage pixels = onePicture(ink);
-  const Coverage coverage = Coverage::of(pixels.convertToFormat(QImage::Format_Alpha8));
-  const QRect inked = inkOf(pixels);
-  ASSERT_FALSE(inked.isEmpty());
-  ASSERT_LT(inked.width(), pixels.width());
-
+  const Case cases[] = {{2, 1, 1},        {-33, 1, 1},       {90, 1, 0.5},         {135, 1.3, 1},
+                        {201, 0.8, 0.25}, {301, 1, 1},       {180, 1, 1},          {-178.5, 1.6, 0.7},
+                        {0.4, 0.5, 1},    {3, 0.35, 1, 420}, {-179, 0.3, 0.5, 420}};
   for (const Case& each : cases) {
+    const QImage pixels = onePicture(ink, each.width);
+    const Coverage coverage = Coverage::of(pixels.convertToFormat(QImage::Format_Alpha8));
+    const QRect inked = inkOf(pixels);
+    ASSERT_FALSE(inked.isEmpty());
+    ASSERT_LT(inked.width(), pixels.width());
+
     const Transform toTarget = Transform::translation({80, 80}) * Transform::rotation(each.degrees) *
                                Transform::scaling(each.scale, each.scale) *
-                               Transform::translation({-45, -35});
+                               Transform::translation({-each.width / 2.0, -35});
     QImage fromPixels = background();
     blendTurned(fromPixels, fromPixels.rect(), pixels, inked, toTarget, each.opacity);
     QImage fromCoverage = background();

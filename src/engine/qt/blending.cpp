@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/qt/conversions.h"
@@ -48,7 +50,7 @@ Wide mix(Wide from, Wide to, unsigned weight) {
 }
 
 std::int64_t toFixed(double value) {
-  return std::llround(std::ldexp(value, fractionBits));
+  return std::llround(value * (1 << fractionBits));
 }
 
 /// Reads a picture between its pixels. Beyond the edges all is transparent, which smooths them.
@@ -62,8 +64,8 @@ class Sampler {
         width_(image.width()),
         height_(image.height()) {}
 
-  /// Between the four pixels around a position.
-  Pixel operator()(std::int64_t u, std::int64_t v) const {
+  /// Between the four pixels around a position. Called for each pixel, it is always inlined.
+  [[gnu::always_inline]] Pixel operator()(std::int64_t u, std::int64_t v) const {
     const std::int64_t x = u >> fractionBits;
     const std::int64_t y = v >> fractionBits;
     Pixel a, b, c, d;
@@ -136,6 +138,30 @@ QRgb over(QRgb source, QRgb beneath) {
   return source + narrow(mix(widen(beneath), 0, alpha));
 }
 
+/// Blends a premultiplied colour over `count` pixels. Where the processor has 32-byte vectors, they take
+/// twice the pixels at a time.
+[[gnu::target_clones("avx2", "default")]] void blendSpan(QRgb* pixel, int count, QRgb source) {
+  if (qAlpha(source) == 255) {
+    std::fill_n(pixel, count, source);
+    return;
+  }
+  // Eight pixels at a time, each as two pairs of channels.
+  using Pairs [[gnu::vector_size(32)]] = std::uint16_t;
+  constexpr int batch = sizeof(Pairs) / sizeof(QRgb);
+  const auto kept = static_cast<std::uint16_t>(whole - qAlpha(source));
+  const auto low = static_cast<std::uint16_t>(source);
+  const auto high = static_cast<std::uint16_t>(source >> 16);
+  const Pairs sources = {low, high, low, high, low, high, low, high,
+                         low, high, low, high, low, high, low, high};
+  QRgb* const end = pixel + count;
+  for (Pairs pairs; end - pixel >= batch; pixel += batch) {
+    std::memcpy(&pairs, pixel, sizeof pairs);
+    pairs = sources + (((pairs & 0xFF) * kept >> 8) | ((pairs >> 8) * kept & 0xFF00));
+    std::memcpy(pixel, &pairs, sizeof pairs);
+  }
+  for (; pixel < end; ++pixel) *pixel = over(source, *pixel);
+}
+
 }  // namespace
 
 QRect inkOf(const QImage& image) {
@@ -163,25 +189,10 @@ QRect inkOf(const QImage& image) {
 }
 
 void blendColor(QImage& target, const QRect& area, QColor color) {
-  // Four pixels at a time, each as two pairs of channels.
-  using Pairs [[gnu::vector_size(16)]] = std::uint16_t;
-  constexpr int batch = sizeof(Pairs) / sizeof(QRgb);
-
   const QRect inside = area & target.rect();
   const QRgb source = qPremultiply(color.rgba());
-  const auto kept = static_cast<std::uint16_t>(whole - color.alpha());
-  const auto low = static_cast<std::uint16_t>(source);
-  const auto high = static_cast<std::uint16_t>(source >> 16);
-  const Pairs sources = {low, high, low, high, low, high, low, high};
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    QRgb* pixel = reinterpret_cast<QRgb*>(target.scanLine(y)) + inside.left();
-    QRgb* const end = pixel + inside.width();
-    for (Pairs pairs; end - pixel >= batch; pixel += batch) {
-      std::memcpy(&pairs, pixel, sizeof pairs);
-      pairs = sources + (((pairs & 0xFF) * kept >> 8) | ((pairs >> 8) * kept & 0xFF00));
-      std::memcpy(pixel, &pairs, sizeof pairs);
-    }
-    for (; pixel < end; ++pixel) *pixel = over(source, *pixel);
+    blendSpan(reinterpret_cast<QRgb*>(target.scanLine(y)) + inside.left(), inside.width(), source);
   }
 }
 
@@ -220,10 +231,81 @@ void blendDisc(QImage& target, const QRect& clip, Point center, double radius, Q
 
 namespace {
 
-/// Blends `put(sample(u, v))` into each pixel of the area that may show some of `ink`.
-template <class Pixel, class Put>
-void blendTurnedWith(QImage& target, const QRect& clip, const Sampler<Pixel>& sample, const QImage& source,
-                     const QRect& ink, const Transform& toTarget, Put put) {
+/// A row of the target that crosses a row of the picture in fewer steps than this is steep: it leaves a run
+/// of like pixels too soon for the run to be worth measuring.
+constexpr std::int64_t leastLevelSteps = 8;
+
+/// The part of a row of the target that may show some of a turned picture's ink: where its first pixel lies
+/// in the picture, and how far each step along the row moves there.
+struct TurnedRow {
+  QRgb* pixels;
+  int first;
+  int last;
+  std::int64_t u;
+  std::int64_t v;
+  std::int64_t uStep;
+  std::int64_t vStep;
+
+  void advance(int steps) {
+    u += steps * uStep;
+    v += steps * vStep;
+  }
+  bool isSteep() const { return std::abs(vStep) * leastLevelSteps > std::abs(uStep); }
+};
+
+/// How many steps from `position`, itself included, stay within [low, high), which holds it.
+std::int64_t stepsWithin(std::int64_t position, std::int64_t step, std::int64_t low, std::int64_t high) {
+  if (step > 0) return (high - 1 - position) / step + 1;
+  if (step < 0) return (position - low) / -step + 1;
+  return std::numeric_limits<std::int64_t>::max();
+}
+
+/// The plain areas of a coverage, which a row of the target that is nearly level crosses in one step.
+class PlainAreas {
+ public:
+  explicit PlainAreas(const Coverage& coverage)
+      : flats_(coverage.flats.constBits()),
+        runsLeft_(coverage.runsLeft.constBits()),
+        runsRight_(coverage.runsRight.constBits()),
+        stride_(coverage.flats.bytesPerLine()),
+        width_(coverage.flats.width()),
+        height_(coverage.flats.height()) {}
+
+  struct Plain {
+    uchar covered;
+    /// Along the row from its current position, itself included.
+    std::int64_t steps;
+  };
+
+  /// The plain area that the row's current position lies in, if any, and how long the row stays in it.
+  std::optional<Plain> at(const TurnedRow& row) const {
+    const std::int64_t x = row.u >> fractionBits;
+    const std::int64_t y = row.v >> fractionBits;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+    const std::int64_t at = y * stride_ + x;
+    const uchar covered = flats_[at];
+    if (covered == Coverage::mixed) return std::nullopt;
+    // Every position whose four pixels lie in the run comes out at its coverage.
+    const auto fixed = [](std::int64_t pixels) { return pixels << fractionBits; };
+    const std::int64_t across =
+        stepsWithin(row.u, row.uStep, fixed(x + 1 - runsLeft_[at]), fixed(x + runsRight_[at]));
+    const std::int64_t down = stepsWithin(row.v, row.vStep, fixed(y), fixed(y + 1));
+    return Plain{covered, std::min(across, down)};
+  }
+
+ private:
+  const uchar* flats_;
+  const uchar* runsLeft_;
+  const uchar* runsRight_;
+  std::int64_t stride_;
+  std::int64_t width_;
+  std::int64_t height_;
+};
+
+/// Calls `blendRow(row)` for each row of the target that may show some of `ink`.
+template <class BlendRow>
+void forEachTurnedRow(QImage& target, const QRect& clip, QSize source, const QRect& ink,
+                      const Transform& toTarget, BlendRow blendRow) {
   if (ink.isEmpty()) return;
   const auto toSource = toTarget.inverted();
   if (!toSource) return;
@@ -245,12 +327,19 @@ void blendTurnedWith(QImage& target, const QRect& clip, const Sampler<Pixel>& sa
     int last = area.right();
     narrowToRange(first, last, uStart, uStep, fixed(ink.left() - 1), fixed(ink.right() + 1));
     narrowToRange(first, last, vStart, vStep, fixed(ink.top() - 1), fixed(ink.bottom() + 1));
-    std::int64_t u = uStart + first * uStep;
-    std::int64_t v = vStart + first * vStep;
-    auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
-    for (int x = first; x <= last; ++x, u += uStep, v += vStep) {
-      if (const Pixel pixel = sample(u, v)) put(row[x], pixel);
-    }
+    if (first > last) continue;
+    auto* pixels = reinterpret_cast<QRgb*>(target.scanLine(y));
+    blendRow(TurnedRow{pixels, first, last, uStart + first * uStep, vStart + first * vStep, uStep, vStep});
+  }
+}
+
+/// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
+template <class Sample, class Put>
+void blendEachPixel(const TurnedRow& row, const Sample& sample, Put put) {
+  std::int64_t u = row.u;
+  std::int64_t v = row.v;
+  for (int x = row.first; x <= row.last; ++x, u += row.uStep, v += row.vStep) {
+    if (const auto pixel = sample(u, v)) put(row.pixels[x], pixel);
   }
 }
 
@@ -260,15 +349,20 @@ void blendTurned(QImage& target, const QRect& clip, const QImage& source, const 
                  const Transform& toTarget, double opacity) {
   const auto strength = static_cast<unsigned>(std::lround(opacity * whole));
   const Sampler<QRgb> sample(source);
-  blendTurnedWith(target, clip, sample, source, ink, toTarget, [strength](QRgb& beneath, QRgb pixel) {
-    if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
-    beneath = over(pixel, beneath);
+  forEachTurnedRow(target, clip, source.size(), ink, toTarget, [&](const TurnedRow& row) {
+    blendEachPixel(row, sample, [strength](QRgb& beneath, QRgb pixel) {
+      if (strength < whole) pixel = narrow(mix(0, widen(pixel), strength));
+      beneath = over(pixel, beneath);
+    });
   });
 }
 
 Coverage Coverage::of(QImage alpha) {
   QImage flats(alpha.size(), QImage::Format_Alpha8);
   flats.fill(mixed);
+  QImage runsLeft(alpha.size(), QImage::Format_Alpha8);
+  runsLeft.fill(0);
+  QImage runsRight = runsLeft;
   for (int y = 0; y + 1 < alpha.height(); ++y) {
     const uchar* above = alpha.constScanLine(y);
     const uchar* below = alpha.constScanLine(y + 1);
@@ -277,17 +371,43 @@ Coverage Coverage::of(QImage alpha) {
       const uchar a = above[x];
       flat[x] = a != mixed && a == above[x + 1] && a == below[x] && a == below[x + 1] ? a : mixed;
     }
+    // The last pixel of a row is mixed, so no run reaches past the row.
+    uchar* left = runsLeft.scanLine(y);
+    uchar* right = runsRight.scanLine(y);
+    const auto longer = [](uchar run) { return static_cast<uchar>(std::min(run + 1, 255)); };
+    for (int x = 0; x + 1 < alpha.width(); ++x) {
+      if (flat[x] != mixed) left[x] = x > 0 && flat[x - 1] == flat[x] ? longer(left[x - 1]) : 1;
+    }
+    for (int x = alpha.width() - 2; x >= 0; --x) {
+      if (flat[x] != mixed) right[x] = flat[x + 1] == flat[x] ? longer(right[x + 1]) : 1;
+    }
   }
-  return {std::move(alpha), std::move(flats)};
+  return {std::move(alpha), std::move(flats), std::move(runsLeft), std::move(runsRight)};
 }
 
 void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, const QRect& ink,
                  const Transform& toTarget, QColor color) {
   const QRgb solid = qPremultiply(color.rgba());
   const Wide source = widen(solid);
+  const auto shade = [solid, source](uchar covered) {
+    return covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7)));
+  };
+  const auto blend = [shade](QRgb& beneath, uchar covered) { beneath = over(shade(covered), beneath); };
   const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
-  blendTurnedWith(target, clip, sample, coverage.alpha, ink, toTarget, [=](QRgb& beneath, uchar covered) {
-    beneath = over(covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7))), beneath);
+  const PlainAreas plainAreas(coverage);
+  forEachTurnedRow(target, clip, coverage.alpha.size(), ink, toTarget, [&](TurnedRow row) {
+    if (row.isSteep()) return blendEachPixel(row, sample, blend);
+    for (int x = row.first; x <= row.last;) {
+      int count = 1;
+      if (const auto plain = plainAreas.at(row)) {
+        count = static_cast<int>(std::min<std::int64_t>(plain->steps, row.last + 1 - x));
+        if (plain->covered) blendSpan(row.pixels + x, count, shade(plain->covered));
+      } else if (const uchar covered = sample(row.u, row.v)) {
+        blend(row.pixels[x], covered);
+      }
+      x += count;
+      row.advance(count);
+    }
   });
 }
 

@@ -31,12 +31,18 @@ struct Coverage {
 
   /// Finds the flats of a picture in `Format_Alpha8`.
   static Coverage of(QImage alpha);
-  qsizetype sizeInBytes() const { return alpha.sizeInBytes() + flats.sizeInBytes(); }
+  qsizetype sizeInBytes() const {
+    return alpha.sizeInBytes() + flats.sizeInBytes() + runsLeft.sizeInBytes() + runsRight.sizeInBytes();
+  }
 
   QImage alpha;
   /// Of each pixel but those of the last row and column, the coverage that it shares with the three pixels
   /// to its right and below, or `mixed`. Flat art is nearly all plain areas, which then need one byte read.
   QImage flats;
+  /// Of each pixel of `flats` that isn't mixed, how many in a row from it leftwards, and rightwards, share
+  /// its coverage, itself included, up to 255. A turned row that is nearly level crosses a run in one step.
+  QImage runsLeft;
+  QImage runsRight;
 };
 
 /// The same for a picture of one colour.
