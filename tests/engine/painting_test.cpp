@@ -240,6 +240,57 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   matchesAFreshFrame("as figures again");
 }
 
+/// A box with a hole and an outline, upright at a density that puts no edge on a whole pixel, is painted
+/// in pieces: every pixel must still be covered once, by the fill, the outline or neither.
+TEST_F(Painting, AHoledBoxAndItsOutlineCoverEachPixelOnce) {
+  constexpr int width = 1170;
+  constexpr int height = 2340;
+  constexpr double density = width / 640.0;
+  Renderer renderer(stage);
+  renderer.resize(width, height);
+  stage.setBackground(blue);
+  const Color fill = red.withAlpha(0.5);
+  const Color line = Color{0, 1, 0}.withAlpha(0.5);
+  auto& box = stage.add<Rectangle>(
+      {.size = {300.3, 200.7}, .at = {320.4, 500.2}, .fill = fill, .stroke = {3.3, line}});
+  const Rect hole{-60.2, -40.6, 100.9, 70.3};
+  box.setHole(Rectangle::Hole{hole});
+  renderer.render();
+
+  const Rect outer = box.localBounds();
+  const auto ring = [](const Rect& edge, Point at, double half) {
+    return edge.grown(half).contains(at) && !edge.grown(-half).contains(at);
+  };
+  const auto over = [](Color top, Color under) {
+    return Color{top.red * top.alpha + under.red * (1 - top.alpha),
+                 top.green * top.alpha + under.green * (1 - top.alpha),
+                 top.blue * top.alpha + under.blue * (1 - top.alpha)};
+  };
+  // Pixels whose centres lie this near an edge may go either way.
+  const double slack = 1 / density;
+  int checked = 0;
+  for (int y = 0; y < 1400; ++y) {
+    for (int x = 0; x < width; x += 3) {
+      const Point at = Point{(x + 0.5) / density, (y + 0.5) / density} - box.position();
+      const auto near = [&](const Rect& edge) { return ring(edge, at, slack); };
+      const double half = 3.3 / 2;
+      if (near(outer) || near(hole) || near(outer.grown(half)) || near(outer.grown(-half)) ||
+          near(hole.grown(half)) || near(hole.grown(-half))) {
+        continue;
+      }
+      Color wanted = blue;
+      if (outer.contains(at) && !hole.contains(at)) wanted = over(fill, wanted);
+      if (ring(outer, at, half) || ring(hole, at, half)) wanted = over(line, wanted);
+      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[y * width + x] & 0xFFFFFF));
+      ASSERT_NEAR(painted.red, wanted.red, 0.01) << x << ", " << y;
+      ASSERT_NEAR(painted.green, wanted.green, 0.01) << x << ", " << y;
+      ASSERT_NEAR(painted.blue, wanted.blue, 0.01) << x << ", " << y;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100000);
+}
+
 /// Only the ring between the old edge and the new is painted again, as when a screen is revealed.
 TEST_F(Painting, AMaskThatGrowsAndShrinksShowsWhatAFreshFrameShows) {
   Renderer renderer(stage);
