@@ -141,16 +141,22 @@ bool PaintPass::makeRaster(const Group& group) {
   if (size.isEmpty() || static_cast<double>(size.width()) * size.height() > mostGroupRasterPixels_)
     return false;
 
-  QImage image = transparentImage(size);
+  const Transform toRaster = Transform::translation({-static_cast<double>(left), -static_cast<double>(top)}) *
+                             Transform::scaling(density_, density_);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  PaintPass pass(rasters_, density_);
+  // As on the screen, what lies under an opaque figure that fills the raster is neither painted nor cleared.
+  for (auto child = group.children().rbegin(); child != group.children().rend() && !pass.cover_; ++child) {
+    pass.cover_ = pass.findCover(**child, toRaster, image.rect());
+  }
+  const bool covered = pass.cover_ != nullptr;
+  if (!covered) image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    const Transform toRaster =
-        Transform::translation({-static_cast<double>(left), -static_cast<double>(top)}) *
-        Transform::scaling(density_, density_);
-    PaintPass(rasters_, density_).paintContent(group, {&painter, image.rect(), toRaster});
+    pass.paintContent(group, {&painter, image.rect(), toRaster});
   }
   // Without an alpha channel it is copied to the screen rather than blended.
-  if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  if (covered || isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   group.raster_ = Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_};
   return true;
 }
