@@ -240,6 +240,33 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   matchesAFreshFrame("as figures again");
 }
 
+/// A screen-wide layer slid part of the way across covers only some columns of each area: they are painted
+/// from it up and those beside it apart, which must meet exactly, also with figures across the edge.
+TEST_F(Painting, ALayerSlidPartOfTheWayShowsWhatAFreshFrameShows) {
+  Renderer renderer(stage);
+  renderer.resize(1170, 2340);
+  stage.setBackground(blue);
+  stage.add<Rectangle>({.size = {640, 1280}, .anchor = anchors::topLeft, .fill = Color{0.2, 0.2, 0.2}});
+  stage.add<Text>({.text = "Under the layer", .size = 60, .at = {320, 300}, .fill = colors::white});
+  stage.add<Circle>({.radius = 200, .at = {320, 900}, .fill = red.withAlpha(0.7)});
+  auto& layer = stage.add<Group>();
+  layer.add<Rectangle>({.size = {640, 1280}, .anchor = anchors::topLeft, .fill = Color{0, 0.6, 0}});
+  layer.add<Text>({.text = "On the layer", .size = 50, .at = {100, 600}, .fill = red});
+  layer.add<Rectangle>({.size = {80, 400}, .at = {-10, 700}, .fill = colors::white.withAlpha(0.5)});
+  stage.add<Rectangle>({.size = {600, 40}, .at = {320, 1100}, .fill = blue.withAlpha(0.6)});
+
+  for (const double x : {0.0, 100.5, 313.3, 500.0, 610.7, 40.2}) {
+    layer.setX(x);
+    renderer.render();
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = 0; i < 1170 * 2340; i += 7) {
+      ASSERT_EQ(Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF)),
+                fresh.pixel(i % 1170, i / 1170))
+          << "at " << x << ", pixel " << i % 1170 << ", " << i / 1170;
+    }
+  }
+}
+
 /// A box with a hole and an outline, upright at a density that puts no edge on a whole pixel, is painted
 /// in pieces: every pixel must still be covered once, by the fill, the outline or neither.
 TEST_F(Painting, AHoledBoxAndItsOutlineCoverEachPixelOnce) {
