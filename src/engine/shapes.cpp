@@ -81,6 +81,22 @@ bool Rectangle::isOpaque() const {
 
 void Rectangle::paint(Canvas& canvas) const {
   if (isPlain()) return canvas.fillRect(localBounds(), fill());
+  // Upright, with square corners and a square hole inside, it is a few plain boxes: a path costs its whole
+  // area to fill, and a hole in it has to be cut on every paint.
+  const Rect box = localBounds();
+  const bool squareHole = !hole_ || (hole_->radius == 0 && box.contains(hole_->box.at(anchors::topLeft)) &&
+                                     box.contains(hole_->box.at(anchors::bottomRight)));
+  if (radius_ == 0 && squareHole && !gradient() && canvas.isUpright()) {
+    const Rect hole = hole_ ? hole_->box : Rect();
+    canvas.fillAround(box, hole, fill());
+    if (const Stroke& line = stroke(); line.width > 0) {
+      // Along the middle of each edge, as a pen draws it.
+      const double half = line.width / 2;
+      canvas.fillAround(box.grown(half), box.grown(-half), line.color);
+      if (hole_) canvas.fillAround(hole.grown(half), hole.grown(-half), line.color);
+    }
+    return;
+  }
   QPainterPath path = roundedBox(localBounds(), radius_);
   if (hole_) path = path.subtracted(roundedBox(hole_->box, hole_->radius));
   canvas.drawShape(path, *this);

@@ -240,6 +240,84 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   matchesAFreshFrame("as figures again");
 }
 
+/// A screen-wide layer slid part of the way across covers only some columns of each area: they are painted
+/// from it up and those beside it apart, which must meet exactly, also with figures across the edge.
+TEST_F(Painting, ALayerSlidPartOfTheWayShowsWhatAFreshFrameShows) {
+  Renderer renderer(stage);
+  renderer.resize(1170, 2340);
+  stage.setBackground(blue);
+  stage.add<Rectangle>({.size = {640, 1280}, .anchor = anchors::topLeft, .fill = Color{0.2, 0.2, 0.2}});
+  stage.add<Text>({.text = "Under the layer", .size = 60, .at = {320, 300}, .fill = colors::white});
+  stage.add<Circle>({.radius = 200, .at = {320, 900}, .fill = red.withAlpha(0.7)});
+  auto& layer = stage.add<Group>();
+  layer.add<Rectangle>({.size = {640, 1280}, .anchor = anchors::topLeft, .fill = Color{0, 0.6, 0}});
+  layer.add<Text>({.text = "On the layer", .size = 50, .at = {100, 600}, .fill = red});
+  layer.add<Rectangle>({.size = {80, 400}, .at = {-10, 700}, .fill = colors::white.withAlpha(0.5)});
+  stage.add<Rectangle>({.size = {600, 40}, .at = {320, 1100}, .fill = blue.withAlpha(0.6)});
+
+  for (const double x : {0.0, 100.5, 313.3, 500.0, 610.7, 40.2}) {
+    layer.setX(x);
+    renderer.render();
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = 0; i < 1170 * 2340; i += 7) {
+      ASSERT_EQ(Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF)),
+                fresh.pixel(i % 1170, i / 1170))
+          << "at " << x << ", pixel " << i % 1170 << ", " << i / 1170;
+    }
+  }
+}
+
+/// A box with a hole and an outline, upright at a density that puts no edge on a whole pixel, is painted
+/// in pieces: every pixel must still be covered once, by the fill, the outline or neither.
+TEST_F(Painting, AHoledBoxAndItsOutlineCoverEachPixelOnce) {
+  constexpr int width = 1170;
+  constexpr int height = 2340;
+  constexpr double density = width / 640.0;
+  Renderer renderer(stage);
+  renderer.resize(width, height);
+  stage.setBackground(blue);
+  const Color fill = red.withAlpha(0.5);
+  const Color line = Color{0, 1, 0}.withAlpha(0.5);
+  auto& box = stage.add<Rectangle>(
+      {.size = {300.3, 200.7}, .at = {320.4, 500.2}, .fill = fill, .stroke = {3.3, line}});
+  const Rect hole{-60.2, -40.6, 100.9, 70.3};
+  box.setHole(Rectangle::Hole{hole});
+  renderer.render();
+
+  const Rect outer = box.localBounds();
+  const auto ring = [](const Rect& edge, Point at, double half) {
+    return edge.grown(half).contains(at) && !edge.grown(-half).contains(at);
+  };
+  const auto over = [](Color top, Color under) {
+    return Color{top.red * top.alpha + under.red * (1 - top.alpha),
+                 top.green * top.alpha + under.green * (1 - top.alpha),
+                 top.blue * top.alpha + under.blue * (1 - top.alpha)};
+  };
+  // Pixels whose centres lie this near an edge may go either way.
+  const double slack = 1 / density;
+  int checked = 0;
+  for (int y = 0; y < 1400; ++y) {
+    for (int x = 0; x < width; x += 3) {
+      const Point at = Point{(x + 0.5) / density, (y + 0.5) / density} - box.position();
+      const auto near = [&](const Rect& edge) { return ring(edge, at, slack); };
+      const double half = 3.3 / 2;
+      if (near(outer) || near(hole) || near(outer.grown(half)) || near(outer.grown(-half)) ||
+          near(hole.grown(half)) || near(hole.grown(-half))) {
+        continue;
+      }
+      Color wanted = blue;
+      if (outer.contains(at) && !hole.contains(at)) wanted = over(fill, wanted);
+      if (ring(outer, at, half) || ring(hole, at, half)) wanted = over(line, wanted);
+      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[y * width + x] & 0xFFFFFF));
+      ASSERT_NEAR(painted.red, wanted.red, 0.01) << x << ", " << y;
+      ASSERT_NEAR(painted.green, wanted.green, 0.01) << x << ", " << y;
+      ASSERT_NEAR(painted.blue, wanted.blue, 0.01) << x << ", " << y;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100000);
+}
+
 /// Only the ring between the old edge and the new is painted again, as when a screen is revealed.
 TEST_F(Painting, AMaskThatGrowsAndShrinksShowsWhatAFreshFrameShows) {
   Renderer renderer(stage);

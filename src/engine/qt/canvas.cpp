@@ -1,6 +1,7 @@
 #include "engine/qt/canvas.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/qt/blending.h"
@@ -58,6 +59,27 @@ void Canvas::fillRect(const Rect& rect, Color color) {
   } else {
     prepare(toPixels_, 1);
     painter_.fillRect(toQt(rect), toQt(color));
+  }
+}
+
+void Canvas::fillAround(const Rect& rect, const Rect& hole, Color color) {
+  if (color.alpha <= 0 || rect.isEmpty()) return;
+  if (hole.isEmpty()) return fillRect(rect, color);
+  prepare({}, 1);
+  const QRect outer = snapToPixels(toPixels_.map(rect));
+  // The hole's edges are rounded as the box's are, but a thin one may vanish: nothing is painted twice.
+  const Rect pixels = toPixels_.map(hole);
+  const int left = std::clamp(qRound(pixels.left()), outer.left(), outer.right() + 1);
+  const int right = std::clamp(qRound(pixels.right()), left, outer.right() + 1);
+  const int top = std::clamp(qRound(pixels.top()), outer.top(), outer.bottom() + 1);
+  const int bottom = std::clamp(qRound(pixels.bottom()), top, outer.bottom() + 1);
+  const QColor tint = toQt(color.withAlpha(color.alpha * opacity_));
+  const QRect area = clip();
+  for (const QRect& piece : {QRect(QPoint(outer.left(), outer.top()), QPoint(outer.right(), top - 1)),
+                             QRect(QPoint(outer.left(), bottom), QPoint(outer.right(), outer.bottom())),
+                             QRect(QPoint(outer.left(), top), QPoint(left - 1, bottom - 1)),
+                             QRect(QPoint(right, top), QPoint(outer.right(), bottom - 1))}) {
+    if (!piece.isEmpty()) blendColor(target(), piece & area, tint);
   }
 }
 

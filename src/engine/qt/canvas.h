@@ -20,6 +20,9 @@ class Canvas {
       : painter_(painter), rasters_(rasters), density_(density), toPixels_(toPixels), opacity_(opacity) {}
 
   void fillRect(const Rect& rect, Color color);
+  /// Fills `rect` but for `hole`, which lies within it. Only for a canvas that stands upright.
+  void fillAround(const Rect& rect, const Rect& hole, Color color);
+  bool isUpright() const { return toPixels_.isAxisAligned(); }
   /// Fills and strokes `outline` as `shape` says.
   void drawShape(const QPainterPath& outline, const Shape& shape);
   /// The ellipse in `box`.

@@ -21,6 +21,8 @@ constexpr int maskCell = 128;
 constexpr double mostGroupRasterScreens = 2;
 /// Nor is one of which less than this share is on the screen, which paints far less than all of it.
 constexpr double leastShownShare = 0.5;
+/// A figure that covers fewer columns of an area than this isn't worth painting the area in parts for.
+constexpr int leastCoveredColumns = 64;
 
 bool holds(const Group& group, const Node& node) {
   for (const Node* above = &node; above; above = above->parent()) {
@@ -46,6 +48,17 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
   PaintPass pass(rasters, toPixels.xx);
   const Rect pixels(area.x(), area.y(), area.width(), area.height());
   pass.screenArea_ = toPixels.inverted()->map(pixels.grown(pixelSlack));
+  // A layer that has slid part of the way across hides all that lies under it there. The columns that it
+  // covers are painted from it up, and those beside it on their own.
+  if (const auto covered = pass.findCoveredColumns(stage, toPixels, area, area);
+      covered && *covered != area) {
+    const QRect left(area.topLeft(), QPoint(covered->left() - 1, area.bottom()));
+    const QRect right(QPoint(covered->right() + 1, area.top()), area.bottomRight());
+    for (const QRect& part : {left, *covered, right}) {
+      if (!part.isEmpty()) repaint(frame, part, stage, toPixels, rasters);
+    }
+    return;
+  }
   pass.cover_ = pass.findCover(stage, toPixels, area);
   const double screenPixels =
       stage.screenArea().width * stage.screenArea().height * toPixels.xx * toPixels.xx;
@@ -95,6 +108,25 @@ const Node* PaintPass::findCover(const Node& node, const Transform& parent, cons
   return nullptr;
 }
 
+std::optional<QRect> PaintPass::findCoveredColumns(const Node& node, const Transform& parent,
+                                                   const QRect& area, QRect clip) const {
+  if (isSkipped(node) || node.alpha_ < 1 || node.mask_) return std::nullopt;
+  const Transform toPixels = parent * node.transform();
+  if (!toPixels.isAxisAligned()) return std::nullopt;
+  if (node.clip_) clip &= snapToPixels(toPixels.map(*node.clip_));
+  if (const Group* group = node.asGroup()) {
+    for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
+      if (const auto covered = findCoveredColumns(**child, toPixels, area, clip)) return covered;
+    }
+    return std::nullopt;
+  }
+  if (!static_cast<const Figure&>(node).isOpaque()) return std::nullopt;
+  const QRect box = snapToPixels(toPixels.map(node.localBounds())) & clip;
+  const bool spansRows = box.top() <= area.top() && box.bottom() >= area.bottom();
+  if (!spansRows || box.width() < leastCoveredColumns) return std::nullopt;
+  return box & area;
+}
+
 void PaintPass::paint(const Node& node, Target target) {
   if (&node == cover_) cover_ = nullptr;
   if (isSkipped(node) || (cover_ && (node.mask_ || !node.asGroup()))) return;
@@ -141,16 +173,22 @@ bool PaintPass::makeRaster(const Group& group) {
   if (size.isEmpty() || static_cast<double>(size.width()) * size.height() > mostGroupRasterPixels_)
     return false;
 
-  QImage image = transparentImage(size);
+  const Transform toRaster = Transform::translation({-static_cast<double>(left), -static_cast<double>(top)}) *
+                             Transform::scaling(density_, density_);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  PaintPass pass(rasters_, density_);
+  // As on the screen, what lies under an opaque figure that fills the raster is neither painted nor cleared.
+  for (auto child = group.children().rbegin(); child != group.children().rend() && !pass.cover_; ++child) {
+    pass.cover_ = pass.findCover(**child, toRaster, image.rect());
+  }
+  const bool covered = pass.cover_ != nullptr;
+  if (!covered) image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    const Transform toRaster =
-        Transform::translation({-static_cast<double>(left), -static_cast<double>(top)}) *
-        Transform::scaling(density_, density_);
-    PaintPass(rasters_, density_).paintContent(group, {&painter, image.rect(), toRaster});
+    pass.paintContent(group, {&painter, image.rect(), toRaster});
   }
   // Without an alpha channel it is copied to the screen rather than blended.
-  if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  if (covered || isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   group.raster_ = Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_};
   return true;
 }

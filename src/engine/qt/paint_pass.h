@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <optional>
 
 #include "base/color.h"
 #include "engine/geometry.h"
@@ -36,6 +37,9 @@ class PaintPass {
 
   bool isSkipped(const Node& node) const;
   const Node* findCover(const Node& node, const Transform& parent, const QRect& area) const;
+  /// The columns of `area` that the topmost opaque figure to reach from its top to its bottom covers.
+  std::optional<QRect> findCoveredColumns(const Node& node, const Transform& parent, const QRect& area,
+                                          QRect clip) const;
   void paint(const Node& node, Target target);
   void paintContent(const Node& node, const Target& target);
   void paintMasked(const Node& node, const Target& target);

@@ -53,10 +53,12 @@ bool KSDynamicLayer::resetPosition(Callback done) {
 bool KSDynamicLayer::slide(std::initializer_list<Step> steps, Callback done) {
   if (std::exchange(moving_, true)) return false;
   // All of it moves and nothing in it does: painted from one raster, a frame costs little more than a copy.
-  setRasterised(true);
+  // Only the content is rasterised: it covers its box, so its raster is copied rather than blended, and the
+  // shadow beside it is a thin strip.
+  content_.setRasterised(true);
   animate(*this, steps, Easing::InOutQuad, [this, done = std::move(done)] {
     moving_ = false;
-    setRasterised(false);
+    content_.setRasterised(false);
     callIfSet(done);
   });
   return true;
