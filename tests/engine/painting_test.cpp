@@ -326,6 +326,15 @@ TEST_F(Painting, TextWrapsAndMeasuresInContentUnits) {
   EXPECT_DOUBLE_EQ(text.width(), unwrapped / 2);
   text.setWidth(unwrapped / 3);
   EXPECT_DOUBLE_EQ(text.height(), 48);
+
+  // An empty text is one line high, as wide as it is told to be, and draws nothing.
+  text.setText("");
+  EXPECT_DOUBLE_EQ(text.width(), unwrapped / 3);
+  EXPECT_DOUBLE_EQ(text.height(), 24);
+  auto& label = stage.add<Text>({.text = "", .size = 40, .at = {100, 100}, .fill = red});
+  EXPECT_DOUBLE_EQ(label.width(), 0);
+  EXPECT_DOUBLE_EQ(label.height(), 48);
+  EXPECT_EQ(colorAt({100, 100}), stage.background());
 }
 
 TEST_F(Painting, APhotoIsTurnedUprightByItsTag) {
