@@ -1,9 +1,14 @@
 #include "desktop/toolkit.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QStandardPaths>
+#include <latch>
+#include <optional>
+#include <thread>
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include "base/folders.h"
@@ -37,11 +42,38 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 
 }  // namespace
 
+/// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
+/// fontconfig reads its settings and caches, and then Qt takes in every face. Both are done on a thread of
+/// their own while the application and then the app are made, and the first text waits only for what is
+/// left. The environment is set before the thread starts, since fontconfig reads it.
 struct Toolkit::Application {
+  Application() {
+    try {
+      application.emplace(argumentCount, arguments);
+    } catch (...) {
+      made.count_down();
+      throw;
+    }
+    made.count_down();
+  }
+
+  ~Application() {
+    // The listing needs the application, which goes with the members.
+    fontList.join();
+  }
+
+  void listFonts() {
+    FcInit();
+    made.wait();
+    if (application) QFontDatabase::families();
+  }
+
   int argumentCount = 1;
   char name[6] = "zelvo";
   char* arguments[2] = {name, nullptr};
-  QApplication application{argumentCount, arguments};
+  std::latch made{1};
+  std::optional<QApplication> application;
+  std::jthread fontList{[this] { listFonts(); }};
 };
 
 Toolkit::Toolkit(Display display, Reach reach) {
@@ -71,7 +103,7 @@ Path Toolkit::userDataFolder() {
 }
 
 int Toolkit::run() {
-  return application_->application.exec();
+  return application_->application->exec();
 }
 
 }  // namespace zelvo

@@ -31,21 +31,77 @@ QByteArray commonFormatOf(QIODevice& device) {
   return {};
 }
 
+/// Reads pictures turned upright by their EXIF tags.
+void prepare(QImageReader& reader, QIODevice& device) {
+  reader.setDevice(&device);
+  if (const QByteArray format = commonFormatOf(device); !format.isEmpty()) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+  } else {
+    reader.setDecideFormatFromContent(true);
+  }
+  reader.setAutoTransform(true);
+}
+
+/// The pixels of a picture file that has been read but not yet decoded. Decoding is most of what a picture
+/// costs, and a picture that is never drawn needn't pay it.
+class EncodedArtwork final : public Artwork {
+ public:
+  EncodedArtwork(QByteArray bytes, QSize size) : bytes_(std::move(bytes)), size_(size) {}
+
+  Size size() const override { return fromQt(QSizeF(size_)); }
+  QImage rasterise(QSize pixels) const override { return decoded().rasterise(pixels); }
+  const QImage* original() const override { return &decoded().image(); }
+  bool isOpaque() const override { return decoded().isOpaque(); }
+
+ private:
+  const PixelArtwork& decoded() const {
+    if (!pixels_) {
+      QBuffer device(&bytes_);
+      device.open(QIODevice::ReadOnly);
+      QImageReader reader;
+      prepare(reader, device);
+      QImage image = reader.read();
+      // A picture that breaks off after its header shows nothing, as one that can't be read at all.
+      if (image.isNull()) {
+        image = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+      }
+      pixels_.emplace(std::move(image));
+      bytes_.clear();
+    }
+    return *pixels_;
+  }
+
+  mutable QByteArray bytes_;
+  QSize size_;
+  mutable std::optional<PixelArtwork> pixels_;
+};
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const Path& file) {
   QFile device(toQt(file.string()));
   if (!device.open(QIODevice::ReadOnly)) return std::nullopt;
-  QImageReader reader(&device, commonFormatOf(device));
-  if (reader.format().isEmpty()) {
-    reader.setDecideFormatFromContent(true);
-  } else {
-    reader.setAutoDetectImageFormat(false);
-  }
-  reader.setAutoTransform(true);
+  QImageReader reader;
+  prepare(reader, device);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;
   return toBitmap(std::move(image));
+}
+
+std::shared_ptr<const Artwork> Bitmap::loadForDrawing(const Path& file) {
+  QFile device(toQt(file.string()));
+  if (!device.open(QIODevice::ReadOnly)) return nullptr;
+  QByteArray bytes = device.readAll();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader;
+  prepare(reader, buffer);
+  QSize size = reader.size();
+  if (!reader.canRead() || size.isEmpty()) return nullptr;
+  if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+  return std::make_shared<EncodedArtwork>(std::move(bytes), size);
 }
 
 bool Bitmap::isPicture(std::string_view bytes) {

@@ -10,6 +10,7 @@
 
 namespace zelvo {
 
+class Artwork;
 class PixelArtwork;
 
 class Bitmap {
@@ -19,6 +20,9 @@ class Bitmap {
   /// The picture in a file, turned upright by its EXIF tag. Nothing when the file isn't a picture or is
   /// too large to decode.
   static std::optional<Bitmap> load(const Path& file);
+  /// The same picture, read now and decoded when it is first drawn: a screen can be built with more pictures
+  /// than its first frame shows. Null when the file can't be read or doesn't begin as a picture.
+  static std::shared_ptr<const Artwork> loadForDrawing(const Path& file);
   /// Whether these bytes begin as a picture's do.
   static bool isPicture(std::string_view bytes);
 

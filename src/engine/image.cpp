@@ -23,8 +23,7 @@ Size Image::naturalSize() const {
 void Image::setFile(const std::string& file, Directory directory) {
   if (directory == Directory::Resource) return change(artwork_, stage().art().find(file));
   const auto path = stage().folders().pathOf(file, directory);
-  const auto bitmap = path ? Bitmap::load(*path) : std::nullopt;
-  change<std::shared_ptr<const Artwork>>(artwork_, bitmap ? bitmap->artwork() : nullptr);
+  change<std::shared_ptr<const Artwork>>(artwork_, path ? Bitmap::loadForDrawing(*path) : nullptr);
 }
 
 bool Image::isOpaque() const {

@@ -404,6 +404,15 @@ TEST_F(Painting, TextWrapsAndMeasuresInContentUnits) {
   EXPECT_DOUBLE_EQ(text.width(), unwrapped / 2);
   text.setWidth(unwrapped / 3);
   EXPECT_DOUBLE_EQ(text.height(), 48);
+
+  // An empty text is one line high, as wide as it is told to be, and draws nothing.
+  text.setText("");
+  EXPECT_DOUBLE_EQ(text.width(), unwrapped / 3);
+  EXPECT_DOUBLE_EQ(text.height(), 24);
+  auto& label = stage.add<Text>({.text = "", .size = 40, .at = {100, 100}, .fill = red});
+  EXPECT_DOUBLE_EQ(label.width(), 0);
+  EXPECT_DOUBLE_EQ(label.height(), 48);
+  EXPECT_EQ(colorAt({100, 100}), stage.background());
 }
 
 TEST_F(Painting, APhotoIsTurnedUprightByItsTag) {
@@ -429,6 +438,38 @@ TEST_F(Painting, APhotoIsTurnedUprightByItsTag) {
   // Read by what it holds, whatever its name says.
   ASSERT_TRUE(photo.savePng(file));
   EXPECT_EQ(Bitmap::load(file).value().height(), 40);
+}
+
+TEST_F(Painting, APictureFileShowsWhatItHeldWhenItWasSet) {
+  auto& halves = stage.add<Group>();
+  halves.add<Rectangle>({.size = {40, 20}, .anchor = anchors::topLeft, .fill = blue});
+  halves.add<Rectangle>({.size = {20, 20}, .anchor = anchors::topLeft, .fill = red});
+  const Bitmap drawing = stage.capture(halves, {0, 0, 40, 20}, 1);
+  halves.remove();
+  const Path file = stage.folders()[Directory::Temporary] / "picture.png";
+  ASSERT_TRUE(drawing.savePng(file));
+
+  auto& picture =
+      stage.add<Image>({.file = "picture.png", .directory = Directory::Temporary, .at = {100, 100}});
+  EXPECT_TRUE(picture.isLoaded());
+  EXPECT_EQ(picture.naturalSize(), (Size{40, 20}));
+  // It is drawn from what the file held when it was set, not from what it holds when it is first drawn.
+  ASSERT_TRUE(drawing.scaled(20, 10).savePng(file));
+  EXPECT_GT(colorAt({90, 100}).red, 0.9);
+  EXPECT_GT(colorAt({110, 100}).blue, 0.9);
+
+  // A picture that breaks off after its header has its size, and shows nothing.
+  const std::string whole = readFile(file).value();
+  ASSERT_TRUE(writeFile(file, whole.substr(0, whole.size() - 20)));
+  picture.setFile("picture.png", Directory::Temporary);
+  EXPECT_EQ(picture.naturalSize(), (Size{20, 10}));
+  EXPECT_EQ(colorAt({100, 100}), stage.background());
+
+  for (const char* bytes : {"not a picture", ""}) {
+    ASSERT_TRUE(writeFile(file, bytes));
+    picture.setFile("picture.png", Directory::Temporary);
+    EXPECT_FALSE(picture.isLoaded()) << bytes;
+  }
 }
 
 }  // namespace

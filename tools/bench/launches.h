@@ -3,10 +3,6 @@
 // backend runs in this process, as a hosted one would run elsewhere.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "base/files.h"
 #include "bench/timing.h"
 
 namespace zelvo::bench {
@@ -22,9 +18,5 @@ struct LaunchFigures {
 };
 
 LaunchFigures measureLaunches(const Effort& effort);
-
-/// The app's side: starts as `zelvo` does, and prints a line at the list's first frame and then the number of
-/// idle paints. It never ends by itself, unless the list doesn't come.
-int runWatchedApp(const Path& dataFolder, const std::optional<std::string>& backend, Duration idleTime);
 
 }  // namespace zelvo::bench

@@ -172,18 +172,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--repeats", repeatCount, "How often each figure is taken")
       ->check(CLI::PositiveNumber);
 
-  // How the bench starts the app as a process of its own. An empty group keeps it out of the help.
-  Path dataFolder;
-  int idleMilliseconds = 0;
-  std::optional<std::string> backend;
-  CLI::App& app = *commandLine.add_subcommand("app")->group("");
-  app.add_option("data", dataFolder)->required();
-  app.add_option("idle", idleMilliseconds)->required();
-  app.add_option("backend", backend);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
-    if (app.parsed()) return runWatchedApp(dataFolder, backend, Duration(idleMilliseconds));
     Effort effort = brief ? Effort::brief() : Effort();
     if (repeatCount) effort.repeats = *repeatCount;
     const Repeats repeats = measure(effort, only);

@@ -5,6 +5,7 @@
 #include "account/account.h"
 #include "account/apps_list.h"
 #include "base/json.h"
+#include "bench/app_options.h"
 #include "bench/timing.h"
 #include "document/list_template.h"
 #include "document/manifest_controller.h"
@@ -61,16 +62,8 @@ Link linkTo(const SampleScreen& screen, int slot) {
 
 }  // namespace
 
-SampleApp::SampleApp(const Path& dataFolder) : runner_(options(dataFolder)) {
+SampleApp::SampleApp(const Path& dataFolder) : runner_(appOptions(dataFolder)) {
   run("include steps/register.txt");
-}
-
-InstallationOptions SampleApp::options(const Path& dataFolder) {
-  return {.dataFolder = dataFolder,
-          .device = "iphone",
-          .launch = {.language = Language::English, .tutorialOff = true},
-          .windowWidth = static_cast<int>(framePixels.width),
-          .passwordCost = server::PasswordCost::Cheap};
 }
 
 std::string SampleApp::contentOf(int slot) {

@@ -19,7 +19,6 @@ class SampleApp {
   /// With no data folder it uses a fresh one.
   explicit SampleApp(const Path& dataFolder = {});
 
-  static InstallationOptions options(const Path& dataFolder);
   static Target slot(int number) { return "#slot_" + std::to_string(number); }
   /// The name of the template that fillHomeScreen() puts there.
   static std::string contentOf(int slot);

@@ -45,7 +45,7 @@ RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& ar
     return {entries_.front().image, entries_.front().ink};
   }
 
-  const bool inBands = artwork->rasterisesInRows() && bandCount(pixels.height()) > 2;
+  const bool inBands = artwork->rasterisesInRows() && pixels.height() > leastBandedRows;
   QImage image =
       inBands ? QImage(pixels, QImage::Format_ARGB32_Premultiplied) : artwork->rasteriseTinted(pixels, tint);
   // Without an alpha channel it is copied to the screen rather than blended.
@@ -84,13 +84,18 @@ void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, 
   const int height = entry.image.height();
   const int first = std::clamp(top, 0, height) / bandRows;
   const int last = bandCount(std::clamp(bottom, 0, height));
-  for (int band = first; band < last; ++band) {
-    if (entry.bandsDone[band]) continue;
-    const int row = band * bandRows;
-    const int count = std::min(bandRows, height - row);
+  // Each call draws the whole drawing, cut to its rows, so neighbouring bands are done in one.
+  for (int band = first; band < last;) {
+    if (entry.bandsDone[band]) {
+      ++band;
+      continue;
+    }
+    const int start = band;
+    while (band < last && !entry.bandsDone[band]) entry.bandsDone[band++] = true;
+    const int row = start * bandRows;
+    const int count = std::min(band * bandRows, height) - row;
     artwork.rasteriseRows(entry.image, row, count);
     multiplyRows(entry.image, std::get<QRgb>(entry.key), row, count);
-    entry.bandsDone[band] = true;
   }
   if (std::ranges::all_of(entry.bandsDone, std::identity())) entry.bandsDone.clear();
 }

@@ -21,9 +21,12 @@ class RasterCache {
   /// a backdrop, a photo, the cards of the picker and a mask that each fill one, and with less room they
   /// pushed one another out, to be rasterised again each time.
   static constexpr std::size_t budget = 128 << 20;
-  /// A drawing taller than two bands is rasterised a band at a time, when one of its rows is first asked for:
-  /// a screen's background mostly lies under other figures.
-  static constexpr int bandRows = 256;
+  /// A drawing taller than this is rasterised a band at a time, when one of its rows is first asked for: a
+  /// screen's background mostly lies under other figures.
+  static constexpr int leastBandedRows = 512;
+  /// Fine enough that a sliver of a background, such as what shows behind a bar that slides in, costs only
+  /// a few rows more than it shows.
+  static constexpr int bandRows = 64;
 
   struct Raster {
     QImage image;

@@ -67,9 +67,15 @@ double shareOfSlack(Align align) {
 
 TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
     : scale_(std::max(paragraph.size, 1.0) / layoutSize) {
+  const double lineHeight = layoutSize * (face.glyphs.empty() ? Typesetter::lineSpacing : 1);
+  // Labels are often made empty and filled later. One empty line needs nothing of the font, and loading a
+  // face costs a few milliseconds the first time.
+  if (paragraph.text.empty()) {
+    size_ = {paragraph.width.value_or(0), paragraph.height.value_or(lineHeight * scale_)};
+    return;
+  }
   const QFont font = fontOf(face);
   const QFontMetricsF metrics(font);
-  const double lineHeight = layoutSize * (face.glyphs.empty() ? Typesetter::lineSpacing : 1);
   // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
   const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
 
