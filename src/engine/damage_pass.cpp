@@ -25,14 +25,24 @@ Coverage coverageOf(const Artwork& mask, const Rect& box, const Rect& cell) {
 
 }  // namespace
 
-std::vector<Rect> DamagePass::run(Node& root, const Rect& screen) {
+Damage DamagePass::run(Node& root, const Rect& screen, double density) {
   DamagePass pass;
-  pass.visit(root, {}, {}, screen, false);
-  return std::move(pass.damage_);
+  pass.density_ = density;
+  pass.visit(root, {}, {}, screen, false, true);
+  return {std::move(pass.damage_), std::move(pass.overpaints_)};
+}
+
+void DamagePass::keepClearOf(const Rect& area) {
+  if (area.isEmpty()) return;
+  std::erase_if(overpaints_, [&](const Overpaint& overpaint) {
+    if (overpaint.area.intersected(area).isEmpty()) return false;
+    add(overpaint.area);
+    return true;
+  });
 }
 
 bool DamagePass::visit(Node& node, const Transform& parent, const Transform& parentShown, Rect clip,
-                       bool parentChanged) {
+                       bool parentChanged, bool parentPlain) {
   const Rect before = std::exchange(node.shownBounds_, {});
   if (!node.visible_ || node.alpha_ == 0) {
     add(before);
@@ -57,12 +67,13 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
     changed = false;
   }
   if (node.mask_) clip = clip.intersected(transform.map(node.maskBounds()));
+  const bool plain = parentPlain && node.alpha_ >= 1 && !node.mask_;
 
   if (node.asGroup()) {
     auto& group = static_cast<Group&>(node);
     bool childChanged = false;
     for (const auto& child : group.children()) {
-      childChanged |= visit(*child, transform, shownTransform, clip, changed);
+      childChanged |= visit(*child, transform, shownTransform, clip, changed, plain && !group.rasterised_);
       node.shownBounds_ = node.shownBounds_.united(child->shownBounds_);
     }
     // Its own place doesn't show in its raster, but its clip does.
@@ -74,11 +85,19 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
   }
   const auto& figure = static_cast<const Figure&>(node);
   node.shownBounds_ = transform.map(figure.inkBounds()).intersected(clip);
+  // What shows above a figure that is painted over the last frame would be painted over too.
+  if (!overpaints_.empty()) {
+    keepClearOf(before);
+    keepClearOf(node.shownBounds_);
+  }
   if (!changed) return changedWithin;
   // With all else as it was, the clip is too.
   if (moved && !restyled && !parentChanged && !node.mask_) {
     if (const auto areas = figure.damageOfMove(shownTransform, transform, clip)) {
-      for (const Rect& area : *areas) add(area);
+      const bool over = plain && figure.growsOver(shownTransform, transform, density_);
+      for (const Rect& area : *areas) {
+        over ? overpaints_.push_back({area, &figure, transform, clip}) : add(area);
+      }
       return changedWithin;
     }
   }

@@ -8,22 +8,45 @@
 
 namespace zelvo {
 
+class Figure;
 class Node;
+
+/// An area where painting one figure over the last frame is enough.
+struct Overpaint {
+  Rect area;
+  const Figure* figure = nullptr;
+  /// From the figure to the screen.
+  Transform transform;
+  /// What the groups above let show of it.
+  Rect clip;
+};
+
+struct Damage {
+  /// To be painted afresh.
+  std::vector<Rect> areas;
+  std::vector<Overpaint> overpaints;
+};
 
 class DamagePass {
  public:
-  static std::vector<Rect> run(Node& root, const Rect& screen);
+  /// `density` is how many pixels a unit of the screen has.
+  static Damage run(Node& root, const Rect& screen, double density);
 
  private:
   /// Answers whether anything in the node has changed but where its parent puts it. `parentShown` is where
-  /// the parent stood at the last pass.
-  bool visit(Node& node, const Transform& parent, const Transform& parentShown, Rect clip,
-             bool parentChanged);
+  /// the parent stood at the last pass. `parentPlain` says that the groups above show it as it is: neither
+  /// faded, masked nor from a raster.
+  bool visit(Node& node, const Transform& parent, const Transform& parentShown, Rect clip, bool parentChanged,
+             bool parentPlain);
+  /// Paints afresh an area to be painted over where something else shows in it.
+  void keepClearOf(const Rect& area);
   /// Where the node shows differently through its mask at its new scale than at the old one.
   void addMaskChange(const Node& node, const Transform& transform, const Rect& clip, double shownScale);
   void add(const Rect& area);
 
   std::vector<Rect> damage_;
+  std::vector<Overpaint> overpaints_;
+  double density_ = 1;
 };
 
 }  // namespace zelvo

@@ -40,6 +40,12 @@ class Figure : public Node {
                                                         const Rect& /*clip*/) const {
     return std::nullopt;
   }
+  /// Whether, when nothing has changed but its place, from `before` to `after`, painting it over the last
+  /// frame within what damageOfMove() answers shows what painting everything there afresh would: so it is
+  /// for opaque paint that only spreads over what it covered. `density` is how many pixels a unit has.
+  virtual bool growsOver(const Transform& /*before*/, const Transform& /*after*/, double /*density*/) const {
+    return false;
+  }
   virtual void paint(Canvas& canvas) const = 0;
 
  protected:

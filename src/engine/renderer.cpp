@@ -1,5 +1,6 @@
 #include "engine/renderer.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <new>
 
@@ -75,19 +76,32 @@ std::vector<PixelRect> Renderer::render() {
   const Rect screen = stage_.screenArea();
   const double density = width_ / screen.width;
   if (std::exchange(stage_.density_, density) != density) stage_.exposed_ = screen;
-  std::vector<Rect> damage = DamagePass::run(stage_, screen);
-  damage.push_back(std::exchange(stage_.exposed_, {}).intersected(screen));
+  Damage damage = DamagePass::run(stage_, screen, density);
+  damage.areas.push_back(std::exchange(stage_.exposed_, {}).intersected(screen));
 
   QImage frame(reinterpret_cast<uchar*>(pixels_.start), width_, height_, QImage::Format_RGB32);
   const Transform toPixels =
       Transform::scaling(density, density) * Transform::translation({-screen.x, -screen.y});
   std::vector<QRect> areas;
-  for (const Rect& area : damage) {
+  for (const Rect& area : damage.areas) {
     if (area.isEmpty()) continue;
     addMerging(areas, toQt(toPixels.map(area).grown(bleed)).toAlignedRect() & frame.rect());
   }
 
   std::vector<PixelRect> painted;
+  // Before what is painted afresh, which then paints whatever else has changed over them; and each pixel
+  // once, since a smoothed edge painted twice would be darker.
+  QRegion overpainted;
+  for (const Overpaint& overpaint : damage.overpaints) {
+    const QRect pixels = toQt(toPixels.map(overpaint.area)).toAlignedRect() &
+                         snapToPixels(toPixels.map(overpaint.clip)) & frame.rect();
+    for (const QRect& part : QRegion(pixels) - overpainted) {
+      PaintPass::overpaint(frame, part, *overpaint.figure, toPixels * overpaint.transform, density,
+                           *stage_.rasters_);
+      painted.push_back({part.x(), part.y(), part.width(), part.height()});
+    }
+    overpainted += pixels;
+  }
   for (const QRect& area : areas) {
     for (int top = area.top(); top <= area.bottom(); top = (top / stripRows + 1) * stripRows) {
       const QRect strip =

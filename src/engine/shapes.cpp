@@ -154,6 +154,13 @@ std::optional<std::vector<Rect>> Circle::damageOfMove(const Transform& before, c
   return damage;
 }
 
+bool Circle::growsOver(const Transform& before, const Transform& after, double density) const {
+  if (fill().alpha < 1 || gradient() || stroke().width > 0 || width() != height()) return false;
+  const auto from = discOf(before, width() / 2);
+  const auto to = discOf(after, width() / 2);
+  return from && to && from->center == to->center && (to->radius - from->radius) * density >= 1;
+}
+
 Polygon::Polygon(Stage& stage, const Options& options) : Shape(stage, {}, options) {
   QPolygonF polygon;
   for (const Point corner : options.corners) polygon << toQt(corner);

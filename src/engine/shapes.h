@@ -108,6 +108,8 @@ class Circle : public Shape {
   /// screen doesn't paint it all again on every frame.
   std::optional<std::vector<Rect>> damageOfMove(const Transform& before, const Transform& after,
                                                 const Rect& clip) const override;
+  /// A plain disc that grows about its centre by a pixel or more, so that its old edge is then wholly inside.
+  bool growsOver(const Transform& before, const Transform& after, double density) const override;
 };
 
 struct PolygonOptions {

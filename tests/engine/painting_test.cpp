@@ -337,6 +337,34 @@ TEST_F(Painting, AMaskThatGrowsAndShrinksShowsWhatAFreshFrameShows) {
   }
 }
 
+/// A disc that only grows, by a pixel or more, is painted over the last frame, but never where anything else
+/// shows above it; whatever else changes is painted afresh after it.
+TEST_F(Painting, AGrowingDiscShowsWhatAFreshFrameShows) {
+  Renderer renderer(stage);
+  renderer.resize(640, 1280);
+  stage.setBackground(blue);
+  auto& picture = stage.add<Image>({.file = disc, .size = Size{500, 900}, .at = {300, 600}, .fill = red});
+  stage.add<Rectangle>(
+      {.size = {640, 300}, .at = {320, 1000}, .gradient = Gradient{.from = colors::white, .to = blue}});
+  auto& circle = stage.add<Circle>({.radius = 100, .at = {250, 500}, .fill = Color::hex(0x20C06E)});
+  auto& above = stage.add<Rectangle>({.size = {80, 80}, .at = {420, 420}, .fill = Color{1, 1, 0, 0.5}});
+  int step = 0;
+  for (const double scale : {0.1, 0.12, 0.3, 0.304, 0.6, 1.0, 1.5, 1.5, 2.2, 3.0, 4.0, 6.0}) {
+    circle.setScale(scale);
+    if (step == 5) picture.setFill(colors::white);
+    if (step == 8) above.setPosition({200, 900});
+    renderer.render();
+    const Bitmap fresh = stage.capture(stage.screenArea());
+    for (int i = step % 3; i < 640 * 1280; i += 3) {
+      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
+      const Color wanted = fresh.pixel(i % 640, i / 640);
+      ASSERT_NEAR(painted.red + painted.green + painted.blue, wanted.red + wanted.green + wanted.blue, 0.02)
+          << "scale " << scale << ", pixel " << i % 640 << ", " << i / 640;
+    }
+    ++step;
+  }
+}
+
 TEST_F(Painting, TheCacheStaysWithinItsBudget) {
   Renderer renderer(stage);
   renderer.resize(640, 1280);

@@ -60,8 +60,15 @@ void FrameMeter::timeYardstick() {
   }
 }
 
-void FrameMeter::tap(const Target& target) {
+Point FrameMeter::find(const Target& target) {
   const Point position = driver_.expect(target).center();
+  // Finding it paints the stage; the window shows that frame before the gesture's first one is timed.
+  driver_.remote().processEvents();
+  return position;
+}
+
+void FrameMeter::tap(const Target& target) {
+  const Point position = find(target);
   frame([&] { driver_.touchDown(position); });
   frame([&] { driver_.touchUp(position); });
   playOut();
@@ -93,7 +100,7 @@ void FrameMeter::watch(Duration time) {
 }
 
 double FrameMeter::workUntil(const Target& tapped, const Target& result) {
-  const Point position = driver_.expect(tapped).center();
+  const Point position = find(tapped);
   double work = frame([&] { driver_.touchDown(position); });
   work += frame([&] { driver_.touchUp(position); });
   for (const Duration end = phone_.loop().now() + longestMotion; !driver_.sees(result); work += frame()) {

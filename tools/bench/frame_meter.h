@@ -40,6 +40,8 @@ class FrameMeter {
 
  private:
   double frame(const Callback& touches = {});
+  /// The centre of the target, once the frame in which it was found is in the window.
+  Point find(const Target& target);
   /// Whether a request or a write has yet to call back.
   bool isWaiting() const;
   /// Has `move` follow a share from 0 to 1.

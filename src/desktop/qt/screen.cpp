@@ -1,8 +1,10 @@
 #include "desktop/qt/screen.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "desktop/qt/banner.h"
 #include "desktop/qt/dialog_layer.h"
@@ -23,6 +25,50 @@ constexpr double pinchReach = 40;
 
 constexpr Size notchSize{250, 34};
 constexpr double notchRadius = 20;
+
+/// Copies a row in blocks of fixed size. The C library copies a long row with one string instruction, which
+/// on some processors runs several times slower than plain moves when the two rows aren't aligned alike, as
+/// a frame's rows and a window's often aren't; and a full repaint copies millions of pixels.
+void copyRow(uchar* to, const uchar* from, qsizetype bytes) {
+  constexpr qsizetype block = 64;
+  for (; bytes >= block; bytes -= block, to += block, from += block) std::memcpy(to, from, block);
+  std::memcpy(to, from, bytes);
+}
+
+/// Copies the frame straight into the window's pixels where they are an image of the same kind, a pixel of
+/// the frame to a pixel of the window. Answers whether it could.
+bool copyFrame(QPainter& painter, const QImage& frame, const QRegion& region) {
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+    return false;
+  auto& window = *static_cast<QImage*>(device);
+  // The frame is opaque, so its pixels are the same in either. A shared image would be copied on writing.
+  if ((window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied) ||
+      !window.isDetached()) {
+    return false;
+  }
+  const QTransform toWindow = painter.deviceTransform();
+  const double ratio = painter.device()->devicePixelRatioF();
+  if (toWindow.type() > QTransform::TxScale || toWindow.m11() != ratio || toWindow.m22() != ratio ||
+      toWindow.dx() != std::round(toWindow.dx()) || toWindow.dy() != std::round(toWindow.dy())) {
+    return false;
+  }
+  const QPoint corner(static_cast<int>(toWindow.dx()), static_cast<int>(toWindow.dy()));
+  QRegion pixels;
+  for (const QRect& area : region) pixels += toWindow.mapRect(QRectF(area)).toAlignedRect();
+  pixels &= frame.rect().translated(corner) & window.rect();
+  if (const QRegion clip = engine->systemClip(); !clip.isEmpty()) pixels &= clip;
+
+  for (const QRect& area : pixels) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      copyRow(window.scanLine(y) + area.left() * sizeof(QRgb),
+              frame.constScanLine(y - corner.y()) + (area.left() - corner.x()) * sizeof(QRgb),
+              area.width() * sizeof(QRgb));
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -78,8 +124,10 @@ void Screen::paintEvent(QPaintEvent* event) {
 
   const QImage frame(reinterpret_cast<const uchar*>(renderer_->pixels().data()), renderer_->width(),
                      renderer_->height(), QImage::Format_RGB32);
-  painter.setClipRegion(event->region());
-  painter.drawImage(QRectF({}, QSizeF(frame.size()) / devicePixelRatioF()), frame);
+  if (!copyFrame(painter, frame, event->region())) {
+    painter.setClipRegion(event->region());
+    painter.drawImage(QRectF({}, QSizeF(frame.size()) / devicePixelRatioF()), frame);
+  }
   if (notch_ == Notch::Shown) paintNotch(painter);
 }
 

@@ -69,6 +69,14 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
   pass.paint(stage, {&painter, area, toPixels});
 }
 
+void PaintPass::overpaint(QImage& frame, const QRect& area, const Figure& figure, const Transform& toPixels,
+                          double density, RasterCache& rasters) {
+  QPainter painter(&frame);
+  painter.setClipRect(area);
+  Canvas canvas(painter, rasters, density, toPixels, 1);
+  figure.paint(canvas);
+}
+
 QImage PaintPass::snapshot(const Node& node, const Rect& area, double density, Color background,
                            RasterCache& rasters) {
   const auto pixels = [&](double length) {
