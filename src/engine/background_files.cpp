@@ -36,8 +36,7 @@ void BackgroundFiles::process(Callback job, Lifetime lifetime, Callback done) {
   ++pending_;
   {
     const std::scoped_lock lock(mutex_);
-    // The completion is only ever touched on the loop's thread, where its lifetime lives.
-    queue_.emplace_back(Task{std::move(job), std::make_shared<Callback>(guarded(lifetime, std::move(done)))});
+    queue_.emplace_back(Task{std::move(job), guarded(lifetime, std::move(done))});
   }
   wakeWorker();
 }
@@ -99,7 +98,7 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
             --pending_;
             loop_.dispatch([&] {
               if (thrown) std::rethrow_exception(thrown);
-              (*done)();
+              done();
             });
           },
           Qt::QueuedConnection);

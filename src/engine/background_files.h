@@ -39,10 +39,10 @@ class BackgroundFiles final : public FileService {
     FileWrite write;
     std::vector<std::function<void(bool)>> writers;
   };
-  /// Work that process() was handed, and its completion, which stays on the loop's thread.
+  /// Work that process() was handed. Its completion is only moved on the writer's thread, never called.
   struct Task {
     Callback job;
-    std::shared_ptr<Callback> done;
+    Callback done;
   };
   struct Receiver;
 
