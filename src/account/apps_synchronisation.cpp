@@ -1,6 +1,7 @@
 #include "account/apps_synchronisation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "account/account.h"
 #include "account/apps_list.h"
@@ -102,10 +103,12 @@ void AppsSynchronisation::replace(App& app, const Json& entry, const Json& docum
   if (!isNewer(entry, app)) return;
   const DocumentLedger ledger = app.ledger();
   const Json own = app.loadManifest();
+  const auto ownDigest = own.is_null() ? std::nullopt : std::optional(DocumentLedger::digestOf(own));
+  const DocumentLedger::Digest digest = DocumentLedger::digestOf(document);
   // An upload that was given up on has reached the backend after all, perhaps over a later one.
-  const bool isOwnEcho = ledger.wasUnanswered(document);
+  const bool isOwnEcho = ledger.wasUnanswered(digest);
   // Work that the backend has never seen exists nowhere else. It stays, and goes with the next upload.
-  const bool keepsOwn = !own.is_null() && (isOwnEcho || !ledger.isOnBackend(own));
+  const bool keepsOwn = ownDigest && (isOwnEcho || !ledger.isOnBackend(*ownDigest));
   if (keepsOwn) {
     app.deleteIconFiles();
   } else {
@@ -113,9 +116,10 @@ void AppsSynchronisation::replace(App& app, const Json& entry, const Json& docum
     clearFolder(app.getFolder(), {Manifest::fileName});
     if (&app == list_.getApp()) list_.openDocument();
   }
-  ledger.noteOnBackend(document);
+  ledger.noteOnBackend(digest);
   app.replaceWith(entry);
-  if (keepsOwn && isOwnEcho && !ledger.isOnBackend(own)) list_.upload(app.getUserAppGuid(), [](bool) {});
+  if (keepsOwn && isOwnEcho && !ledger.isOnBackend(*ownDigest))
+    list_.upload(app.getUserAppGuid(), [](bool) {});
 }
 
 void AppsSynchronisation::fetchIcons() {

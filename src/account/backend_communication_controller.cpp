@@ -1,5 +1,7 @@
 #include "account/backend_communication_controller.h"
 
+#include <memory>
+
 #include <fmt/core.h>
 
 #include "account/account.h"
@@ -68,13 +70,21 @@ void BackendCommunicationController::SetAppManifest(const Json& document, Params
 
 void BackendCommunicationController::SetAppManifestZip(const Path& document, Params params, Lifetime lifetime,
                                                        ReplyHandler done) {
-  Request request{.operation = Operation::SetAppManifestZip};
-  const auto text = readFile(document);
-  if (auto archive = text ? zip::compress({{document.filename(), *text}}) : std::nullopt) {
-    request.params = std::move(params);
-    request.file = {"Zip", "manifest.zip", "application/zip", std::move(*archive)};
-  }
-  post(std::move(request), lifetime, std::move(done));
+  auto archive = std::make_shared<std::optional<std::string>>();
+  // A large document takes a while to compress, which would hold up a frame.
+  account_.frame.engine.files.process(
+      [archive, name = document.filename().string(), text = readFile(document)] {
+        if (text) *archive = zip::compress({{name, *text}});
+      },
+      account_,
+      [this, archive, params = std::move(params), lifetime, done = std::move(done)]() mutable {
+        Request request{.operation = Operation::SetAppManifestZip};
+        if (*archive) {
+          request.params = std::move(params);
+          request.file = {"Zip", "manifest.zip", "application/zip", std::move(**archive)};
+        }
+        post(std::move(request), lifetime, std::move(done));
+      });
 }
 
 void BackendCommunicationController::uploadImage(Operation operation, const Filetable& file, Params params,
@@ -110,7 +120,7 @@ void BackendCommunicationController::post(Request request, Lifetime lifetime, Re
 
   const ReplyMode mode = request.options.quiet ? ReplyMode::Quiet : entry.mode;
   const auto gear = request.options.showsGear ? showLoadingGear(frame, account_) : Weak<LoadingGear>();
-  frame.http.send(account_, message, [this, mode, gear, done](const HttpReply& reply) {
+  frame.http.send(account_, message, [this, mode, gear, done = std::move(done)](const HttpReply& reply) {
     if (gear) gear->hide();
     done(sort(reply, mode));
   });

@@ -44,7 +44,8 @@ class BackendCommunicationController {
   void CheckAppVersion(Lifetime lifetime, ReplyHandler done);
   void SetAppManifest(const Json& document, Params params, Lifetime lifetime = {}, ReplyHandler done = {});
 
-  /// These two read the file at once, so what becomes of it afterwards doesn't matter.
+  /// These two read the file at once, so what becomes of it afterwards doesn't matter. The document is
+  /// compressed where the files are written, and goes once that is done.
   void SetAppManifestZip(const Path& document, Params params, Lifetime lifetime = {}, ReplyHandler done = {});
   /// For `ImageUpload` and `UserImageUpload`.
   void uploadImage(Operation operation, const Filetable& file, Params params, Lifetime lifetime = {},

@@ -13,45 +13,45 @@ namespace {
 
 constexpr std::size_t mostUnanswered = 16;
 
+}  // namespace
+
 /// FNV-1a of the document as the editor would save it, so that opening and saving it changes nothing.
-std::string digestOf(const Json& document) {
+DocumentLedger::Digest DocumentLedger::digestOf(const Json& document) {
   Manifest manifest(document);
   std::uint64_t hash = 0xcbf29ce484222325;
   for (const unsigned char byte : toJsonText(ManifestController::parseManifest(manifest).toJson())) {
     hash = (hash ^ byte) * 0x100000001b3;
   }
-  return fmt::format("{:016x}", hash);
+  return {fmt::format("{:016x}", hash)};
 }
-
-}  // namespace
 
 Json DocumentLedger::load() const {
   const Json stored = file_.load().value_or(Json());
   return {{"onBackend", memberAt(stored, "onBackend")}, {"unanswered", arrayAt(stored, "unanswered")}};
 }
 
-void DocumentLedger::noteOnBackend(const Json& document) const {
+void DocumentLedger::noteOnBackend(const Digest& document) const {
   Json ledger = load();
-  const Json digest = digestOf(document);
+  const Json digest = document.hex;
   if (std::exchange(ledger["onBackend"], digest) != digest) file_.save(ledger);
 }
 
-void DocumentLedger::noteUnanswered(const Json& document) const {
+void DocumentLedger::noteUnanswered(const Digest& document) const {
   if (wasUnanswered(document)) return;
   Json ledger = load();
   Json& unanswered = ledger["unanswered"];
   if (unanswered.size() >= mostUnanswered) unanswered.erase(0);
-  unanswered.push_back(digestOf(document));
+  unanswered.push_back(document.hex);
   file_.save(ledger);
 }
 
-bool DocumentLedger::isOnBackend(const Json& document) const {
-  return load()["onBackend"] == digestOf(document);
+bool DocumentLedger::isOnBackend(const Digest& document) const {
+  return load()["onBackend"] == document.hex;
 }
 
-bool DocumentLedger::wasUnanswered(const Json& document) const {
+bool DocumentLedger::wasUnanswered(const Digest& document) const {
   const Json unanswered = load()["unanswered"];
-  return std::count(unanswered.begin(), unanswered.end(), digestOf(document)) > 0;
+  return std::count(unanswered.begin(), unanswered.end(), document.hex) > 0;
 }
 
 }  // namespace zelvo

@@ -5,6 +5,7 @@
 #include "account/backend_communication_controller.h"
 #include "base/json.h"
 #include "document/manifest.h"
+#include "document/manifest_controller.h"
 #include "engine/engine.h"
 #include "frame/frame.h"
 
@@ -32,20 +33,30 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
 void DocumentUploads::zipAndSend(const AppId& id, std::vector<Completion> callers) {
   const App* app = account_.APPSLIST.getApp(id);
   if (!app) return finish(id, callers, false);
-  const auto answered = [this, id, document = app->loadManifest(),
+  const Path file = app->getFolder() / Manifest::fileName;
+  FileService& files = account_.frame.engine.files;
+  // A save that has come since goes first, so that the ledger notes the very document that is sent.
+  if (files.isWriting(file)) {
+    return files.afterWrites(file, account_,
+                             [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
+  }
+  // The editor's own document is still in memory; any other is read back.
+  auto saved = account_.manifestController.savedDocument(file);
+  const Json document = saved ? Json() : app->loadManifest();
+  DocumentLedger::Digest digest = DocumentLedger::digestOf(saved ? *saved : document);
+  const auto answered = [this, id, digest = std::move(digest),
                          callers = std::move(callers)](const BackendReply& reply) {
     App* uploaded = account_.APPSLIST.getApp(id);
     const bool succeeded = uploaded && reply.succeeded() && uploaded->setUploadInfo(reply.json());
     if (succeeded) {
-      uploaded->ledger().noteOnBackend(document);
+      uploaded->ledger().noteOnBackend(digest);
       account_.APPSLIST.touchApp(id, reply.lastUpdatedUtc());
     } else if (uploaded && !reply.refused()) {
-      uploaded->ledger().noteUnanswered(document);
+      uploaded->ledger().noteUnanswered(digest);
     }
     finish(id, callers, succeeded);
   };
-  account_.API.SetAppManifestZip(app->getFolder() / Manifest::fileName, app->requestParams(), account_,
-                                 answered);
+  account_.API.SetAppManifestZip(file, app->requestParams(), account_, answered);
 }
 
 void DocumentUploads::finish(const AppId& id, const std::vector<Completion>& callers, bool succeeded) {

@@ -37,6 +37,10 @@ class FileService {
   virtual std::optional<std::string> read(const Path& file) const = 0;
   /// Calls back once every write of the file asked for so far has called back.
   virtual void afterWrites(const Path& file, Lifetime lifetime, Callback done) = 0;
+  /// Runs `job` where the files are written, after the writes asked for so far, and then calls back. It is
+  /// for work on bytes that would hold up a frame, such as compressing a document. Like a write's check,
+  /// `job` must use nothing but what it holds; what it throws is thrown again by the call back.
+  virtual void process(Callback job, Lifetime lifetime, Callback done) = 0;
   /// Returns once every write asked for so far is over. Their completions still come as they would.
   virtual void finish() = 0;
   /// How many writes, and waits for them, have yet to call back.
@@ -52,6 +56,10 @@ class ImmediateFiles final : public FileService {
   bool isWriting(const Path&) const override { return false; }
   std::optional<std::string> read(const Path& file) const override { return readFile(file); }
   void afterWrites(const Path&, Lifetime lifetime, Callback done) override { guarded(lifetime, done)(); }
+  void process(Callback job, Lifetime lifetime, Callback done) override {
+    job();
+    guarded(lifetime, done)();
+  }
   void finish() override {}
   int pendingCount() const override { return 0; }
 };

@@ -96,6 +96,12 @@ void ManifestController::noteSave(const Path& file, std::shared_ptr<const Json> 
   if (written) saved.emit();
 }
 
+std::shared_ptr<const Json> ManifestController::savedDocument(const Path& file) const {
+  const bool holdsIt =
+      saved_ && saved_->file == file && !files_.isWriting(file) && stampOf(file) == saved_->stamp;
+  return holdsIt ? saved_->document : nullptr;
+}
+
 void ManifestController::ensureSaved(Lifetime lifetime, std::function<void(bool)> done) {
   done = guarded(lifetime, std::move(done));
   if (!file_) return done(true);

@@ -74,6 +74,9 @@ class ManifestController {
   void ensureSaved(Lifetime lifetime, std::function<void(bool saved)> done);
   /// After every successful save.
   Signal<> saved;
+  /// The document that this last wrote to `file`, while the file still holds it; null otherwise. It spares
+  /// reading back what is in memory already.
+  std::shared_ptr<const Json> savedDocument(const Path& file) const;
 
   bool linksEmpty() const { return manifest_.linksEmpty(); }
   /// False when a menu that opens on its first screen begins with an action.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <exception>
 
 namespace zelvo {
 
@@ -24,10 +25,23 @@ void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<vo
     const std::scoped_lock lock(mutex_);
     const auto [waiting, isNew] = waiting_.try_emplace(write.file);
     Job& job = waiting->second;
-    if (isNew) queue_.push_back(write.file);
+    if (isNew) queue_.emplace_back(write.file);
     job.write = std::move(write);
     job.writers.push_back(std::move(writer));
   }
+  wakeWorker();
+}
+
+void BackgroundFiles::process(Callback job, Lifetime lifetime, Callback done) {
+  ++pending_;
+  {
+    const std::scoped_lock lock(mutex_);
+    queue_.emplace_back(Task{std::move(job), guarded(lifetime, std::move(done))});
+  }
+  wakeWorker();
+}
+
+void BackgroundFiles::wakeWorker() {
   if (!worker_.joinable())
     worker_ = std::jthread([this](const std::stop_token& stopping) { work(stopping); });
   wake_.notify_one();
@@ -55,7 +69,7 @@ void BackgroundFiles::afterWrites(const Path& file, Lifetime lifetime, Callback 
 
 void BackgroundFiles::finish() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !running_; });
+  idle_.wait(lock, [this] { return queue_.empty() && !running_ && !runningTask_; });
 }
 
 void BackgroundFiles::work(const std::stop_token& stopping) {
@@ -64,16 +78,42 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
     // Asked to stop, it still writes whatever waits.
     wake_.wait(lock, stopping, [this] { return !queue_.empty(); });
     if (queue_.empty()) return;
-    auto waiting = waiting_.extract(queue_.front());
+    auto next = std::move(queue_.front());
     queue_.pop_front();
-    running_ = std::move(waiting.mapped());
-    lock.unlock();
-    const bool written = perform(running_->write);
-    lock.lock();
-    QMetaObject::invokeMethod(
-        receiver_.get(), [this, job = std::move(*running_), written] { report(job, written); },
-        Qt::QueuedConnection);
-    running_.reset();
+    if (auto* task = std::get_if<Task>(&next)) {
+      runningTask_ = true;
+      lock.unlock();
+      std::exception_ptr thrown;
+      try {
+        task->job();
+      } catch (...) {
+        thrown = std::current_exception();
+      }
+      // What the job held goes here, not on the loop.
+      task->job = nullptr;
+      lock.lock();
+      QMetaObject::invokeMethod(
+          receiver_.get(),
+          [this, done = std::move(task->done), thrown] {
+            --pending_;
+            loop_.dispatch([&] {
+              if (thrown) std::rethrow_exception(thrown);
+              done();
+            });
+          },
+          Qt::QueuedConnection);
+      runningTask_ = false;
+    } else {
+      auto waiting = waiting_.extract(std::get<Path>(next));
+      running_ = std::move(waiting.mapped());
+      lock.unlock();
+      const bool written = perform(running_->write);
+      lock.lock();
+      QMetaObject::invokeMethod(
+          receiver_.get(), [this, job = std::move(*running_), written] { report(job, written); },
+          Qt::QueuedConnection);
+      running_.reset();
+    }
     if (queue_.empty()) idle_.notify_all();
   }
 }

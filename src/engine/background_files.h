@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "base/file_service.h"
@@ -28,6 +29,7 @@ class BackgroundFiles final : public FileService {
   bool isWriting(const Path& file) const override;
   std::optional<std::string> read(const Path& file) const override;
   void afterWrites(const Path& file, Lifetime lifetime, Callback done) override;
+  void process(Callback job, Lifetime lifetime, Callback done) override;
   void finish() override;
   int pendingCount() const override { return pending_; }
 
@@ -37,9 +39,16 @@ class BackgroundFiles final : public FileService {
     FileWrite write;
     std::vector<std::function<void(bool)>> writers;
   };
+  /// Work that process() was handed. Its completion is only moved on the writer's thread, never called.
+  struct Task {
+    Callback job;
+    Callback done;
+  };
   struct Receiver;
 
   void work(const std::stop_token& stopping);
+  /// Starts the thread on the first call.
+  void wakeWorker();
   /// On the loop's thread.
   void report(Job job, bool written);
   Loop& loop_;
@@ -54,11 +63,12 @@ class BackgroundFiles final : public FileService {
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
   std::condition_variable idle_;
-  /// Files with a write that waits, the longest-waiting first, and those writes.
-  std::deque<Path> queue_;
+  /// Files with a write that waits and tasks, the longest-waiting first, and those writes.
+  std::deque<std::variant<Path, Task>> queue_;
   std::map<Path, Job> waiting_;
   /// The write under way.
   std::optional<Job> running_;
+  bool runningTask_ = false;
   /// Declared last, so that it stops before the rest goes.
   std::jthread worker_;
 };

@@ -142,9 +142,10 @@ int Http::pendingCount() const {
 
 void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<void(const HttpReply&)> done) {
   auto* transfer = new Transfer(network().transfers, loop_, std::move(lifetime), network().pending);
-  const auto finish = [transfer, done = std::move(done)](const HttpReply& outcome) {
-    transfer->finish([&] { callIfSet(done, outcome); });
-  };
+  // The handlers below are copied, and a completion may hold much: a whole document, say.
+  const auto finish = [transfer,
+                       done = std::make_shared<const std::function<void(const HttpReply&)>>(std::move(done))](
+                          const HttpReply& outcome) { transfer->finish([&] { callIfSet(*done, outcome); }); };
   const Callback fail = [finish] { finish({}); };
 
   // Qt would also read "file:" addresses, and an address may come from a document.

@@ -1,5 +1,6 @@
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -95,6 +96,39 @@ TEST_F(BackgroundWrites, ReportFailuresAndNothingOnceTheirLifetimeHasEnded) {
   EXPECT_EQ(refused, false);
   EXPECT_EQ(blocked, false);
   EXPECT_EQ(readFile(file), "unheard");
+}
+
+TEST_F(BackgroundWrites, TakeWorkAfterTheWritesBeforeItAndReportItOnTheLoop) {
+  ASSERT_TRUE(writeFile(file, "old"));
+  holdTheWriter();
+  engine.files.write(writeOf("saved"), scope, {});
+  // The job writes these on the writer's thread; they are read once its completion has come.
+  std::optional<std::string> seen;
+  std::thread::id worker;
+  bool done = false;
+  engine.files.process(
+      [&] {
+        seen = readFile(file);
+        worker = std::this_thread::get_id();
+      },
+      scope, [&] { done = true; });
+  {
+    Scope gone;
+    engine.files.process([] {}, gone, [] { ADD_FAILURE() << "its lifetime has ended"; });
+  }
+  std::vector<std::string> errors;
+  loop.uncaughtError.connect(scope, [&](const UncaughtError& error) { errors.push_back(error.message); });
+  engine.files.process([] { throw std::runtime_error("no room"); }, scope,
+                       [] { ADD_FAILURE() << "a job that threw has no outcome"; });
+  EXPECT_EQ(engine.files.pendingCount(), 5);
+  EXPECT_FALSE(done) << "a completion must not run inside the call";
+
+  letGo();
+  settle();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(seen, "saved") << "a job comes after the writes asked for before it";
+  EXPECT_NE(worker, std::this_thread::get_id());
+  EXPECT_THAT(errors, ElementsAre("no room")) << "what a job throws reaches the loop";
 }
 
 TEST_F(BackgroundWrites, AreAllOnDiskOnceTheWriterIsGone) {

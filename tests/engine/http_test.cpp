@@ -50,6 +50,31 @@ TEST_F(Network, SendsAFileAsAMultipartForm) {
                 bytes + "\r\n--" + boundary + "--\r\n");
 }
 
+TEST_F(Network, HoldsTheCompletionWithoutCopyingIt) {
+  // A completion may hold a whole document, which every copy would copy too.
+  struct Counted {
+    explicit Counted(int& copies) : copies(&copies) {}
+    Counted(const Counted& other) : copies(other.copies), status(other.status) { ++*copies; }
+    Counted(Counted&&) noexcept = default;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = delete;
+    ~Counted() = default;
+    void operator()(const HttpReply& reply) const { *status = reply.status; }
+
+    int* copies;
+    std::shared_ptr<int> status = std::make_shared<int>(-1);
+  };
+  server.answerWith({.body = "{}"});
+  int copies = 0;
+  const Counted done(copies);
+  const auto status = done.status;
+  engine.http.send(scope, {.url = server.url()}, std::function<void(const HttpReply&)>(Counted(done)));
+  copies = 0;
+  driver.settle();
+  EXPECT_EQ(*status, 200);
+  EXPECT_EQ(copies, 0);
+}
+
 TEST_F(Network, AFailedDownloadKeepsTheFileThatWasThere) {
   const Path file = dataFolder / "picture";
   const auto download = [&](const std::string& url) {
