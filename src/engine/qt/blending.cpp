@@ -139,8 +139,12 @@ QRgb over(QRgb source, QRgb beneath) {
 }
 
 /// Blends a premultiplied colour over `count` pixels. Where the processor has 32-byte vectors, they take
-/// twice the pixels at a time.
-[[gnu::target_clones("avx2", "default")]] void blendSpan(QRgb* pixel, int count, QRgb source) {
+/// twice the pixels at a time. The clone is picked while the program is loaded, before the thread sanitizer
+/// is ready for the code that picks it, so a build with that sanitizer has the plain one alone.
+#ifndef __SANITIZE_THREAD__
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void blendSpan(QRgb* pixel, int count, QRgb source) {
   if (qAlpha(source) == 255) {
     std::fill_n(pixel, count, source);
     return;
