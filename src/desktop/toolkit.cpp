@@ -45,7 +45,9 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 /// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
 /// fontconfig reads its settings and caches, and then Qt takes in every face. Both are done on a thread of
 /// their own while the application and then the app are made, and the first text waits only for what is
-/// left. The environment is set before the thread starts, since fontconfig reads it.
+/// left. The environment is set before the thread starts, since fontconfig reads it. fontconfig doesn't make
+/// a caller wait for a configuration that another thread is still reading: it reads one of its own and throws
+/// one away. So the first font isn't asked for before the thread's configuration is in place.
 struct Toolkit::Application {
   Application() {
     try {
@@ -64,6 +66,7 @@ struct Toolkit::Application {
 
   void listFonts() {
     FcInit();
+    configured.count_down();
     made.wait();
     if (application) QFontDatabase::families();
   }
@@ -72,6 +75,7 @@ struct Toolkit::Application {
   char name[6] = "zelvo";
   char* arguments[2] = {name, nullptr};
   std::latch made{1};
+  std::latch configured{1};
   std::optional<QApplication> application;
   std::jthread fontList{[this] { listFonts(); }};
 };
@@ -87,6 +91,7 @@ Toolkit::Toolkit(Display display, Reach reach) {
   if (display == Display::Desktop) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
+  application_->configured.wait();
 }
 
 Toolkit::~Toolkit() {

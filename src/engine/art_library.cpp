@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <optional>
 
 #include "engine/qt/artwork.h"
 #include "engine/qt/conversions.h"
@@ -9,12 +10,59 @@
 namespace zelvo {
 namespace {
 
+/// The size that a drawing's own header gives, when it gives it plainly: whole numbers of pixels as its width
+/// and height, or as its view box when it has neither. That is what the renderer would take as its size.
+std::optional<QSize> statedSize(const QByteArray& bytes) {
+  const auto open = bytes.indexOf("<svg");
+  if (open < 0) return std::nullopt;
+  const auto close = bytes.indexOf('>', open);
+  if (close < 0) return std::nullopt;
+  const auto tag = QByteArrayView(bytes).sliced(open, close - open);
+  const auto attribute = [&](QByteArrayView name) -> std::optional<QByteArrayView> {
+    for (qsizetype at = tag.indexOf(name); at >= 0; at = tag.indexOf(name, at + 1)) {
+      const bool wordStarts = at > 0 && QChar::isSpace(uchar(tag[at - 1]));
+      const auto value = at + name.size();
+      if (!wordStarts || !tag.sliced(value).startsWith("=\"")) continue;
+      const auto end = tag.indexOf('"', value + 2);
+      if (end < 0) return std::nullopt;
+      return tag.sliced(value + 2, end - value - 2);
+    }
+    return std::nullopt;
+  };
+  const auto whole = [](QByteArrayView text) -> std::optional<int> {
+    if (text.endsWith("px")) text.chop(2);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value > 0 ? std::optional(value) : std::nullopt;
+  };
+  const auto width = attribute("width");
+  const auto height = attribute("height");
+  if (width || height) {
+    const auto w = width ? whole(*width) : std::nullopt;
+    const auto h = height ? whole(*height) : std::nullopt;
+    if (!w || !h) return std::nullopt;
+    return QSize(*w, *h);
+  }
+  const auto box = attribute("viewBox");
+  if (!box) return std::nullopt;
+  const auto numbers = box->toByteArray().simplified().split(' ');
+  if (numbers.size() != 4) return std::nullopt;
+  const auto w = whole(numbers[2]);
+  const auto h = whole(numbers[3]);
+  if (!w || !h) return std::nullopt;
+  return QSize(*w, *h);
+}
+
+/// A drawing is read when it is asked for and parsed when it is first drawn: a screen's figures name more art
+/// than its first frame shows. One whose header doesn't plainly give its size is parsed at once, for that.
 class SvgArtwork final : public Artwork {
  public:
-  explicit SvgArtwork(const Path& file) : renderer_(toQt(file.string())) {}
+  explicit SvgArtwork(QByteArray bytes) : bytes_(std::move(bytes)), size_(statedSize(bytes_)) {
+    if (!size_) size_ = renderer().defaultSize();
+  }
 
-  bool isValid() const { return renderer_.isValid(); }
-  Size size() const override { return fromQt(QSizeF(renderer_.defaultSize())); }
+  bool isValid() const { return renderer_ ? renderer_->isValid() : true; }
+  Size size() const override { return fromQt(QSizeF(*size_)); }
 
   QImage rasterise(QSize pixels) const override {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -31,11 +79,22 @@ class SvgArtwork final : public Artwork {
     rows.fill(Qt::transparent);
     QPainter painter(&rows);
     painter.translate(0, -top);
-    renderer_.render(&painter, image.rect());
+    renderer().render(&painter, image.rect());
   }
 
  private:
-  mutable QSvgRenderer renderer_;
+  QSvgRenderer& renderer() const {
+    if (!renderer_) {
+      // A drawing that doesn't parse draws nothing, as an empty one would.
+      renderer_.emplace(bytes_);
+      bytes_.clear();
+    }
+    return *renderer_;
+  }
+
+  mutable QByteArray bytes_;
+  std::optional<QSize> size_;
+  mutable std::optional<QSvgRenderer> renderer_;
 };
 
 }  // namespace
@@ -49,8 +108,10 @@ std::shared_ptr<const Artwork> ArtLibrary::find(const std::string& name) {
 std::shared_ptr<const Artwork> ArtLibrary::load(const std::string& name) {
   if (const auto found = loaded_.find(name); found != loaded_.end()) return found->second;
   auto file = safeJoin(folder_, name);
-  if (!file || !filePathExists(file->replace_extension(".svg"))) return nullptr;
-  auto artwork = std::make_shared<SvgArtwork>(*file);
+  if (!file) return nullptr;
+  auto bytes = readFile(file->replace_extension(".svg"));
+  if (!bytes) return nullptr;
+  auto artwork = std::make_shared<SvgArtwork>(QByteArray::fromStdString(*bytes));
   if (!artwork->isValid()) return nullptr;
   return loaded_[name] = std::move(artwork);
 }

@@ -1,5 +1,5 @@
 // The app's own pictures and masks. They are asked for by their usual names ("assets/images/chevron.png"),
-// found as the SVG file of the same stem, and read once.
+// found as the SVG file of the same stem, read once and parsed when first drawn.
 #pragma once
 
 #include <map>
