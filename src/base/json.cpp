@@ -9,40 +9,42 @@
 namespace zelvo {
 namespace {
 
-/// `text` with the control characters of its strings escaped; nothing when it is nested too deeply.
-std::optional<std::string> screen(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
+/// Checks that `text` isn't nested too deeply to parse, and escapes the control characters of its strings
+/// into `escaped`, which stays empty as long as there are none: most texts go to the parser as they are.
+bool screen(std::string_view text, std::string& escaped) {
   int depth = 0;
   bool inString = false;
-  bool escaped = false;
-  for (const char byte : text) {
+  bool afterBackslash = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char byte = text[at];
     if (inString && static_cast<unsigned char>(byte) < ' ') {
-      result += fmt::format("\\u{:04x}", static_cast<int>(byte));
-      escaped = false;
+      // A string opened with a quote before this, so what came before is never empty.
+      if (escaped.empty()) escaped.assign(text.substr(0, at));
+      escaped += fmt::format("\\u{:04x}", static_cast<int>(byte));
+      afterBackslash = false;
       continue;
     }
-    result += byte;
-    if (std::exchange(escaped, false)) continue;
+    if (!escaped.empty()) escaped += byte;
+    if (std::exchange(afterBackslash, false)) continue;
     if (byte == '"') {
       inString = !inString;
     } else if (inString) {
-      escaped = byte == '\\';
+      afterBackslash = byte == '\\';
     } else if (byte == '[' || byte == '{') {
-      if (++depth > maxJsonDepth) return std::nullopt;
+      if (++depth > maxJsonDepth) return false;
     } else if (byte == ']' || byte == '}') {
       --depth;
     }
   }
-  return result;
+  return true;
 }
 
 }  // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
-  const auto screened = screen(text);
-  if (!screened) return std::nullopt;
-  Json value = Json::parse(*screened, nullptr, /*allow_exceptions=*/false);
+  std::string escaped;
+  if (!screen(text, escaped)) return std::nullopt;
+  Json value = Json::parse(escaped.empty() ? text : escaped, nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) return std::nullopt;
   return std::optional<Json>(std::in_place, std::move(value));
 }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/folders.h"
+#include "engine/system_fonts.h"
 
 namespace zelvo {
 namespace {
@@ -44,10 +45,11 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 
 /// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
 /// fontconfig reads its settings and caches, and then Qt takes in every face. Both are done on a thread of
-/// their own while the application and then the app are made, and the first text waits only for what is
-/// left. The environment is set before the thread starts, since fontconfig reads it. fontconfig doesn't make
-/// a caller wait for a configuration that another thread is still reading: it reads one of its own and throws
-/// one away. So the first font isn't asked for before the thread's configuration is in place.
+/// their own while the application and then the app are made, and the first font that the app asks for
+/// waits only for what is left. The environment is set before the thread starts, since fontconfig reads it.
+/// fontconfig doesn't make a caller wait for a configuration that another thread is still reading: it reads
+/// one of its own and throws one away. So the first font isn't asked for before the thread's configuration
+/// is in place; Qt's own font database is guarded, and the rest of the listing can go on meanwhile.
 struct Toolkit::Application {
   Application() {
     try {
@@ -91,10 +93,11 @@ Toolkit::Toolkit(Display display, Reach reach) {
   if (display == Display::Desktop) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
-  application_->configured.wait();
+  listFontsInBackground([&configured = application_->configured] { configured.wait(); });
 }
 
 Toolkit::~Toolkit() {
+  listFontsInBackground({});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

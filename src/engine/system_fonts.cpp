@@ -2,13 +2,32 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <utility>
 
 namespace zelvo {
+namespace {
+
+/// Fonts are only asked for on the loop's thread.
+std::function<void()>& pendingListing() {
+  static std::function<void()> untilListed;
+  return untilListed;
+}
+
+}  // namespace
 
 std::vector<std::string> systemFontNames() {
+  awaitFonts();
   std::vector<std::string> names;
   for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
   return names;
+}
+
+void listFontsInBackground(std::function<void()> untilListed) {
+  pendingListing() = std::move(untilListed);
+}
+
+void awaitFonts() {
+  if (auto untilListed = std::exchange(pendingListing(), {})) untilListed();
 }
 
 }  // namespace zelvo

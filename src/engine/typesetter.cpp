@@ -5,6 +5,7 @@
 
 #include "engine/qt/conversions.h"
 #include "engine/qt/text_artwork.h"
+#include "engine/system_fonts.h"
 
 namespace zelvo {
 namespace {
@@ -37,6 +38,7 @@ const FontFace& Typesetter::face(const std::string& name) const {
 }
 
 bool Typesetter::isInstalled(const std::string& name) const {
+  awaitFonts();
   return faces_.contains(name) && QFontDatabase::hasFamily(toQt(face(name).families.front()));
 }
 
@@ -50,6 +52,7 @@ std::vector<std::string> Typesetter::facesSetting(const Paragraph& paragraph) {
 
 std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
   if (const auto* cached = cache_->object(paragraph)) return *cached;
+  awaitFonts();
   const auto artwork = std::make_shared<TextArtwork>(paragraph, face(paragraph.font));
   cache_->insert(paragraph, new std::shared_ptr<const Artwork>(artwork));
   if (artwork->lacksGlyphs()) missingGlyph.emit(paragraph);

@@ -62,6 +62,8 @@ class Screen final : public QWidget {
   std::optional<Renderer> renderer_;
   Banner& banner_;
   DialogLayer& dialogs_;
+  /// The window's pixels whose pages have all been made.
+  const uchar* windowWithPages_ = nullptr;
 };
 
 }  // namespace zelvo

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "desktop/qt/screen.h"
+#include "engine/system_fonts.h"
 
 namespace zelvo {
 namespace {
@@ -92,6 +93,7 @@ class EditorControl : public TextControl {
   double pixelSize() const { return pixelSize_; }
 
   virtual void restyle() {
+    awaitFonts();
     QStringList families;
     for (const std::string& family : style_.face.families) families << QString::fromStdString(family);
     QFont font(families);
