@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -16,6 +17,34 @@ constexpr Color blue{0, 0, 1};
 const std::string disc = "tests/engine/disc.png";
 
 using Painting = Rig;
+
+/// The renderer's pixel at an index into its rows.
+Color pixelAt(const Renderer& renderer, int index) {
+  return Color::hex(static_cast<int>(renderer.pixels()[index] & 0xFFFFFF));
+}
+
+/// Whether every `step`th pixel of the renderer's frame, from the `first`, shows what a frame painted afresh
+/// shows: each channel within `tolerance`, or exactly without one.
+testing::AssertionResult showsAFreshFrame(Stage& stage, const Renderer& renderer, int first, int step,
+                                          double tolerance = 0) {
+  const Bitmap fresh = stage.capture(stage.screenArea());
+  const int width = renderer.width();
+  for (int i = first; i < width * renderer.height(); i += step) {
+    const Color painted = pixelAt(renderer, i);
+    const Color wanted = fresh.pixel(i % width, i / width);
+    const bool alike = tolerance == 0 ? painted == wanted
+                                      : std::abs(painted.red - wanted.red) <= tolerance &&
+                                            std::abs(painted.green - wanted.green) <= tolerance &&
+                                            std::abs(painted.blue - wanted.blue) <= tolerance;
+    if (!alike) {
+      return testing::AssertionFailure()
+             << "pixel " << i % width << ", " << i / width << " is " << painted.red << " " << painted.green
+             << " " << painted.blue << " where a fresh frame has " << wanted.red << " " << wanted.green << " "
+             << wanted.blue;
+    }
+  }
+  return testing::AssertionSuccess();
+}
 
 TEST_F(Painting, TintsMasksAndClips) {
   stage.setBackground(blue);
@@ -171,14 +200,7 @@ TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
       default: node->setPosition({upTo(300), upTo(600)});
     }
     renderer.render();
-
-    const Bitmap fresh = stage.capture(stage.screenArea());
-    for (int i = round % 7; i < 300 * 600; i += 97) {
-      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
-      const Color wanted = fresh.pixel(i % 300, i / 300);
-      ASSERT_NEAR(painted.red + painted.green + painted.blue, wanted.red + wanted.green + wanted.blue, 0.02)
-          << "round " << round << ", pixel " << i;
-    }
+    ASSERT_TRUE(showsAFreshFrame(stage, renderer, round % 7, 97, 0.02)) << "round " << round;
   }
 }
 
@@ -199,12 +221,7 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   auto& badge = clipped.add<Rectangle>({.size = {30, 30}, .fill = red});
 
   const auto matchesAFreshFrame = [&](const std::string& when) {
-    const Bitmap fresh = stage.capture(stage.screenArea());
-    for (int i = 0; i < 1280 * 2560; i += 5) {
-      ASSERT_EQ(Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF)),
-                fresh.pixel(i % 1280, i / 1280))
-          << when << ", pixel " << i;
-    }
+    ASSERT_TRUE(showsAFreshFrame(stage, renderer, 0, 5)) << when;
   };
   layer.setRasterised(true);
   // On whole pixels, where each figure lands exactly.
@@ -258,12 +275,7 @@ TEST_F(Painting, ALayerSlidPartOfTheWayShowsWhatAFreshFrameShows) {
   for (const double x : {0.0, 100.5, 313.3, 500.0, 610.7, 40.2}) {
     layer.setX(x);
     renderer.render();
-    const Bitmap fresh = stage.capture(stage.screenArea());
-    for (int i = 0; i < 1170 * 2340; i += 7) {
-      ASSERT_EQ(Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF)),
-                fresh.pixel(i % 1170, i / 1170))
-          << "at " << x << ", pixel " << i % 1170 << ", " << i / 1170;
-    }
+    ASSERT_TRUE(showsAFreshFrame(stage, renderer, 0, 7)) << "at " << x;
   }
 }
 
@@ -308,7 +320,7 @@ TEST_F(Painting, AHoledBoxAndItsOutlineCoverEachPixelOnce) {
       Color wanted = blue;
       if (outer.contains(at) && !hole.contains(at)) wanted = over(fill, wanted);
       if (ring(outer, at, half) || ring(hole, at, half)) wanted = over(line, wanted);
-      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[y * width + x] & 0xFFFFFF));
+      const Color painted = pixelAt(renderer, y * width + x);
       ASSERT_NEAR(painted.red, wanted.red, 0.01) << x << ", " << y;
       ASSERT_NEAR(painted.green, wanted.green, 0.01) << x << ", " << y;
       ASSERT_NEAR(painted.blue, wanted.blue, 0.01) << x << ", " << y;
@@ -328,12 +340,7 @@ TEST_F(Painting, AMaskThatGrowsAndShrinksShowsWhatAFreshFrameShows) {
   for (const double scale : {0.5, 0.7, 1.2, 2.5, 5.0, 9.0, 16.0, 30.0, 11.0, 4.0, 1.0}) {
     sheet.setMaskScale(scale);
     renderer.render();
-    const Bitmap fresh = stage.capture(stage.screenArea());
-    for (int i = 0; i < 320 * 640; i += 7) {
-      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
-      ASSERT_NEAR(painted.red, fresh.pixel(i % 320, i / 320).red, 0.02)
-          << "scale " << scale << ", pixel " << i;
-    }
+    ASSERT_TRUE(showsAFreshFrame(stage, renderer, 0, 7, 0.02)) << "scale " << scale;
   }
 }
 
@@ -354,13 +361,7 @@ TEST_F(Painting, AGrowingDiscShowsWhatAFreshFrameShows) {
     if (step == 5) picture.setFill(colors::white);
     if (step == 8) above.setPosition({200, 900});
     renderer.render();
-    const Bitmap fresh = stage.capture(stage.screenArea());
-    for (int i = step % 3; i < 640 * 1280; i += 3) {
-      const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
-      const Color wanted = fresh.pixel(i % 640, i / 640);
-      ASSERT_NEAR(painted.red + painted.green + painted.blue, wanted.red + wanted.green + wanted.blue, 0.02)
-          << "scale " << scale << ", pixel " << i % 640 << ", " << i / 640;
-    }
+    ASSERT_TRUE(showsAFreshFrame(stage, renderer, step % 3, 3, 0.02)) << "scale " << scale;
     ++step;
   }
 }
@@ -419,8 +420,7 @@ TEST_F(Painting, ABackgroundHiddenInPlacesShowsWholeOnceUncovered) {
     const double y = (row - 639.5) / 640;
     const double reach = x * x + y * y;
     if (std::abs(reach - 1) < 0.02) continue;
-    const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
-    ASSERT_EQ(painted, reach < 1 ? red : blue) << column << ", " << row;
+    ASSERT_EQ(pixelAt(renderer, i), reach < 1 ? red : blue) << column << ", " << row;
   }
 }
 
