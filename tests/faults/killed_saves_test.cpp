@@ -1,5 +1,6 @@
 // Kills a process at random moments while it saves. Every file must then be the old one or the new one.
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <thread>
@@ -41,6 +42,19 @@ std::optional<int> versionOf(const std::optional<Json>& record) {
   return record && stringAt(*record, "filling") == fillingOf(version) ? std::optional(version) : std::nullopt;
 }
 
+/// A child keeps, for good, every lock that another thread holds at the fork: the sanitizer's allocator's
+/// among them. The toolkit that the tests share lists the fonts on a thread of its own as they start, so a
+/// fork waits until this thread is the only one.
+void awaitOnlyThisThread() {
+  const auto threadCount = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+  };
+  for (const auto deadline = Clock::now() + std::chrono::minutes(1); threadCount() > 1;) {
+    if (Clock::now() > deadline) throw std::runtime_error("other threads still run");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 class KilledSaves : public testing::Test {
  protected:
   /// Runs `work` in a process of its own, and kills that within about two saves of the first one that it
@@ -48,6 +62,7 @@ class KilledSaves : public testing::Test {
   int runAndKill(const std::function<void(const std::function<void(int version)>& report)>& work) {
     int channel[2];
     if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
+    awaitOnlyThisThread();
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("no process");
     if (child == 0) {
