@@ -1,5 +1,6 @@
 // From the very first start to the builder, with a look at what is stored, mailed and printed on the way.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "account/account.h"
@@ -90,6 +91,41 @@ TEST_F(LoginJourney, AForgottenPasswordIsReplacedThroughTheMailedToken) {
          enter
          expect-no #submit)");
   EXPECT_TRUE(account().userData.isSignedIn());
+}
+
+TEST_F(LoginJourney, TheResetMailSpeaksTheLanguageOfTheAppThatAskedForIt) {
+  run("include steps/register.txt");
+  const auto lastMail = [this] {
+    std::string newest;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder() / "server/outbox")) {
+      if (entry.path().filename().string() > std::filesystem::path(newest).filename().string())
+        newest = entry.path().string();
+    }
+    return readFile(newest).value_or("");
+  };
+  for (const auto& [name, subject, line] :
+       {std::tuple{"Deutsch", "Wähle ein neues Passwort für Zelvo", "Wenn du das nicht angefordert hast"},
+        std::tuple{"中文", "设置新的 Zelvo 密码", "无需任何操作"},
+        std::tuple{"Pусский", "Новый пароль для Zelvo", "ничего делать не нужно"}}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(dataFolder() / "server/outbox");
+    // The first tap turns the wheel to the language, the second chooses it.
+    run(fmt::format(R"(reinstall
+                       tap "{0}"
+                       tap "{0}"
+                       tap #switch_mode
+                       tap @forgot_user_password
+                       tap #email
+                       type "ada@example.com"
+                       tap #submit
+                       expect @password_reset_request
+                       tap @ok)",
+                    name));
+    const std::string mail = lastMail();
+    EXPECT_THAT(mail, HasSubstr(fmt::format("Subject: {}\n", subject)));
+    EXPECT_THAT(mail, HasSubstr(line));
+    EXPECT_THAT(mail, HasSubstr("token="));
+  }
 }
 
 /// A base of the rig, because the settings must be in place before the app starts.
