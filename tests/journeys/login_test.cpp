@@ -6,6 +6,7 @@
 #include "account/account.h"
 #include "account/notifications_handler.h"
 #include "account/user_data.h"
+#include "engine/native_text.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
@@ -91,6 +92,25 @@ TEST_F(LoginJourney, AForgottenPasswordIsReplacedThroughTheMailedToken) {
          enter
          expect-no #submit)");
   EXPECT_TRUE(account().userData.isSignedIn());
+}
+
+TEST_F(LoginJourney, TabMovesOnAsTheNextKeyDoesAndShiftTabGoesBack) {
+  const auto focused = [this] {
+    const NativeText* field = frame().stage.keyboardFocus();
+    return field ? field->text() : "(nothing)";
+  };
+  run("tap #email\ntype \"ada@example.com\"\ntab\ntype \"secret123\"\ntab");
+  EXPECT_EQ(focused(), "");
+  run("shift-tab");
+  EXPECT_EQ(focused(), "secret123");
+  run("shift-tab");
+  EXPECT_EQ(focused(), "ada@example.com");
+  // The first field has none before it.
+  run("shift-tab");
+  EXPECT_EQ(focused(), "ada@example.com");
+  run("tab\ntab\ntype \"secret123\"\ntab\nexpect-no #submit");
+  EXPECT_TRUE(account().userData.isSignedIn());
+  EXPECT_EQ(account().userData.getUserEmail(), "ada@example.com");
 }
 
 TEST_F(LoginJourney, TheResetMailSpeaksTheLanguageOfTheAppThatAskedForIt) {
