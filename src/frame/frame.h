@@ -37,6 +37,8 @@ struct AlertOptions {
   /// Label keys.
   std::vector<std::string> buttons{"ok"};
   Sound sound = Sound::None;
+  /// Shown as it stands under the message, and offered to copy: an address, say.
+  std::string copyable;
 };
 
 struct Frame {
@@ -55,6 +57,10 @@ struct Frame {
   /// `answered` gets the button's position from 1, or 0 when the back key closed the alert.
   void showTranslatedAlert(Lifetime lifetime, std::string_view key, const AlertOptions& options,
                            std::function<void(int button)> answered) const;
+
+  /// Opens an address in the browser, or in whichever app it is for; where none can be opened, an alert
+  /// says so and offers the address to copy.
+  void openUrl(const std::string& url) const;
 
   /// A line of diagnostics, printed only with the `debug` setting. Never pass a password or a token.
   void print(std::string_view line) const;
