@@ -51,6 +51,8 @@ class TextControl : public NativeControl {
   /// Reports nothing, and keeps the cursor as far from the end as it was.
   virtual void setText(const std::string& text) = 0;
   virtual void setFocused(bool focused) = 0;
+  /// Selects the whole text, so that the next key replaces it.
+  virtual void selectAll() = 0;
 };
 
 struct WebEvent {

@@ -1,6 +1,7 @@
 #include "engine/native_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/platform.h"
@@ -23,7 +24,10 @@ std::string insertedText(const std::string& before, const std::string& after) {
 }  // namespace
 
 NativeText::NativeText(Stage& stage, const Options& options)
-    : NativeView(stage, options.size, options), secure_(options.secure), control_(makeControl(options)) {
+    : NativeView(stage, options.size, options),
+      secure_(options.secure),
+      selectsText_(options.selectsText),
+      control_(makeControl(options)) {
   setText(options.text);
 }
 
@@ -65,6 +69,7 @@ void NativeText::focus() {
   stage().keyboardFocus_ = *this;
   placeControl();
   control_.setFocused(true);
+  if (std::exchange(selectsText_, false)) control_.selectAll();
   userInput.emit({.phase = InputPhase::Began});
 }
 

@@ -24,6 +24,8 @@ struct NativeTextOptions {
   /// The colour of the text.
   Color fill = colors::black;
   std::string id;
+  /// The text is selected whole as the control first takes the keyboard, so that the first key replaces it.
+  bool selectsText = false;
 };
 
 /// SteppedBack asks for the field before this one, which a computer's keyboard does with Shift+Tab.
@@ -64,6 +66,7 @@ class NativeText final : public NativeView {
 
   std::string text_;
   bool secure_;
+  bool selectsText_;
   TextControl& control_;
 };
 

@@ -84,6 +84,14 @@ TEST_F(Wizard, ANameIsEnoughToGoOn) {
   run("expect @enter_your_full_name\nexpect @write_a_brief_description_of_your_app\nexpect #next");
 }
 
+TEST_F(Wizard, TheFirstKeyInAFreshDescriptionReplacesItsHint) {
+  run("tap #appName\ntype \"Bakery\"\ntap #description\ntype \"Ein Café\"\nenter");
+  EXPECT_EQ(attribute(Attribute::Description), "Ein Café");
+  // Once written, the description is edited as it stands.
+  run("tap #description\ntype \" am Markt\"\nenter");
+  EXPECT_EQ(attribute(Attribute::Description), "Ein Café am Markt");
+}
+
 TEST_F(Wizard, TheIconsNameFollowsTheAppsWhileTheyAgree) {
   run("tap #appName\ntype \"Corner baker\"");
   EXPECT_EQ(attribute(Attribute::IconName), "Corner baker");

@@ -99,6 +99,8 @@ class EditorControl : public TextControl {
     focused ? editor_.setFocus() : editor_.clearFocus();
   }
 
+  void selectAll() override { editor_.selectAll(); }
+
  protected:
   double pixelSize() const { return pixelSize_; }
 

@@ -83,6 +83,7 @@ InputField& GeneralInfoStep::addDescription() {
                                                .charSize = descriptionLength,
                                                .dismissKeyboardOnSubmission = true,
                                                .useHintAsValue = true,
+                                               .selectsHintValue = true,
                                                .submitOnReturnKey = true});
   box.setY(top);
   return form().addField(box);

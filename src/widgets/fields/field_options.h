@@ -94,6 +94,9 @@ struct FieldOptions {
   bool dismissKeyboardOnSubmission = false;
   /// Editing an empty field starts from the hint, as from "https://".
   bool useHintAsValue = false;
+  /// With useHintAsValue, the hint is selected whole as the field takes the keyboard, so that the first key
+  /// replaces it: for a hint that says what to write, rather than how a value begins.
+  bool selectsHintValue = false;
 
   // For a text field. The value of a secure field, or of one that trims with dots, is never cut.
   bool isSecure = false;

@@ -97,7 +97,8 @@ NativeText& TextInput::createInputField() {
   // A text box has left room for its clear button already, and a centred text needs it on both sides.
   if (!multiline) size.width -= clearButtonRoom() * (look().placeholderAlign == Align::Center ? 2 : 1);
   const double fontFactor = padded && frame().device.is_iPad ? iPadFontFactor : 1;
-  NativeTextOptions control{.text = isEmpty() && options().useHintAsValue ? options().hintText : getText(),
+  const bool startsFromHint = isEmpty() && options().useHintAsValue;
+  NativeTextOptions control{.text = startsFromHint ? options().hintText : getText(),
                             .multiline = multiline,
                             .font = look().fieldFontStyle.value_or(placeholder().font()),
                             .fontSize = look().fieldFontSize.value_or(valueFontSize() * fontFactor),
@@ -108,7 +109,8 @@ NativeText& TextInput::createInputField() {
                             // A text box's control is centred on its text, which it may outgrow.
                             .anchor = multiline ? anchors::center : textAnchor(),
                             .fill = look().fieldFontColor.value_or(valueColor()),
-                            .id = id()};
+                            .id = id(),
+                            .selectsText = startsFromHint && options().selectsHintValue};
   if (options().newNativeTextInput) return options().newNativeTextInput(*this, std::move(control));
   return add<NativeText>(std::move(control));
 }
