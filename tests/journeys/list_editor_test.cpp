@@ -346,6 +346,15 @@ TEST_P(ListLooks, EveryRendererKeepsLongTextsInsideItsRows) {
   }
 }
 
+/// The hint of an empty row is no title, so it isn't cut to a title's length in bytes.
+TEST_P(ListLooks, AnEmptyRowShowsItsWholeHintAndATitleIsCutToItsLength) {
+  const TemplateEntry& entry = *TemplateParameters::entry("List_Simple");
+  openList(entry, Json::array({Json::object(), {{"title", std::string(60, 'w')}}}));
+  const Rect hint = driver().expect(frame().trans("title_here"));
+  EXPECT_LT(hint.right(), contentWidth);
+  driver().expect(std::string(entry.maxTitleLength - 3, 'w') + "...");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ListLooks, everyDevice(), deviceName);
 
 }  // namespace

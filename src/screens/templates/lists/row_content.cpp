@@ -190,8 +190,12 @@ Text& RowContent::addLine(const std::string& text, const char* font) {
 }
 
 void RowContent::addTitle() {
-  stringFontSize(addLine(trimToLimit(textOf(FieldKey::Title), context_.entry.maxTitleLength), FONT1),
-                 textWidth());
+  // A title is cut to the template's length, but the hint that stands in for a missing one may take the
+  // whole row: in some languages it is longer in bytes than any title may be.
+  const FieldValue title = record_.getAttribute(FieldKey::Title);
+  const std::string shown =
+      title ? trimToLimit(title.text(), context_.entry.maxTitleLength) : textOf(FieldKey::Title);
+  stringFontSize(addLine(shown, FONT1), textWidth());
 }
 
 DescriptionBlock& RowContent::addBlock(DescriptionBlockOptions options) {
