@@ -44,6 +44,17 @@ Color inkOn(Color background);
 /// `color`, darkened just enough for an icon of it to stand out from white.
 Color readableOnWhite(Color color);
 
+// The least contrast ratios by which text and marks stand out from what lies behind them.
+inline constexpr double leastForSmallText = 4.5;
+inline constexpr double leastForLargeText = 3;
+inline constexpr double leastForMarks = 3;
+/// `color`, darkened on a light background or lightened on a dark one, only as far as it needs to reach that
+/// contrast with it. Opacity is ignored.
+Color legibleOn(Color color, Color background, double leastContrast);
+/// `color` as it looks at that opacity over `background`, but made no fainter than the least contrast allows:
+/// more opaque first, then, should even the colour itself fall short, darker or lighter.
+Color fadedOn(Color color, Color background, double opacity, double leastContrast);
+
 /// Moves every component `factor` of the way to 0. The opacity stays.
 constexpr Color darkenColor(Color color, double factor = 0.1) {
   const double kept = 1 - factor;

@@ -10,6 +10,7 @@
 #include "frame/key_controller.h"
 #include "screens/templates/lists/record_submit_button.h"
 #include "support/browser.h"
+#include "support/offscreen.h"
 
 namespace zelvo {
 namespace {
@@ -352,6 +353,10 @@ TEST_P(ListLooks, AnEmptyRowShowsItsWholeHintAndATitleIsCutToItsLength) {
   openList(entry, Json::array({Json::object(), {{"title", std::string(60, 'w')}}}));
   const Rect hint = driver().expect(frame().trans("title_here"));
   EXPECT_LT(hint.right(), contentWidth);
+  // Pale as a hint, but not too pale to read.
+  const double strongest = strongestContrast(frame().stage.capture(hint), colors::white);
+  EXPECT_GE(strongest, leastForLargeText);
+  EXPECT_LT(strongest, leastForSmallText);
   driver().expect(std::string(entry.maxTitleLength - 3, 'w') + "...");
 }
 

@@ -1,5 +1,6 @@
 #include "support/offscreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -7,6 +8,7 @@
 
 #include "desktop/toolkit.h"
 #include "drive/driver.h"
+#include "engine/bitmap.h"
 
 namespace zelvo {
 namespace {
@@ -21,6 +23,16 @@ class ToolkitEnvironment final : public testing::Environment {
 const auto* const toolkitEnvironment = testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 }  // namespace
+
+double strongestContrast(const Bitmap& picture, Color backdrop) {
+  double strongest = 1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      strongest = std::max(strongest, contrastRatio(picture.pixel(x, y), backdrop));
+    }
+  }
+  return strongest;
+}
 
 void keepShot(Driver& driver, const std::string& name) {
   driver.remote().paint();

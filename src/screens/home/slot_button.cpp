@@ -62,10 +62,6 @@ SlotButton::SlotButton(Frame& frame, const SlotStyle& style, Color appColor, int
           add<Text>({.font = style.labelFont, .at = fromCorner(style.labelAt), .anchor = style.labelAnchor})),
       btnCross_(add<Group>(fromCorner(style.crossAt))) {
   if (style.row) addRowTrim(*style.row);
-  if (style.isTab && slot != 1) {
-    icon_.setAlpha(faintTabAlpha);
-    label_.setAlpha(faintTabAlpha);
-  }
   buildCross();
   setSlot(slot);
   setPressed(false);
@@ -79,14 +75,14 @@ Point SlotButton::fromCorner(Point place) const {
 void SlotButton::addRowTrim(const SlotRowTrim& trim) {
   const Rect box = background_.bounds();
   const Color ink = colors_.defaultLook.label;
-  add<Rectangle>({.size = {box.width - trim.separatorInset, separatorHeight},
-                  .at = box.at(anchors::bottomRight),
-                  .anchor = anchors::bottomRight,
-                  .fill = ink.withAlpha(trim.separatorAlpha)});
-  add<Image>({.file = trim.chevron,
-              .size = chevronSize,
-              .at = {box.right() - chevronInset, 0},
-              .fill = ink.withAlpha(trim.chevronAlpha)});
+  trim_.push_back(&add<Rectangle>({.size = {box.width - trim.separatorInset, separatorHeight},
+                                   .at = box.at(anchors::bottomRight),
+                                   .anchor = anchors::bottomRight,
+                                   .fill = ink.withAlpha(trim.separatorAlpha)}));
+  trim_.push_back(&add<Image>({.file = trim.chevron,
+                               .size = chevronSize,
+                               .at = {box.right() - chevronInset, 0},
+                               .fill = ink.withAlpha(trim.chevronAlpha)}));
 }
 
 void SlotButton::buildCross() {
@@ -156,7 +152,9 @@ void SlotButton::setLabel(const std::string& text) {
 
 void SlotButton::setEmpty(bool empty) {
   isEmpty_ = empty;
-  setAlpha(empty ? emptyAlpha : 1);
+  background_.setAlpha(empty ? emptyAlpha : 1);
+  for (Node* trim : trim_) trim->setAlpha(empty ? emptyAlpha : 1);
+  paint();
   icon_.setVisible(!empty);
   emptyImage_.setVisible(empty);
   btnCross_.setVisible(isShaking_ && !empty);
@@ -166,11 +164,24 @@ void SlotButton::setEmpty(bool empty) {
 }
 
 void SlotButton::setPressed(bool pressed) {
-  const SlotPaint& paint = pressed ? colors_.over : colors_.defaultLook;
-  icon_.setFill(paint.glyph);
-  emptyImage_.setFill(paint.glyph);
-  label_.setFill(paint.label);
-  background_.setFill(paint.background);
+  isPressed_ = pressed;
+  paint();
+}
+
+void SlotButton::paint() {
+  const SlotPaint& look = isPressed_ ? colors_.over : colors_.defaultLook;
+  background_.setFill(look.background);
+  // A tab that isn't chosen is fainter, and an empty button fainter still, but only as far as its glyph and
+  // label still stand out from what lies behind them.
+  const double faint = style_.isTab && slot_ != 1 ? faintTabAlpha : 1;
+  if (!isEmpty_) {
+    icon_.setFill(look.glyph.withAlpha(faint));
+    label_.setFill(look.label.withAlpha(faint));
+    return;
+  }
+  const Color backdrop = colors_.backdrop;
+  emptyImage_.setFill(fadedOn(look.glyph, backdrop, emptyAlpha * faint, leastForMarks));
+  label_.setFill(fadedOn(look.label, backdrop, emptyAlpha * faint, leastForSmallText));
 }
 
 void SlotButton::shakeIcon(bool shaking) {

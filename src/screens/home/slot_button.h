@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "document/link.h"
 #include "engine/group.h"
@@ -62,6 +63,8 @@ class SlotButton : public Group {
   void buildCross();
   void setLabel(const std::string& text);
   void setEmpty(bool empty);
+  /// Paints the glyph and the label as the button is: pressed or not, empty or not.
+  void paint();
   void listen();
 
   Frame& frame_;
@@ -69,6 +72,7 @@ class SlotButton : public Group {
   SlotColors colors_;
   int slot_ = 0;
   bool isEmpty_ = true;
+  bool isPressed_ = false;
   bool isShaking_ = false;
   Rectangle& background_;
   Text& icon_;
@@ -76,6 +80,8 @@ class SlotButton : public Group {
   Weak<Image> logo_;
   Text& label_;
   Group& btnCross_;
+  /// A row's separator and chevron, which fade with an empty button's background.
+  std::vector<Node*> trim_;
   Transition glide_;
   Transition bounce_;
   Scope turning_{lifetime()};

@@ -27,12 +27,12 @@ SlotColors listColors(Color app) {
 }
 
 SlotColors tabColors(Color app) {
-  return {{inkOn(app), inkOn(app)}, {overColor, overColor}};
+  return {{inkOn(app), inkOn(app)}, {overColor, overColor}, app};
 }
 
 SlotColors leftPanelColors(Color app) {
   const Color ink = inkOn(leftPanelColor(app));
-  return {{ink, ink}, {overColor, ink, lightenColor(app, 0.2)}};
+  return {{ink, ink}, {overColor, ink, lightenColor(app, 0.2)}, leftPanelColor(app)};
 }
 
 }  // namespace

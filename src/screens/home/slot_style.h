@@ -16,6 +16,8 @@ struct SlotPaint {
 struct SlotColors {
   SlotPaint defaultLook;
   SlotPaint over;
+  /// What the buttons lie on, from which an empty one's faded glyph and label must still stand out.
+  Color backdrop = colors::white;
 };
 
 /// What only a button that is a row of a list has, in its label's colour. Its delete cross follows the end of

@@ -25,26 +25,14 @@ constexpr double addressSize = 36;
 constexpr double addressMarginLeft = 5;
 constexpr double addressMarginRight = 10;
 constexpr Color hintGrey = Color::grey255(150);
-/// For text of this size.
-constexpr double leastContrast = 3;
 /// A fixed text, which the browser shows in every language.
 constexpr const char* addressHint = "Search or past link";
-
-/// The grey of the hint, lightened or darkened only as far as it needs to stand out from the frame.
-Color hintOn(Color frame) {
-  const bool lightens = contrastRatio(colors::white, frame) >= contrastRatio(colors::black, frame);
-  Color hint = hintGrey;
-  while (contrastRatio(hint, frame) < leastContrast) {
-    hint = lightens ? lightenColor(hint, 0.02) : darkenColor(hint, 0.02);
-  }
-  return hint;
-}
 
 FieldLook addressLook(Color frame) {
   return {.fontStyle = FONT1,
           .fontSize = addressSize,
           .fontColor = inkOn(frame),
-          .hintFontColor = hintOn(frame),
+          .hintFontColor = legibleOn(hintGrey, frame, leastForLargeText),
           .marginLeft = addressMarginLeft,
           .marginRight = addressMarginRight,
           .clearButtonImage = "assets/images/iconCancelBlack.png"};

@@ -8,6 +8,7 @@
 #include "screens/home/home_screen_menu.h"
 #include "screens/stack/services.h"
 #include "support/account_rig.h"
+#include "support/offscreen.h"
 
 namespace zelvo {
 namespace {
@@ -241,6 +242,32 @@ TEST_F(HomeScreen, TheBackgroundPictureShowsFaintlyBehindTheGridAndTheListOnly) 
     driver.settle();
     const bool shows = type == MenuType::Grid || type == MenuType::List;
     EXPECT_NEAR(colorAt({630, 1000}).green, shows ? 0.9 : 1, 0.02) << nameOf(type);
+  }
+}
+
+TEST_F(HomeScreen, AnEmptySlotIsFaintButStillStandsOutInEveryStyleAndColour) {
+  for (const int color : {0xC0206E, 0x0247FE, 0xCAF1A7, 0xFFE94D, 0xFFFFFF}) {
+    document.getManifest().setAppColor(Color::hex(color));
+    for (const MenuType type : everyStyle) {
+      SCOPED_TRACE(toHex(Color::hex(color)) + " " + std::string(nameOf(type)));
+      open(type);
+      driver.settle();
+      const Rect slot = driver.expect("#slot_2");
+      const auto items = driver.items();
+      const auto label = std::ranges::find_if(items, [&](const ScreenItem& item) {
+        return item.text == frame.trans("Empty") && slot.contains(item.bounds.center());
+      });
+      ASSERT_NE(label, items.end());
+      // Beside the label, within the button, lies only what the button lies on.
+      const Color backdrop = colorAt({label->bounds.left() - 4, label->bounds.center().y});
+      EXPECT_GE(strongestContrast(stage.capture(label->bounds), backdrop), leastForSmallText);
+      // The dashed ring of an empty slot lies above its label, or before it in a row.
+      const bool isRow = type == MenuType::List || type == MenuType::LeftPanel;
+      const Rect glyph = isRow
+                             ? Rect{slot.left(), slot.top(), label->bounds.left() - slot.left(), slot.height}
+                             : Rect{slot.left(), slot.top(), slot.width, label->bounds.top() - slot.top()};
+      EXPECT_GE(strongestContrast(stage.capture(glyph), backdrop), leastForMarks);
+    }
   }
 }
 

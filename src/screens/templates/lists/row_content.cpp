@@ -16,7 +16,8 @@ namespace zelvo {
 namespace {
 
 constexpr double titleSize = 35;
-constexpr Color entryRowColor = Color::grey255(175);
+/// The grey of the row that asks for a new one, darkened as far as its large text needs on white.
+constexpr Color entryRowGrey = Color::grey255(175);
 constexpr double textMargin = 24;
 /// The card's edge takes some room, so a section row has everything further to the right.
 constexpr double sectionTextMargin = 34;
@@ -76,7 +77,8 @@ RowContent::RowContent(const RowContext& context, const Options& options)
       context_(context),
       record_(options.record),
       height_(options.height),
-      textColor_(options.isEntryRow ? entryRowColor : colors::black),
+      textColor_(options.isEntryRow ? legibleOn(entryRowGrey, colors::white, leastForLargeText)
+                                    : colors::black),
       textRight_(contentWidth - std::max(options.rightMargin, textMargin)) {
   textGroup_.setY(height_ / 2);
   moveTextsTo(isSection() ? sectionTextMargin : textMargin);
