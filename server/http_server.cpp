@@ -115,7 +115,13 @@ struct Arriving {
   std::chrono::steady_clock::time_point deadline;
   std::string bytes;
 
-  bool headIsWhole() const { return bytes.find("\r\n\r\n") != std::string::npos; }
+  /// Adds what has come, and answers whether the head is whole now. Only the new bytes are searched, with the
+  /// three before them, so that a head that comes a byte at a time costs no more than one that comes at once.
+  bool append(std::string_view more) {
+    const std::size_t searched = bytes.size() < 3 ? 0 : bytes.size() - 3;
+    bytes.append(more);
+    return bytes.find("\r\n\r\n", searched) != std::string::npos;
+  }
 };
 
 /// Answers a connection that the server gives up on before its request reached a worker, and closes it.
@@ -233,8 +239,7 @@ class HttpServer::Listener : public httplib::Server {
       ::close(connection.socket);
       return false;
     }
-    connection.bytes.append(block, count);
-    if (connection.headIsWhole()) {
+    if (connection.append({block, static_cast<std::size_t>(count)})) {
       workers.enqueue(
           [this, socket = connection.socket, head = std::move(connection.bytes)] { answer(socket, head); });
       return false;

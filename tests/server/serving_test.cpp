@@ -189,6 +189,11 @@ TEST(ServerHeads, AHeadThatHasntComeWholeByTheDeadlineIsAnswered408) {
   EXPECT_LT(waited, 3 * deadline);
   trickle.get();
   EXPECT_THAT(Connection(server.port()).exchange("GET /whole HTTP/1.1\r\n\r\n"), HasSubstr("served /whole"));
+  // In time, though its end comes in two pieces.
+  const Connection split(server.port());
+  EXPECT_TRUE(split.send("GET /split HTTP/1.1\r\n\r"));
+  std::this_thread::sleep_for(deadline / 3);
+  EXPECT_THAT(split.exchange("\n"), HasSubstr("served /split"));
 }
 
 TEST(ServerAlerts, EveryErrorCodeHasOne) {
