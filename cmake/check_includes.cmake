@@ -1,8 +1,12 @@
 # Fails when a layer includes one that it may not know, or when Qt shows where it may not. The tests and the
 # tools are held to the layers that they stand on.
-# Run as: cmake -P cmake/check_includes.cmake
+# Run as: cmake -P cmake/check_includes.cmake, or with -DROOT=<folder> to check another tree laid out the same way.
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+if(DEFINED ROOT)
+  set(root ${ROOT})
+else()
+  get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+endif()
 
 # A layer may include itself and those before it, unless narrowed below.
 set(layers
@@ -38,30 +42,43 @@ set(faults "")
 # check(<folder> <own prefix> <allowed prefixes> [LOCAL])
 # Fails each include in the folder's sources of a project folder other than the allowed ones. The own prefix
 # is the one whose qt/ headers the folder may include, and Qt may appear if it knows Qt. With LOCAL, a file
-# may include one beside it by its name alone.
+# may include one beside it by its name alone. The compiler takes a directive however it is spaced, and a
+# path however it wanders, so each is read as the compiler reads it: "base/../server/x.h" is server/x.h.
 function(check folder own allowed)
   set(qt OFF)
   if(own IN_LIST knows_qt)
     set(qt ON)
   endif()
-  set(local "^$")
-  if(ARGV3 STREQUAL LOCAL)
-    set(local "^#include \"[^/\"]+\"")
-  endif()
   list(JOIN allowed "|" allowed)
   file(GLOB_RECURSE files RELATIVE ${root} ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
   foreach(file IN LISTS files)
-    file(STRINGS ${root}/${file} includes REGEX "^#include (\"|<Q)")
+    file(STRINGS ${root}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS includes)
-      if(line MATCHES "<Q|/qt/")
-        if(NOT qt OR (file MATCHES "\\.h$" AND NOT file MATCHES "/qt/"))
-          string(APPEND faults "  ${file}: ${line} brings in Qt\n")
-        endif()
+      string(REGEX MATCH "include[ \t]*([<\"])([^>\"]*)" directive "${line}")
+      set(quoted OFF)
+      if(CMAKE_MATCH_1 STREQUAL "\"")
+        set(quoted ON)
       endif()
-      if(line MATCHES "/qt/" AND NOT line MATCHES "\"${own}/")
+      set(name "${CMAKE_MATCH_2}")
+      cmake_path(NORMAL_PATH name OUTPUT_VARIABLE path)
+      string(STRIP "${line}" line)
+      # Qt's headers are QClass, QtModule/..., and the lower-case qclass.h that the former include. A qt/
+      # folder of ours holds what wraps Qt.
+      set(qt_header OFF)
+      if((NOT quoted AND path MATCHES "^(Q|q[a-z0-9_]*\\.h$)") OR (quoted AND path MATCHES "(^|/)qt/"))
+        set(qt_header ON)
+      endif()
+      if(qt_header AND (NOT qt OR (file MATCHES "\\.h$" AND NOT file MATCHES "/qt/")))
+        string(APPEND faults "  ${file}: ${line} brings in Qt\n")
+      endif()
+      if(quoted AND path MATCHES "(^|/)qt/" AND NOT path MATCHES "^${own}/")
         string(APPEND faults "  ${file}: ${line} is private to its layer\n")
       endif()
-      if(line MATCHES "\"" AND NOT line MATCHES "\"(${allowed})/" AND NOT line MATCHES "${local}")
+      set(beside OFF)
+      if(ARGV3 STREQUAL LOCAL AND NOT name MATCHES "/")
+        set(beside ON)
+      endif()
+      if(quoted AND NOT path MATCHES "^(${allowed})/" AND NOT beside)
         string(APPEND faults "  ${file}: ${line} is not allowed in ${folder}/\n")
       endif()
     endforeach()

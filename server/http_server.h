@@ -2,6 +2,7 @@
 // Nothing about a request is logged: query strings carry tokens.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,11 @@ class HttpServer {
   /// Called on several threads at once, and never after the server's destructor has returned.
   using Handler = std::function<Response(const Request&)>;
 
-  HttpServer();
+  /// A connection whose request head hasn't come whole this long after it opened is answered 408, however
+  /// its bytes trickle in; meanwhile it holds no worker. Then the body may take its time.
+  static constexpr std::chrono::milliseconds defaultHeadDeadline{5000};
+
+  explicit HttpServer(std::chrono::milliseconds headDeadline = defaultHeadDeadline);
   ~HttpServer();
 
   /// Port 0 takes any free one. Connections wait until `serve` is called.
@@ -29,6 +34,7 @@ class HttpServer {
  private:
   class Listener;
 
+  std::chrono::milliseconds headDeadline_;
   std::unique_ptr<Listener> listener_;
   std::thread acceptor_;
   int port_ = 0;

@@ -49,16 +49,28 @@ Json registerUser(Call& call) {
 }
 
 Json logIn(Call& call) {
-  const auto account = call.store.accounts.withAddress(call["UserName"]);
+  auto account = call.store.accounts.withAddress(call["UserName"]);
   if (!account) return refusal(ErrorCode::UnknownAddress);
-  const auto hash = call.store.accounts.passwordHashOf(*account);
-  bool matches = false;
-  if (const auto code =
-          call.aside([&] { matches = hash && Accounts::matches(call["UserPassword"], *hash); })) {
-    return refusal(*code);
+  auto hash = call.store.accounts.passwordHashOf(*account);
+  // A reset or a new address may be committed while the password is checked: the check counts only for the
+  // account and the hash that still stand after it, and is made again on those that replaced them. Each
+  // round needs a change committed by another request, so this ends.
+  while (true) {
+    bool matches = false;
+    if (const auto code =
+            call.aside([&] { matches = hash && Accounts::matches(call["UserPassword"], *hash); })) {
+      return refusal(*code);
+    }
+    auto standing = call.store.accounts.withAddress(call["UserName"]);
+    if (!standing) return refusal(ErrorCode::UnknownAddress);
+    auto standingHash = call.store.accounts.passwordHashOf(*standing);
+    if (standing->guid == account->guid && standingHash == hash) {
+      if (!matches) return refusal(ErrorCode::WrongPassword);
+      return signIn(call, *standing);
+    }
+    account = std::move(standing);
+    hash = std::move(standingHash);
   }
-  if (!matches) return refusal(ErrorCode::WrongPassword);
-  return signIn(call, *account);
 }
 
 Json requestPasswordReset(Call& call) {

@@ -1,6 +1,7 @@
 // What an operation is given and what it answers. The table in operations.cpp says who may call which.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,18 +37,22 @@ struct Call {
   App app;
   /// Their files are removed once the operation has been committed.
   std::vector<std::string> obsoletePictures;
+  /// Runs after the work set aside, while others still have the store: a test lets another request in there.
+  std::function<void()> whileAside;
 
   /// Fills in the caller and their app. Another's app is refused just as one that doesn't exist.
   std::optional<ErrorCode> authorise();
 
   /// Runs slow work that needs nothing of the store outside the turn, so that other requests go on
   /// meanwhile; the turn must not have written yet. Access is checked again after it, since the caller's
-  /// app may have gone in the meantime: what stands in the way then is answered.
+  /// app may have gone in the meantime: what stands in the way then is answered. Anything else that the
+  /// operation read before is stale after it, and is read again before it counts.
   template <class Work>
   std::optional<ErrorCode> aside(Work&& work) {
     turn.pause();
     // Should it throw, the paused turn has nothing left to undo.
     work();
+    if (whileAside) whileAside();
     turn.resume();
     return authorise();
   }

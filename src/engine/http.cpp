@@ -17,9 +17,28 @@
 namespace zelvo {
 namespace {
 
+/// The system's resolver may ask a name server about "localhost" (when the hosts file lacks it, say), so the
+/// name never reaches it: it stands for 127.0.0.1.
+bool isLocalhost(const QString& host) {
+  return host.compare("localhost", Qt::CaseInsensitive) == 0 ||
+         host.compare("localhost.", Qt::CaseInsensitive) == 0;
+}
+
 /// "localhost", 127.0.0.0/8 or ::1: a host that no name server is asked about.
 bool isLoopback(const QString& host) {
-  return host == "localhost" || QHostAddress(host).isLoopback();
+  return isLocalhost(host) || QHostAddress(host).isLoopback();
+}
+
+/// Points a request for "localhost" at 127.0.0.1, while the server and the certificate check still see the
+/// name. A server that listens on ::1 alone isn't reached by that name.
+void connectDirectly(QNetworkRequest& request, const QUrl& url) {
+  if (!isLocalhost(url.host())) return;
+  QUrl direct = url;
+  direct.setHost(QHostAddress(QHostAddress::LocalHost).toString());
+  request.setUrl(direct);
+  const QString port = url.port() == -1 ? QString() : ':' + QString::number(url.port());
+  request.setRawHeader("Host", (url.host(QUrl::FullyEncoded) + port).toLatin1());
+  request.setPeerVerifyName(url.host());
 }
 
 /// The system's proxy could never reach a host on this machine.
@@ -74,6 +93,7 @@ QNetworkReply* postVerbatim(QNetworkAccessManager& manager, QNetworkRequest requ
 QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request,
                      QNetworkRequest::RedirectPolicy redirects) {
   QNetworkRequest outgoing(url);
+  connectDirectly(outgoing, url);
   outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
   if (request.method != HttpRequest::Method::Get) {
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -160,9 +180,9 @@ void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<voi
       confined ? QNetworkRequest::UserVerifiedRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy);
   reply->setParent(transfer);
   if (confined) {
-    // Following a redirection elsewhere would have its name looked up.
+    // Following a redirection elsewhere would have its name looked up, and Qt would look up "localhost" too.
     QObject::connect(reply, &QNetworkReply::redirected, transfer, [reply](const QUrl& target) {
-      isLoopback(target.host()) ? reply->redirectAllowed() : reply->abort();
+      QHostAddress(target.host()).isLoopback() ? reply->redirectAllowed() : reply->abort();
     });
   }
   const auto progressed = [transfer, fail](qint64 bytes) {
@@ -197,7 +217,12 @@ void Http::probe(Lifetime lifetime, const std::string& host, int port, Duration 
   QObject::connect(socket, &QTcpSocket::connected, transfer, finish(true), Qt::QueuedConnection);
   QObject::connect(socket, &QTcpSocket::errorOccurred, transfer, finish(false), Qt::QueuedConnection);
   transfer->limitTo(limit, finish(false));
-  socket->connectToHost(toQt(host), static_cast<quint16>(port));
+  const QString name = toQt(host);
+  if (isLocalhost(name)) {
+    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), static_cast<quint16>(port));
+  } else {
+    socket->connectToHost(name, static_cast<quint16>(port));
+  }
 }
 
 }  // namespace zelvo

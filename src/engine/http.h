@@ -53,7 +53,9 @@ class Http {
   static constexpr Duration stallLimit = 30s;
   static constexpr std::size_t replySizeLimit = 64 << 20;
 
-  /// With Reach::Loopback, a request or probe for any other host fails at once, before a name is looked up.
+  /// With Reach::Loopback, a request or probe for any other host fails at once, before a name is looked up,
+  /// and a redirection is followed only to a loopback address. "localhost" is 127.0.0.1 whatever the reach,
+  /// and is never looked up either.
   Http(Loop& loop, Reach reach);
   ~Http();
 

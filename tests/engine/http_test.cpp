@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/reaching.h"
 #include "support/rig.h"
 #include "support/scripted_server.h"
 
@@ -8,15 +9,32 @@ namespace zelvo {
 namespace {
 
 using Fault = test::ScriptedReply::Fault;
+using testing::AllOf;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 class Network : public Rig {
  protected:
-  HttpReply exchange(const HttpRequest& request) {
+  HttpReply exchange(const HttpRequest& request) { return exchange(engine.http, request); }
+
+  HttpReply exchange(Http& http, const HttpRequest& request) {
     std::optional<HttpReply> reply;
-    engine.http.send(scope, request, [&](const HttpReply& outcome) { reply = outcome; });
+    http.send(scope, request, [&](const HttpReply& outcome) { reply = outcome; });
     EXPECT_FALSE(reply) << "a completion must not run inside the call";
-    driver.settle();
+    settle(http);
     return reply.value();
+  }
+
+  /// The driver waits only for the engine's own requests.
+  void settle(const Http& http) {
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (http.pendingCount() > 0 && std::chrono::steady_clock::now() < end) {
+      driver.remote().processEvents(1ms);
+      loop.advance(0ms);
+    }
+    driver.settle();
   }
 
   void awaitRequest() {
@@ -145,6 +163,50 @@ TEST_F(Network, KeepsToThisMachineWithoutAskingANameServer) {
   for (const char* host : {"127.0.0.1", "localhost"}) {
     EXPECT_EQ(exchange({.url = fmt::format("http://{}:{}/", host, server.port())}).body, "here") << host;
   }
+}
+
+TEST_F(Network, LocalhostIsThisMachineWithoutALookupWhateverTheReach) {
+  server.answerWith({.body = "here"});
+  Http anywhere(loop, Reach::Internet);
+  test::takeReaching();
+  for (Http* http : {&engine.http, &anywhere}) {
+    for (const char* host : {"localhost", "localhost.", "LocalHost"}) {
+      EXPECT_EQ(exchange(*http, {.url = fmt::format("http://{}:{}/", host, server.port())}).body, "here")
+          << host;
+      std::optional<bool> reached;
+      http->probe(scope, host, server.port(), 3s, [&](bool outcome) { reached = outcome; });
+      settle(*http);
+      EXPECT_EQ(reached, true) << host;
+    }
+  }
+  const test::Reaching reaching = test::takeReaching();
+  EXPECT_THAT(reaching.lookups, IsEmpty());
+  EXPECT_THAT(reaching.connections, AllOf(Not(IsEmpty()), Each(StartsWith("127.0.0.1:"))));
+  // The server still learns the name that it was asked by.
+  EXPECT_EQ(server.requests().back().headers.at("host"), fmt::format("localhost:{}", server.port()));
+}
+
+TEST_F(Network, KeepsToThisMachineWhenRedirectedWithoutTryingElsewhere) {
+  const std::map<std::string, std::string> targets = {{"/near", server.url() + "/here"},
+                                                      {"/ip4", "http://192.0.2.1:81/"},
+                                                      {"/ip6", "http://[2001:db8::1]:81/"},
+                                                      {"/name", "https://zelvo.invalid/"},
+                                                      {"/local", "http://localhost:1/"}};
+  server.setScript([&targets](const test::ReceivedRequest& request) {
+    if (request.path() == "/here") return test::ScriptedReply{.body = "followed"};
+    return test::ScriptedReply{.status = 302, .location = targets.at(request.path())};
+  });
+  test::takeReaching();
+  EXPECT_EQ(exchange({.url = server.url() + "/near"}).body, "followed");
+  // Each is refused before anything goes there. The tests run without a network, so a connection that
+  // was tried would fail as well: what tells the two apart is where connections went.
+  // Qt would look up even "localhost" there.
+  for (const char* elsewhere : {"/ip4", "/ip6", "/name", "/local"}) {
+    EXPECT_TRUE(exchange({.url = server.url() + elsewhere}).isNetworkError()) << elsewhere;
+  }
+  const test::Reaching reaching = test::takeReaching();
+  EXPECT_THAT(reaching.lookups, IsEmpty());
+  EXPECT_THAT(reaching.connections, AllOf(Not(IsEmpty()), Each(StartsWith("127.0.0.1:"))));
 }
 
 }  // namespace

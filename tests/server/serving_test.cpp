@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -6,10 +7,12 @@
 #include "base/folders.h"
 #include "base/text.h"
 #include "server/backend_fixture.h"
+#include "server/http_server.h"
 
 namespace zelvo::server {
 namespace {
 
+using namespace std::chrono_literals;
 using ServerServing = BackendTest;
 
 /// A bare connection, for requests that no HTTP client would send.
@@ -22,7 +25,17 @@ class Connection {
   ~Connection() { ::close(socket_); }
 
   std::string exchange(const std::string& request) const {
-    ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL);
+    send(request);
+    return reply();
+  }
+
+  /// Whether all of it went.
+  bool send(std::string_view bytes) const {
+    return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
+
+  /// All that comes until the server closes the connection.
+  std::string reply() const {
     std::string reply;
     char block[4096];
     for (ssize_t count = 0; (count = ::recv(socket_, block, sizeof block, 0)) > 0;) {
@@ -131,6 +144,56 @@ TEST_F(ServerServing, SimultaneousViewsAreAllCounted) {
     views.push_back(std::async(std::launch::async, [&] { return fetch(published); }));
   for (auto& view : views) EXPECT_EQ(view.get().status, 200);
   EXPECT_EQ(onApp("GetAppInfo")["TotalViews"], views.size());
+}
+
+TEST_F(ServerServing, ConnectionsThatStopHalfWayThroughTheirHeadsKeepNobodyWaiting) {
+  constexpr int halfOpenCount = 200;
+  std::vector<std::unique_ptr<Connection>> halfOpen;
+  for (int count = 0; count < halfOpenCount; ++count) {
+    halfOpen.push_back(std::make_unique<Connection>(backend.port()));
+    EXPECT_TRUE(halfOpen.back()->send("GET /faq HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: "));
+  }
+  // Long enough for the server to have taken them all.
+  std::this_thread::sleep_for(100ms);
+  const auto begun = std::chrono::steady_clock::now();
+  EXPECT_EQ(fetch(backend.url() + "/faq").status, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s);
+}
+
+TEST(ServerHeads, AHeadThatHasntComeWholeByTheDeadlineIsAnswered408) {
+  constexpr auto deadline = 300ms;
+  HttpServer server(deadline);
+  ASSERT_FALSE(server.listen("127.0.0.1", 0));
+  server.serve([](const Request& request) { return Response{.body = "served " + request.path}; });
+
+  const auto begun = std::chrono::steady_clock::now();
+  const Connection half(server.port());
+  EXPECT_TRUE(half.send("GET /half HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  // Each byte comes well within any limit on one read, and the whole would take seconds.
+  const Connection trickling(server.port());
+  auto trickle = std::async(std::launch::async, [&trickling] {
+    for (const char byte :
+         "GET /trickling HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\nX-Padding: " + std::string(200, 'x')) {
+      if (!trickling.send({&byte, 1})) return;
+      std::this_thread::sleep_for(20ms);
+    }
+  });
+  const Connection silent(server.port());
+
+  EXPECT_THAT(half.reply(), testing::StartsWith("HTTP/1.1 408 "));
+  EXPECT_THAT(trickling.reply(), testing::StartsWith("HTTP/1.1 408 "));
+  // One that sent nothing, such as a browser's spare connection, is closed without a word.
+  EXPECT_EQ(silent.reply(), "");
+  const auto waited = std::chrono::steady_clock::now() - begun;
+  EXPECT_GE(waited, deadline);
+  EXPECT_LT(waited, 3 * deadline);
+  trickle.get();
+  EXPECT_THAT(Connection(server.port()).exchange("GET /whole HTTP/1.1\r\n\r\n"), HasSubstr("served /whole"));
+  // In time, though its end comes in two pieces.
+  const Connection split(server.port());
+  EXPECT_TRUE(split.send("GET /split HTTP/1.1\r\n\r"));
+  std::this_thread::sleep_for(deadline / 3);
+  EXPECT_THAT(split.exchange("\n"), HasSubstr("served /split"));
 }
 
 TEST(ServerAlerts, EveryErrorCodeHasOne) {

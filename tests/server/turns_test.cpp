@@ -1,10 +1,11 @@
 // A request holds the store only around the database, and sets its slow work aside.
 #include <future>
+#include <utility>
 
 #include <gmock/gmock.h>
 
 #include "base/folders.h"
-#include "server/local_backend.h"
+#include "server/backend_fixture.h"
 #include "server/operations/call.h"
 
 namespace zelvo::server {
@@ -66,6 +67,79 @@ TEST_F(ServerTurns, WorkSetAsideRunsOutsideTheTurnAndAccessIsCheckedAgainAfterIt
     other.commit();
   });
   EXPECT_EQ(removed, ErrorCode::UnknownApp);
+}
+
+TEST_F(ServerTurns, ASignInCountsOnlyForThePasswordAndAddressThatStandAfterItsCheck) {
+  Account baker;
+  {
+    Store::Turn turn(store);
+    baker = store.accounts.create("baker@example.org", store.accounts.hash("old-secret"));
+    turn.commit();
+  }
+  // Each runs as another request while the sign-in checks its password outside the turn.
+  const auto reset = [&] {
+    Store::Turn turn(store);
+    store.accounts.finishReset(baker, store.accounts.hash("new-secret"));
+    turn.commit();
+  };
+  const auto changeThroughTheLink = [&] {
+    std::string link;
+    {
+      Store::Turn turn(store);
+      link = store.accounts.beginReset(baker);
+      turn.commit();
+    }
+    Request request;
+    request.form.read("UserGuid=" + link + "&UserName=baker%40example.org&UserPassword=new-secret");
+    Store::Turn change(store);
+    Call call{.store = store, .request = request, .access = Access::Anyone, .turn = change};
+    ASSERT_THAT(changePassword(call), isGranted());
+    change.commit();
+  };
+  const auto moveAddress = [&] {
+    Store::Turn turn(store);
+    store.accounts.changeAddress(baker, "cakes@example.org");
+    turn.commit();
+  };
+  const auto nothing = [] {};
+
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    const char* password;
+    std::optional<ErrorCode> refusal;
+  };
+  const Case cases[] = {
+      {"a reset", reset, "old-secret", ErrorCode::WrongPassword},
+      {"a change through the link", changeThroughTheLink, "old-secret", ErrorCode::WrongPassword},
+      {"a change to the password given", changeThroughTheLink, "new-secret", std::nullopt},
+      {"a new address", moveAddress, "old-secret", ErrorCode::UnknownAddress},
+      {"nothing", nothing, "old-secret", std::nullopt},
+  };
+  for (const Case& test : cases) {
+    {
+      Store::Turn turn(store);
+      store.accounts.changeAddress(baker, "baker@example.org");
+      store.accounts.finishReset(baker, store.accounts.hash("old-secret"));
+      turn.commit();
+    }
+    Request request;
+    request.form.read(std::string("UserName=baker%40example.org&UserPassword=") + test.password);
+    Store::Turn turn(store);
+    Call call{.store = store, .request = request, .access = Access::Anyone, .turn = turn};
+    // Once: a check that is made again must find nothing changed a second time.
+    bool changed = false;
+    call.whileAside = [&] {
+      if (!std::exchange(changed, true)) test.meanwhile();
+    };
+    const Json reply = logIn(call);
+    if (test.refusal) {
+      EXPECT_THAT(reply, isRefused(*test.refusal)) << test.name;
+    } else {
+      EXPECT_THAT(reply, isGranted()) << test.name;
+      EXPECT_EQ(stringAt(reply, "UserGuid"), baker.guid) << test.name;
+    }
+  }
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ std::optional<ReceivedRequest> parseRequest(const std::string& bytes) {
 
 void sendAndClose(int socket, const ScriptedReply& reply) {
   const std::size_t promised = reply.body.size() + (reply.fault == ScriptedReply::Fault::CutShort ? 100 : 0);
+  const std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
   const std::string bytes = fmt::format(
-      "HTTP/1.1 {} Scripted\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-      reply.status, reply.contentType, promised, reply.body);
+      "HTTP/1.1 {} Scripted\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}Connection: close\r\n\r\n{}",
+      reply.status, reply.contentType, promised, location, reply.body);
   if (reply.fault != ScriptedReply::Fault::Drop) ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   ::close(socket);
 }

@@ -32,6 +32,8 @@ struct ScriptedReply {
   std::string contentType = "application/json";
   /// A stalled reply is sent when releaseStalled() is called.
   Fault fault = Fault::None;
+  /// Sent as the Location header, when given.
+  std::string location;
 };
 
 class ScriptedServer {
