@@ -3,9 +3,9 @@
 import {entry} from './document.js';
 import {caption, element, image} from './dom.js';
 import {icon, iconButton, storedIcon} from './icons.js';
-import {addressOf} from './screen_stack.js';
+import {addressOf, screenBody} from './screen_stack.js';
 import {emptyScreen} from './screens/card.js';
-import {templateOf} from './templates.js';
+import {templateOf, titleOf} from './templates.js';
 import {word} from './words.js';
 
 function appIcon(app) {
@@ -28,7 +28,7 @@ function navigation(style, items, ...trailing) {
   return element(`nav.menu.${style}`, {'aria-label': word('menu')}, items.map(({slot, link}) =>
     element('a', {href: addressOf([slot])},
         element('span.badge', {}, storedIcon(link.icon, templateOf(link).icon)),
-        caption('span.label', link.label),
+        caption('span.label', titleOf(link)),
         trailing.map(icon))));
 }
 
@@ -40,7 +40,7 @@ function homeMenu(app, body) {
   return {
     fixtures: [],
     home: () => element('section.screen.home', {tabindex: '-1'},
-        backdrop(app), element('main.body', {}, masthead(app), body)),
+        backdrop(app), screenBody(masthead(app), body)),
   };
 }
 

@@ -1,6 +1,7 @@
 // Content blocks: a title and a text, under a picture and above one or two buttons in some kinds.
 import {pictures, readLink, rows, text} from '../document.js';
 import {caption, element, image} from '../dom.js';
+import {word} from '../words.js';
 
 export function headerPicture(picture) {
   return picture && element('div.header-picture', {}, image(picture.source));
@@ -22,6 +23,7 @@ export function contentBlock({hasHeader = false, isRounded = false, buttons = 0}
 
   return {
     icon: 'file-document',
+    kind: () => word('page'),
     build,
     // The screen that a button opens is titled as the button is.
     nested: ({content}, position) => {

@@ -6,7 +6,7 @@ import {icon} from '../icons.js';
 import {word} from '../words.js';
 import {cardScreen, emptyScreen} from './card.js';
 
-function code(iconName) {
+function code(iconName, kind) {
   const build = ({content}) => {
     const words = text(content.code);
     if (!words) return emptyScreen();
@@ -17,8 +17,8 @@ function code(iconName) {
                   element('span.emblem', {}, icon(iconName)),
         caption('p.code-text', words), target && outsideLink('a.button', target, word('open')));
   };
-  return {icon: iconName, build};
+  return {icon: iconName, kind: () => word(kind), build};
 }
 
-export const qrCode = code('qrcode');
-export const barCode = code('barcode');
+export const qrCode = code('qrcode', 'qrCode');
+export const barCode = code('barcode', 'barCode');

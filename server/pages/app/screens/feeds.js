@@ -45,5 +45,5 @@ export function feed(service) {
       href,
     });
   };
-  return {icon: service.icon, build};
+  return {icon: service.icon, kind: () => service.name, build};
 }

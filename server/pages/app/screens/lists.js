@@ -75,7 +75,11 @@ function searchBox(groups, noMatches) {
  * `details`, a row opens a screen made of its own fields instead of a stored link.
  */
 export function listOf({row: makeRow, groups: grouping = 'none', leading, details}) {
-  const linkOf = (row) => (details ? {label: titleOf(row), build: () => details(row)} : readLink(row.link));
+  // The screen that a row opens is titled as the row is.
+  const linkOf = (row) => {
+    const link = details ? {build: () => details(row), kind: () => word('page')} : readLink(row.link);
+    return link && {...link, label: titleOf(row) || link.label};
+  };
 
   const build = ({content}, place) => {
     const {heading, group} = groupings[grouping];
@@ -102,5 +106,5 @@ export function listOf({row: makeRow, groups: grouping = 'none', leading, detail
     return row && linkOf(row);
   };
 
-  return {icon: 'format-list-bulleted', build, nested};
+  return {icon: 'format-list-bulleted', kind: () => word('list'), build, nested};
 }

@@ -61,10 +61,10 @@ export function embeddedPage(iconName) {
             icon('open-in-new')),
         frame(address, label)));
   };
-  return {icon: iconName, build};
+  return {icon: iconName, kind: () => word('webPage'), build};
 }
 
 export function outsidePage(iconName) {
   const build = ({label, content}) => siteCard(iconName, label, webAddress(content.url));
-  return {icon: iconName, build};
+  return {icon: iconName, kind: () => word('webPage'), build};
 }
