@@ -1,7 +1,7 @@
 // The four menu styles. A menu tells the screen stack which slots it offers (`items`) and gives either a
 // `home` screen under them or the `leading` corner of their bars. Its `fixtures` stay while screens change.
 import {entry} from './document.js';
-import {caption, element, image} from './dom.js';
+import {caption, element, image, removePicture} from './dom.js';
 import {icon, iconButton, storedIcon} from './icons.js';
 import {addressOf, screenBody} from './screen_stack.js';
 import {emptyScreen} from './screens/card.js';
@@ -10,18 +10,27 @@ import {word} from './words.js';
 
 function appIcon(app) {
   return element('span.app-icon', {'aria-hidden': 'true', 'data-initial': app.initial},
-      app.iconUrl && image(app.iconUrl));
+      app.iconUrl && image(app.iconUrl, {}, removePicture));
+}
+
+/** A text of the masthead, which may be cut short to a few lines there: its whole text is its title. */
+function clamped(selector, words) {
+  return words && element(selector, {dir: 'auto', title: words}, words);
 }
 
 function masthead(app) {
   return element('header.masthead', {},
       element('div.identity', {}, appIcon(app),
-          element('div', {}, caption('h1', app.name), app.author && caption('p', word('by', app.author)))),
-      caption('p.about', app.description));
+          element('div', {}, clamped('h1', app.name), app.author && clamped('p.author', word('by', app.author)))),
+      clamped('p.about', app.description));
 }
 
+/** The background picture. Without it, the screen falls back to the layout that has none. */
 function backdrop(app) {
-  return app.background && element('div.backdrop', {}, image(app.background.source));
+  if (!app.background) return null;
+  const holder = element('div.backdrop');
+  holder.append(image(app.background.source, {}, () => holder.remove()));
+  return holder;
 }
 
 function navigation(style, items, ...trailing) {

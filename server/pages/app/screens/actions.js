@@ -1,5 +1,6 @@
 // Screens that reach somebody: a call, a text message, an e-mail or a payment.
 import {text} from '../document.js';
+import {addressWords} from '../dom.js';
 import {formatMoney, word} from '../words.js';
 import {actionCard} from './card.js';
 
@@ -49,7 +50,7 @@ export const email = {
   kind: () => word('email'),
   build: ({content}) => actionCard({
     iconName: 'email',
-    title: text(content.to),
+    title: addressWords(text(content.to)),
     details: [text(content.subject)],
     verb: word('sendEmail'),
     href: mailAddress(content.to,

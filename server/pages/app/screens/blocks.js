@@ -19,7 +19,8 @@ export function contentBlock({hasHeader = false, isRounded = false, buttons = 0}
       prose(content.title, content.description),
       buttons && element('footer', {}, buttonRows(content).map((row, index) =>
         element(index ? 'a.button.quiet' : 'a.button',
-            {href: readLink(row.link) && place.nestedAddress(index + 1)}, text(row.title)))));
+            {href: readLink(row.link) && place.nestedAddress(index + 1), title: text(row.title)},
+            caption('span', text(row.title))))));
 
   return {
     icon: 'file-document',

@@ -1,6 +1,6 @@
 // List screens: rows of one kind, gathered into groups of one kind, under an optional search box.
 import {pictures, readLink, rows, text} from '../document.js';
-import {caption, element, image} from '../dom.js';
+import {caption, element, image, removePicture} from '../dom.js';
 import {icon, storedIcon} from '../icons.js';
 import {formatDay, word} from '../words.js';
 import {emptyScreen, notice} from './card.js';
@@ -12,7 +12,8 @@ function initials(row) {
 
 function rowPicture(shape, row) {
   const [picture] = pictures(row.image);
-  return element(`span.avatar.${shape}`, {'data-initials': initials(row)}, picture && image(picture.thumbnail));
+  return element(`span.avatar.${shape}`, {'data-initials': initials(row)},
+      picture && image(picture.thumbnail, {}, removePicture));
 }
 
 const leadingParts = {
