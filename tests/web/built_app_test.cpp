@@ -275,7 +275,9 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
   const Json questions = {{"rows", {{{"title", "Why?"}, {"description", "Because"}}}}};
   Json document = {{"hex_color_schema", GetParam().hex},
                    {"background_image", picture_},
-                   {"links", {link("Other_ContentBlock1_Button2", buttons), link("List_FAQ", questions)}}};
+                   {"links",
+                    {link("Other_ContentBlock1_Button2", buttons), link("List_FAQ", questions),
+                     link("Action_Dial", {{"number", "555"}})}}};
   if (GetParam().hasLightBars) document["color_schema_option"] = "icons";
   // Small text needs 4.5:1; an icon, like large text, 3:1.
   const auto readable = [](const Json& found, double least) {
@@ -300,6 +302,12 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
   preview(document, "#/2");
   browser_.click("summary");
   readable(browser_.evaluate(fmt::format("({})(['.question h3', '.question p'])", contrasts)), 4.5);
+
+  // A card's button and emblem show as shapes on the white card, however pale the app's colour.
+  preview(document, "#/3");
+  readable(browser_.evaluate(fmt::format("({})(['.emblem', '.button'], true)", contrasts)), 1.2);
+  readable(browser_.evaluate(fmt::format("({})(['.emblem .icon'])", contrasts)), 3);
+  readable(browser_.evaluate(fmt::format("({})(['.button'])", contrasts)), 4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltApp, EveryColour,
@@ -316,7 +324,8 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
       {"rows", {{{"title", "Book a table"}, {"link", link("Action_Dial", {{"number", "5"}})}}}}};
   Json call = link("Action_Dial", {{"number", "5"}});
   call.erase("label");
-  const Json products = {{"rows", {{{"title", "Green tea"}, {"price", "$3"}, {"link", call}}, {{"link", call}}}}};
+  const Json products = {
+      {"rows", {{{"title", "Green tea"}, {"price", "$3"}, {"link", call}}, {{"link", call}}}}};
   Json document = {
       {"menu_type", "tabs"},
       {"links",
@@ -403,7 +412,8 @@ TEST_F(BuiltApp, ScreensKeepTheirShapeWhilePicturesArrive) {
   const Json document = {
       {"links",
        {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), link("Other_ContentBlock3", story),
-        link("Image_Gallery", {{"images", {missing, picture_}}}), link("Image_Single", {{"images", {missing}}})}}};
+        link("Image_Gallery", {{"images", {missing, picture_}}}),
+        link("Image_Single", {{"images", {missing}}})}}};
   preview(document);
   for (const std::string screen : {"#/1", "#/2", "#/3", "#/4", "#/4/1", "#/5"}) {
     SCOPED_TRACE(screen);
@@ -412,6 +422,41 @@ TEST_F(BuiltApp, ScreensKeepTheirShapeWhilePicturesArrive) {
   }
   // The backend's answers to the pictures that it doesn't have.
   EXPECT_THAT(browser_.takeErrors(), testing::Each(HasSubstr("404")));
+}
+
+TEST_F(BuiltApp, LongTextsLeaveTheScreenToUse) {
+  std::string words;
+  while (words.size() < 200) words += "Fresh tea and cake by the harbour ";
+  // As long as a name may be, and no space at its end.
+  words.resize(200);
+  app_ = client_->createApp(words);
+  const Json call = link("Action_Dial", {{"number", "5"}});
+  const Json product = {{"title", words}, {"description", words}, {"price", "From 12.50 euros a person"}};
+  const Json buttons = {{"title", "Story"},
+                        {"rows", {{{"title", words}, {"link", call}}, {{"title", words}, {"link", call}}}}};
+  const Json document = {
+      {"created_by", words},
+      {"description", words},
+      {"links",
+       {link("List_Product_Square", {{"rows", {product}}}), link("Other_ContentBlock1_Button2", buttons)}}};
+
+  // The masthead cuts its texts short, and keeps them whole in their titles.
+  preview(document);
+  EXPECT_LT(
+      browser_.evaluate("document.querySelector('.menu a').getBoundingClientRect().bottom / innerHeight"),
+      0.6);
+  EXPECT_EQ(browser_.evaluate("document.querySelector('.masthead h1').title"), words);
+
+  // A long price leaves a row's texts half the row.
+  go(".menu a", "#/1");
+  EXPECT_GE(browser_.evaluate("(({offsetWidth, parentElement}) => offsetWidth / parentElement.offsetWidth)"
+                              "(document.querySelector('.screen:not(.covered) .texts'))"),
+            0.45);
+  preview(document, "#/2");
+  // The buttons of a content block leave most of the screen to its text.
+  EXPECT_LT(browser_.evaluate("document.querySelector('.screen:not(.covered) footer').offsetHeight / "
+                              "document.querySelector('#app').offsetHeight"),
+            0.3);
 }
 
 TEST_F(BuiltApp, TheTabsIconIntroducesTheApp) {
