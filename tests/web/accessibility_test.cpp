@@ -10,6 +10,7 @@ namespace zelvo::test {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 
 struct Size {
   const char* name;
@@ -53,6 +54,15 @@ class EveryLook : public BuiltApp, public testing::WithParamInterface<Look> {
     return browser_.evaluate(fixture("audit.js"));
   }
 
+  /// The words of the level-one heading that the screen on show gives itself, if it can be seen.
+  std::string heading() {
+    return browser_.evaluate(R"js((() => {
+      const heading = document.querySelector('.screen:not(.covered) h1');
+      const box = heading?.getBoundingClientRect();
+      return box?.width && box.height && heading.checkVisibility() ? heading.innerText.trim() : '';
+    })())js");
+  }
+
   /// Saves what the page shows now, at both sizes, under a name made of the look's and `what`.
   void keepShots(const std::string& what) {
     const Path folder = std::getenv("ZELVO_SHOTS");
@@ -78,6 +88,11 @@ TEST_P(EveryLook, HasNoSeriousAccessibilityFaultOnAnyScreen) {
     each["label"] = fmt::format("{} {}", words[3], links.size() + 1);
     links.push_back(std::move(each));
   }
+  // A list that scrolls, and whose rows lead nowhere.
+  Json rows = Json::array();
+  for (int row = 1; row <= 40; ++row) rows.push_back({{"title", fmt::format("{} {}", words[3], row)}});
+  links.push_back(link("List_Simple", {{"rows", rows}}));
+  links.back()["label"] = words[3];
   Json slots = Json::array({link("Action_Dial", {{"number", "555"}}), indexOf(links)});
   slots[1]["label"] = words[3];
   for (size_t index = 0; index < 4; ++index) slots.push_back(links[index]);
@@ -105,6 +120,8 @@ TEST_P(EveryLook, HasNoSeriousAccessibilityFaultOnAnyScreen) {
   for (const std::string& address : addresses) {
     SCOPED_TRACE(address);
     EXPECT_THAT(audit(address), IsEmpty());
+    // A full-screen screen may be taken for a dialog, whose heading axe-core doesn't ask for.
+    EXPECT_THAT(heading(), Not(IsEmpty()));
   }
   // The masthead of the panel and of the tabs' sheet lies above every screen.
   for (const auto& [menu, opener, opened] : {std::tuple{"left_panel", ".bar button", ".drawer.open"},

@@ -56,10 +56,13 @@ class BuiltApp : public testing::Test {
 
   /// Sample content for the templates, with what their screens must then show.
   Json templateCases() const {
+    // The builder stores no label in the link of a row or a button.
+    Json further = link("Other_ContentBlock1", {{"description", "Further on"}});
+    further.erase("label");
     const Json stock = {{"$address", address_},
                         {"$picture", picture_},
                         {"$holder", {{"images", Json::array({picture_})}}},
-                        {"$link", link("Other_ContentBlock1", {{"description", "Further on"}})}};
+                        {"$link", further}};
     return Json::parse(fixture("template_cases.json"), [&](int, Json::parse_event_t, Json& value) {
       if (value.is_string() && stock.contains(value.get<std::string>())) {
         value = stock[value.get<std::string>()];

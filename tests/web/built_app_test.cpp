@@ -275,7 +275,9 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
   const Json questions = {{"rows", {{{"title", "Why?"}, {"description", "Because"}}}}};
   Json document = {{"hex_color_schema", GetParam().hex},
                    {"background_image", picture_},
-                   {"links", {link("Other_ContentBlock1_Button2", buttons), link("List_FAQ", questions)}}};
+                   {"links",
+                    {link("Other_ContentBlock1_Button2", buttons), link("List_FAQ", questions),
+                     link("Action_Dial", {{"number", "555"}})}}};
   if (GetParam().hasLightBars) document["color_schema_option"] = "icons";
   // Small text needs 4.5:1; an icon, like large text, 3:1.
   const auto readable = [](const Json& found, double least) {
@@ -300,6 +302,12 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
   preview(document, "#/2");
   browser_.click("summary");
   readable(browser_.evaluate(fmt::format("({})(['.question h3', '.question p'])", contrasts)), 4.5);
+
+  // A card's button and emblem show as shapes on the white card, however pale the app's colour.
+  preview(document, "#/3");
+  readable(browser_.evaluate(fmt::format("({})(['.emblem', '.button'], true)", contrasts)), 1.2);
+  readable(browser_.evaluate(fmt::format("({})(['.emblem .icon'])", contrasts)), 3);
+  readable(browser_.evaluate(fmt::format("({})(['.button'])", contrasts)), 4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltApp, EveryColour,
@@ -314,11 +322,15 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   const std::string longLabel = "Reservations for the whole family on Sundays";
   const Json buttons = {
       {"rows", {{{"title", "Book a table"}, {"link", link("Action_Dial", {{"number", "5"}})}}}}};
+  Json call = link("Action_Dial", {{"number", "5"}});
+  call.erase("label");
+  const Json products = {
+      {"rows", {{{"title", "Green tea"}, {"price", "$3"}, {"link", call}}, {{"link", call}}}}};
   Json document = {
       {"menu_type", "tabs"},
       {"links",
        {link("Action_Dial", {{"number", "555"}}), link("Image_Gallery", {{"images", Json(3, picture_)}}),
-        link("Other_ContentBlock1_Button1", buttons), link("Action_Dial", {{"number", "555"}}),
+        link("Other_ContentBlock1_Button1", buttons), link("List_Product_Square", products),
         link("Action_Dial", {{"number", "555"}})}}};
   const std::vector<std::string> labels = {"Call", longLabel, "Reservations", "Opening hours", "Информация"};
   for (size_t index = 0; index < labels.size(); ++index) document["links"][index]["label"] = labels[index];
@@ -350,16 +362,101 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
     EXPECT_EQ(isWhole(tab), true) << tab;
   }
 
-  // A picture's screen is titled after the picture on show.
+  // A picture's screen is titled after the picture on show, and its address follows, with no step in history.
   go(".gallery a:nth-child(2)", "#/2/2");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Picture 2");
+  const Json steps = browser_.evaluate("history.length");
+  browser_.waitFor("document.querySelector('.track').scrollLeft === innerWidth");
   browser_.click("[aria-label=Next]");
   browser_.waitFor("document.querySelector('.screen:not(.covered) .bar h1').textContent === 'Picture 3'");
+  EXPECT_EQ(browser_.evaluate("location.hash"), "#/2/3");
+  EXPECT_EQ(browser_.evaluate("history.length"), steps);
+  open(browser_.evaluate("location.href"));
+  EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Picture 3");
+  browser_.waitFor("document.querySelector('.track').scrollLeft === 2 * innerWidth");
+
+  // A row's screen is titled as the row, or else after what the screen is.
+  go(".menu a:nth-child(4)", "#/4");
+  go(".screen:not(.covered) a.row", "#/4/1");
+  EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Green tea");
+  go(".screen:not(.covered) .bar button", "#/4");
+  go(".screen:not(.covered) a.row:nth-child(2)", "#/4/2");
+  EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Phone call");
 
   // A button's screen is titled as the button.
   go(".menu a:nth-child(3)", "#/3");
   go(".screen:not(.covered) .button", "#/3/1");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Book a table");
+}
+
+/// How far the layout moves from the moment that the page goes to a screen until its pictures have come or
+/// failed.
+const char* const layoutShift = R"js((address) => new Promise((done) => {
+  const since = performance.now();
+  let shift = 0;
+  new PerformanceObserver((entries) => {
+    for (const entry of entries.getEntries()) shift += entry.startTime >= since ? entry.value : 0;
+  }).observe({type: 'layout-shift'});
+  location.hash = address;
+  const settled = () => [...document.querySelectorAll('.screen:not(.covered) img')].every((picture) => picture.complete);
+  const wait = () => (settled() ? setTimeout(() => done(Math.round(shift * 1000) / 1000), 300) : setTimeout(wait, 20));
+  requestAnimationFrame(wait);
+}))js";
+
+TEST_F(BuiltApp, ScreensKeepTheirShapeWhilePicturesArrive) {
+  const Json missing = {{"source", {{"url", backend_.url() + "/files/missing.jpg"}}}};
+  const Json qrCode = {{"code", "https://www.example.org"}, {"url", address_}};
+  const std::string bars = client_->uploadPicture(app_, server::drawBarCode("90311017", "ean8").value());
+  const Json barCode = {{"code", "90311017"}, {"codetype", "ean8"}, {"url", bars}};
+  const Json story = {{"title", "Story"}, {"description", "Since 1990"}, {"image", {{"images", {missing}}}}};
+  const Json document = {
+      {"links",
+       {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), link("Other_ContentBlock3", story),
+        link("Image_Gallery", {{"images", {missing, picture_}}}),
+        link("Image_Single", {{"images", {missing}}})}}};
+  preview(document);
+  for (const std::string screen : {"#/1", "#/2", "#/3", "#/4", "#/4/1", "#/5"}) {
+    SCOPED_TRACE(screen);
+    EXPECT_LT(browser_.evaluate(fmt::format("({})('{}')", layoutShift, screen)).get<double>(), 0.01);
+    browser_.evaluate("void (location.hash = '#/')");
+  }
+  // The backend's answers to the pictures that it doesn't have.
+  EXPECT_THAT(browser_.takeErrors(), testing::Each(HasSubstr("404")));
+}
+
+TEST_F(BuiltApp, LongTextsLeaveTheScreenToUse) {
+  std::string words;
+  while (words.size() < 200) words += "Fresh tea and cake by the harbour ";
+  // As long as a name may be, and no space at its end.
+  words.resize(200);
+  app_ = client_->createApp(words);
+  const Json call = link("Action_Dial", {{"number", "5"}});
+  const Json product = {{"title", words}, {"description", words}, {"price", "From 12.50 euros a person"}};
+  const Json buttons = {{"title", "Story"},
+                        {"rows", {{{"title", words}, {"link", call}}, {{"title", words}, {"link", call}}}}};
+  const Json document = {
+      {"created_by", words},
+      {"description", words},
+      {"links",
+       {link("List_Product_Square", {{"rows", {product}}}), link("Other_ContentBlock1_Button2", buttons)}}};
+
+  // The masthead cuts its texts short, and keeps them whole in their titles.
+  preview(document);
+  EXPECT_LT(
+      browser_.evaluate("document.querySelector('.menu a').getBoundingClientRect().bottom / innerHeight"),
+      0.6);
+  EXPECT_EQ(browser_.evaluate("document.querySelector('.masthead h1').title"), words);
+
+  // A long price leaves a row's texts half the row.
+  go(".menu a", "#/1");
+  EXPECT_GE(browser_.evaluate("(({offsetWidth, parentElement}) => offsetWidth / parentElement.offsetWidth)"
+                              "(document.querySelector('.screen:not(.covered) .texts'))"),
+            0.45);
+  preview(document, "#/2");
+  // The buttons of a content block leave most of the screen to its text.
+  EXPECT_LT(browser_.evaluate("document.querySelector('.screen:not(.covered) footer').offsetHeight / "
+                              "document.querySelector('#app').offsetHeight"),
+            0.3);
 }
 
 TEST_F(BuiltApp, TheTabsIconIntroducesTheApp) {

@@ -10,11 +10,18 @@
     control.click();
   });
 
+  /** Every text, shown or not. Pieces of one element's text, such as an address with its breaks, stay one. */
   function words() {
     const walker = document.createTreeWalker(top().querySelector('.body'), NodeFilter.SHOW_TEXT);
-    const found = [];
-    while (walker.nextNode()) found.push(walker.currentNode.data.trim());
-    return found.filter(Boolean).join(' ');
+    let found = '';
+    let parent = null;
+    while (walker.nextNode()) {
+      const words = walker.currentNode.data.trim();
+      if (!words) continue;
+      found += (found && walker.currentNode.parentNode !== parent ? ' ' : '') + words;
+      parent = walker.currentNode.parentNode;
+    }
+    return found;
   }
 
   async function loadedPictures() {

@@ -1,4 +1,5 @@
 // Makes elements. Texts become text nodes, so nothing in a document is ever read as markup.
+import {icon} from './icons.js';
 
 /**
  * An element such as element('a.button.wide', {href}, 'Open'). Attributes and children that are false,
@@ -23,12 +24,33 @@ export function caption(selector, words) {
   return words && element(selector, {dir: 'auto'}, words);
 }
 
-/** A picture that steps aside for whatever lies behind it if it can't be loaded. */
-export function image(address, attributes = {}) {
+/** The quiet mark that takes the place of a picture that can't be loaded. */
+export function markMissing(picture) {
+  const mark = element('span.missing', {role: picture.alt ? 'img' : 'presentation', 'aria-label': picture.alt},
+      icon('image-broken-variant'));
+  picture.replaceWith(mark);
+}
+
+/**
+ * A picture. If it can't be loaded a quiet mark takes its place, unless `whenMissing` does something better,
+ * such as stepping aside for an initial that lies behind it.
+ */
+export function image(address, attributes = {}, whenMissing = markMissing) {
   const node = element('img', {loading: 'lazy', ...attributes, src: address});
   node.alt = attributes.alt ?? '';
-  node.onerror = () => node.remove();
+  node.onerror = () => whenMissing(node);
   return node;
+}
+
+/** For `whenMissing`: the picture goes, and lets what lies behind it show. */
+export function removePicture(picture) {
+  picture.remove();
+}
+
+/** An e-mail address or a site's name, which breaks after its "@" and before its dots where it must break. */
+export function addressWords(address) {
+  const parts = address.split(/(?<=@)|(?=\.)/).flatMap((part, index) => (index ? [element('wbr'), part] : part));
+  return address && element('span.address', {dir: 'ltr'}, parts);
 }
 
 /** A link that leaves the app. Web pages open beside it, so that the app keeps its place. */

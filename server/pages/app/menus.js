@@ -1,34 +1,43 @@
 // The four menu styles. A menu tells the screen stack which slots it offers (`items`) and gives either a
 // `home` screen under them or the `leading` corner of their bars. Its `fixtures` stay while screens change.
 import {entry} from './document.js';
-import {caption, element, image} from './dom.js';
+import {caption, element, image, removePicture} from './dom.js';
 import {icon, iconButton, storedIcon} from './icons.js';
-import {addressOf} from './screen_stack.js';
+import {addressOf, screenBody} from './screen_stack.js';
 import {emptyScreen} from './screens/card.js';
-import {templateOf} from './templates.js';
+import {templateOf, titleOf} from './templates.js';
 import {word} from './words.js';
 
 function appIcon(app) {
   return element('span.app-icon', {'aria-hidden': 'true', 'data-initial': app.initial},
-      app.iconUrl && image(app.iconUrl));
+      app.iconUrl && image(app.iconUrl, {}, removePicture));
+}
+
+/** A text of the masthead, which may be cut short to a few lines there: its whole text is its title. */
+function clamped(selector, words) {
+  return words && element(selector, {dir: 'auto', title: words}, words);
 }
 
 function masthead(app) {
   return element('header.masthead', {},
       element('div.identity', {}, appIcon(app),
-          element('div', {}, caption('h1', app.name), app.author && caption('p', word('by', app.author)))),
-      caption('p.about', app.description));
+          element('div', {}, clamped('h1', app.name), app.author && clamped('p.author', word('by', app.author)))),
+      clamped('p.about', app.description));
 }
 
+/** The background picture. Without it, the screen falls back to the layout that has none. */
 function backdrop(app) {
-  return app.background && element('div.backdrop', {}, image(app.background.source));
+  if (!app.background) return null;
+  const holder = element('div.backdrop');
+  holder.append(image(app.background.source, {}, () => holder.remove()));
+  return holder;
 }
 
 function navigation(style, items, ...trailing) {
   return element(`nav.menu.${style}`, {'aria-label': word('menu')}, items.map(({slot, link}) =>
     element('a', {href: addressOf([slot])},
         element('span.badge', {}, storedIcon(link.icon, templateOf(link).icon)),
-        caption('span.label', link.label),
+        caption('span.label', titleOf(link)),
         trailing.map(icon))));
 }
 
@@ -40,7 +49,7 @@ function homeMenu(app, body) {
   return {
     fixtures: [],
     home: () => element('section.screen.home', {tabindex: '-1'},
-        backdrop(app), element('main.body', {}, masthead(app), body)),
+        backdrop(app), screenBody(masthead(app), body)),
   };
 }
 

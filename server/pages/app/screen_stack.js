@@ -1,19 +1,18 @@
 // Shows the screen that the address names. "#/3/2" is what row 2 of the screen in slot 3 opens, so every
 // screen can be shared and reloaded, and the browser's Back is the app's own. The screens under the top
 // one stay as they were left, with their scroll position and their search.
-import {caption, element} from './dom.js';
+import {element} from './dom.js';
 import {iconButton} from './icons.js';
-import {templateOf} from './templates.js';
+import {templateOf, titleOf} from './templates.js';
 import {word} from './words.js';
 
 export function addressOf(path) {
   return `#/${path.join('/')}`;
 }
 
-function screen(leading, title, body) {
-  return element('section.screen', {tabindex: '-1'},
-      element('header.bar', {role: 'banner'}, leading, caption('h1', title)),
-      element('main.body', {}, body));
+/** The part of a screen that scrolls. A keyboard reaches it even where nothing in it can take focus. */
+export function screenBody(...children) {
+  return element('main.body', {tabindex: '0'}, ...children);
 }
 
 export class ScreenStack {
@@ -60,18 +59,36 @@ export class ScreenStack {
     this.element.dataset.move = wentDeeper ? 'deeper' : cameBack ? 'back' : 'none';
 
     before.filter((old) => !this.#open.includes(old)).forEach((old) => old.node?.remove());
-    top.node ??= this.element.appendChild(this.#build(trail.at(-1), parent));
+    top.node ??= this.element.appendChild(this.#build(trail.at(-1), top, parent));
     for (const open of this.#open) open.node?.classList.toggle('covered', open !== top);
     this.#menu.onShown?.(trail.at(-1).path[0]);
     if (before.length) top.node.focus({preventScroll: true});
   }
 
-  #build({path, link}, parent) {
+  /**
+   * The screen of the `open` one at the end of the trail. Its `place` tells the body its address, the address
+   * of what its rows open, and lets it `turnTo` the neighbour that its parent opens at another position, as
+   * a picture does when it is swiped aside: the title and the address follow, but no step is added to
+   * the history.
+   */
+  #build({path, link}, open, parent) {
     if (!link) return this.#menu.home();
     // Someone who came by a shared address has no parent in their history to return to.
     const goBack = () => (history.state?.followsParent ? history.back() : location.replace(parent.address));
     const leading = parent ? iconButton('arrow-left', word('back'), goBack) : this.#menu.leading();
-    const place = {address: addressOf(path), nestedAddress: (position) => addressOf([...path, position])};
-    return screen(leading, link.label, templateOf(link).build(link, place));
+    const title = element('h1', {dir: 'auto'}, titleOf(link));
+    const place = {
+      address: addressOf(path),
+      nestedAddress: (position) => addressOf([...path, position]),
+      turnTo: (position, words) => {
+        if (this.#open.at(-1) !== open) return;
+        open.address = addressOf([...path.slice(0, -1), position]);
+        history.replaceState(history.state, '', open.address);
+        title.replaceChildren(words);
+      },
+    };
+    return element('section.screen', {tabindex: '-1'},
+        element('header.bar', {role: 'banner'}, leading, title),
+        screenBody(templateOf(link).build(link, place)));
   }
 }

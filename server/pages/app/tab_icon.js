@@ -14,7 +14,8 @@ function drawnIcon(app) {
   context.roundRect(0, 0, size, size, size * cornerShare);
   context.fill();
   context.fillStyle = colors.getPropertyValue('--on-brand');
-  context.font = `700 ${size * letterShare}px Roboto, sans-serif`;
+  // In the page's own faces, so that an initial of any script looks as it does on the page.
+  context.font = `700 ${size * letterShare}px ${getComputedStyle(document.body).fontFamily}`;
   context.textAlign = 'center';
   context.textBaseline = 'middle';
   context.fillText(app.initial, size / 2, size / 2);

@@ -1,5 +1,6 @@
-// Every template that a document can name. An entry has the `icon` of a link that stores none, `build`s
-// the body of its screen, and, where rows or pictures lead further, finds the `nested` link at a position.
+// Every template that a document can name. An entry has the `icon` of a link that stores none, says what
+// `kind` of screen it makes for a link without a label, `build`s the body of its screen, and, where rows or
+// pictures lead further, finds the `nested` link at a position.
 import {entry} from './document.js';
 import {dial, email, payment, sms} from './screens/actions.js';
 import {contentBlock} from './screens/blocks.js';
@@ -15,6 +16,7 @@ import {
 } from './screens/rows.js';
 import {video, vimeo, youTube} from './screens/video.js';
 import {embeddedPage, outsidePage} from './screens/web.js';
+import {word} from './words.js';
 
 /** A list, and its three variants with an icon, a round picture and a square picture. */
 function listVariants(id, options) {
@@ -30,8 +32,8 @@ const templates = {
   Action_Dial: dial,
   Action_SMS: sms,
   Action_Email: email,
-  Action_Payment: payment({icon: 'credit-card', command: '_xclick', verb: 'pay'}),
-  Action_Donation: payment({icon: 'heart', command: '_donations', verb: 'donate'}),
+  Action_Payment: payment({icon: 'credit-card', command: '_xclick', verb: 'pay', kind: 'payment'}),
+  Action_Donation: payment({icon: 'heart', command: '_donations', verb: 'donate', kind: 'donation'}),
 
   Action_Website: embeddedPage('web'),
   Action_Survey: embeddedPage('poll'),
@@ -90,9 +92,14 @@ const templates = {
   Other_BarCode: barCode,
 };
 
-const unknown = {icon: 'star', build: emptyScreen};
+const unknown = {icon: 'star', kind: () => word('page'), build: emptyScreen};
 
 /** A screen that no document stores, such as one picture of a gallery, brings its own `build`. */
 export function templateOf(link) {
   return link.build ? link : entry(templates, link.template) ?? unknown;
+}
+
+/** The link's label, or else what its screen is. */
+export function titleOf(link) {
+  return link.label || templateOf(link).kind();
 }

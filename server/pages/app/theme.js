@@ -11,6 +11,9 @@ const textContrast = 4.5;
 const lightnessStep = 0.01;
 // How far a tint must stand out from white, so that a tinted circle on a white tile still shows.
 const tintContrast = 1.12;
+// How far a button or an emblem must stand out from the white beneath it for its colour alone to show it.
+// A paler brand fills them with its accent.
+const fillContrast = 1.2;
 const mixStep = 0.02;
 // The hues, in turns, from amber to lime, and the saturation below which such a hue is a beige, which
 // darkens into a fine brown.
@@ -94,9 +97,13 @@ export function applyTheme(app) {
   const onBrand = takesWhiteText ? white : contrast(brand, ink) >= textContrast ? ink : black;
   const tint = tintOf(brand, takesWhiteText ? 0.9 : 0.8);
   const accent = accentOn(brand, [tint, white]);
+  const fillShows = contrast(white, brand) >= fillContrast;
   const colors = {
     'brand': brand,
     'on-brand': onBrand,
+    // The accent is as readable on white as white is on it.
+    'fill': fillShows ? brand : accent,
+    'on-fill': fillShows ? onBrand : white,
     'tint': tint,
     'accent': accent,
     'bar': app.hasLightBars ? white : brand,

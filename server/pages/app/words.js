@@ -48,6 +48,26 @@ const words = {
     'Увеличить'],
   zoomOut: ['Zoom out', 'Alejar', 'Réduire', 'Verkleinern', 'Riduci', 'Reduzir', 'Zooma ut', '缩小',
     'Уменьшить'],
+  // What a screen is, for the title of one that has no label of its own.
+  phoneCall: ['Phone call', 'Llamada', 'Appel', 'Anruf', 'Chiamata', 'Chamada', 'Samtal', '电话', 'Звонок'],
+  textMessage: ['Text message', 'Mensaje de texto', 'SMS', 'SMS', 'SMS', 'Mensagem de texto', 'Sms', '短信',
+    'Сообщение'],
+  email: ['Email', 'Correo electrónico', 'E-mail', 'E-Mail', 'E-mail', 'E-mail', 'E-post', '电子邮件',
+    'Электронная почта'],
+  payment: ['Payment', 'Pago', 'Paiement', 'Zahlung', 'Pagamento', 'Pagamento', 'Betalning', '付款', 'Оплата'],
+  donation: ['Donation', 'Donativo', 'Don', 'Spende', 'Donazione', 'Doação', 'Gåva', '捐款', 'Пожертвование'],
+  webPage: ['Web page', 'Página web', 'Page web', 'Webseite', 'Pagina web', 'Página web', 'Webbsida', '网页',
+    'Веб-страница'],
+  map: ['Map', 'Mapa', 'Carte', 'Karte', 'Mappa', 'Mapa', 'Karta', '地图', 'Карта'],
+  route: ['Route', 'Ruta', 'Itinéraire', 'Route', 'Percorso', 'Percurso', 'Rutt', '路线', 'Маршрут'],
+  video: ['Video', 'Vídeo', 'Vidéo', 'Video', 'Video', 'Vídeo', 'Video', '视频', 'Видео'],
+  pictures: ['Pictures', 'Imágenes', 'Images', 'Bilder', 'Immagini', 'Imagens', 'Bilder', '图片', 'Фотографии'],
+  onePicture: ['Picture', 'Imagen', 'Image', 'Bild', 'Immagine', 'Imagem', 'Bild', '图片', 'Фото'],
+  list: ['List', 'Lista', 'Liste', 'Liste', 'Elenco', 'Lista', 'Lista', '列表', 'Список'],
+  page: ['Page', 'Página', 'Page', 'Seite', 'Pagina', 'Página', 'Sida', '页面', 'Страница'],
+  qrCode: ['QR code', 'Código QR', 'Code QR', 'QR-Code', 'Codice QR', 'Código QR', 'QR-kod', '二维码', 'QR-код'],
+  barCode: ['Barcode', 'Código de barras', 'Code-barres', 'Strichcode', 'Codice a barre', 'Código de barras',
+    'Streckkod', '条形码', 'Штрихкод'],
 };
 
 let column = 0;

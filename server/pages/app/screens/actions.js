@@ -1,5 +1,6 @@
 // Screens that reach somebody: a call, a text message, an e-mail or a payment.
 import {text} from '../document.js';
+import {addressWords} from '../dom.js';
 import {formatMoney, word} from '../words.js';
 import {actionCard} from './card.js';
 
@@ -28,9 +29,10 @@ function amountOf(price) {
   return Number(`${whole?.replace(/\D/g, '')}.${fraction}`) || 0;
 }
 
-function phone(iconName, scheme, verb) {
+function phone(iconName, scheme, verb, kind) {
   return {
     icon: iconName,
+    kind: () => word(kind),
     build: ({content}) => actionCard({
       iconName,
       title: text(content.number),
@@ -40,14 +42,15 @@ function phone(iconName, scheme, verb) {
   };
 }
 
-export const dial = phone('phone', 'tel', 'call');
-export const sms = phone('message-text', 'sms', 'sendMessage');
+export const dial = phone('phone', 'tel', 'call', 'phoneCall');
+export const sms = phone('message-text', 'sms', 'sendMessage', 'textMessage');
 
 export const email = {
   icon: 'email',
+  kind: () => word('email'),
   build: ({content}) => actionCard({
     iconName: 'email',
-    title: text(content.to),
+    title: addressWords(text(content.to)),
     details: [text(content.subject)],
     verb: word('sendEmail'),
     href: mailAddress(content.to,
@@ -55,7 +58,7 @@ export const email = {
   }),
 };
 
-export function payment({icon, command, verb}) {
+export function payment({icon, command, verb, kind}) {
   const build = ({content}) => {
     const amount = amountOf(text(content.price));
     const currency = /^[A-Z]{3}$/.exec(text(content.currency))?.[0] ?? defaultCurrency;
@@ -76,5 +79,5 @@ export function payment({icon, command, verb}) {
       href: order.business && `https://www.paypal.com/cgi-bin/webscr${query(order)}`,
     });
   };
-  return {icon, build};
+  return {icon, kind: () => word(kind), build};
 }

@@ -1,6 +1,7 @@
 // Content blocks: a title and a text, under a picture and above one or two buttons in some kinds.
 import {pictures, readLink, rows, text} from '../document.js';
 import {caption, element, image} from '../dom.js';
+import {word} from '../words.js';
 
 export function headerPicture(picture) {
   return picture && element('div.header-picture', {}, image(picture.source));
@@ -18,10 +19,12 @@ export function contentBlock({hasHeader = false, isRounded = false, buttons = 0}
       prose(content.title, content.description),
       buttons && element('footer', {}, buttonRows(content).map((row, index) =>
         element(index ? 'a.button.quiet' : 'a.button',
-            {href: readLink(row.link) && place.nestedAddress(index + 1)}, text(row.title)))));
+            {href: readLink(row.link) && place.nestedAddress(index + 1), title: text(row.title)},
+            caption('span', text(row.title))))));
 
   return {
     icon: 'file-document',
+    kind: () => word('page'),
     build,
     // The screen that a button opens is titled as the button is.
     nested: ({content}, position) => {

@@ -1,6 +1,6 @@
 // The screens behind the rows of the two smart lists, which keep everything in the row itself.
 import {pictures, text, webAddress} from '../document.js';
-import {element, outsideLink} from '../dom.js';
+import {addressWords, element, outsideLink} from '../dom.js';
 import {icon} from '../icons.js';
 import {mailAddress, phoneAddress} from './actions.js';
 import {headerPicture, prose} from './blocks.js';
@@ -16,7 +16,7 @@ function linkRow(iconName, words, href) {
 
 function siteRow(row) {
   const address = webAddress(row.url);
-  return linkRow('web', siteName(address), address);
+  return linkRow('web', addressWords(siteName(address)), address);
 }
 
 function accountRow(service, account) {
@@ -31,7 +31,7 @@ function details(row, ...parts) {
 export function contactDetails(row) {
   return details(row,
       linkRow('phone', text(row.number), phoneAddress('tel', row.number)),
-      linkRow('email', text(row.email), mailAddress(row.email)),
+      linkRow('email', addressWords(text(row.email)), mailAddress(row.email)),
       siteRow(row));
 }
 

@@ -1,5 +1,6 @@
 // A feed is a card that leads to its account: nothing is fetched from the service.
 import {text, webAddress} from '../document.js';
+import {addressWords} from '../dom.js';
 import {word} from '../words.js';
 import {actionCard} from './card.js';
 import {siteName} from './web.js';
@@ -39,11 +40,11 @@ export function feed(service) {
     return actionCard({
       iconName: service.icon,
       color: service.color,
-      title: service.page ? account : siteName(href),
+      title: service.page ? account : addressWords(siteName(href)),
       details: [service.name],
       verb: service.page ? word('openIn', service.name) : word('open'),
       href,
     });
   };
-  return {icon: service.icon, build};
+  return {icon: service.icon, kind: () => service.name, build};
 }

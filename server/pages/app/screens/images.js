@@ -9,9 +9,10 @@ import {zoomable} from './zoom.js';
 // With more pictures than this, a count stands in for the dots.
 const mostDots = 10;
 
-function pictureScreen(iconName, build) {
+function pictureScreen(iconName, kind, build) {
   return {
     icon: iconName,
+    kind: () => word(kind),
     build: (link, place) => {
       const all = pictures(link.content);
       return all.length ? build(all, place) : emptyScreen();
@@ -23,7 +24,7 @@ function fullPicture(picture, index = 0) {
   return image(picture.source, {alt: word('picture', index + 1), draggable: 'false'});
 }
 
-/** The pictures side by side. `onTurn(index, track)` learns of each picture that a turn brings into view. */
+/** The pictures side by side. `onTurn(index)` learns of each picture that a turn brings into view. */
 function slides(all, {firstIndex = 0, onTurn} = {}) {
   const track = element('div.track', {tabindex: '0'},
       all.map((picture, index) => element('div.slide', {}, fullPicture(picture, index))));
@@ -38,10 +39,13 @@ function slides(all, {firstIndex = 0, onTurn} = {}) {
     if (all.length > mostDots) progress.replaceChildren(`${current + 1} / ${all.length}`);
     else progress.replaceChildren(...all.map((_, index) => element(index === current ? 'i.current' : 'i')));
   };
+  let shown = firstIndex;
   track.onscroll = () => {
     const current = Math.round(track.scrollLeft / track.clientWidth);
+    if (current === shown) return;
+    shown = current;
     mark(current);
-    onTurn?.(current, track);
+    onTurn?.(current);
   };
   mark(firstIndex);
   // The track has no width until it is on the page.
@@ -52,23 +56,24 @@ function slides(all, {firstIndex = 0, onTurn} = {}) {
 
 export const gallery = {
   // The stored thumbnails are too coarse for a phone's screen. Pictures load as they scroll into view.
-  ...pictureScreen('image-multiple', (all, place) => element('div.gallery', {}, all.map((picture, index) =>
+  ...pictureScreen('image-multiple', 'pictures', (all, place) => element('div.gallery', {}, all.map((picture, index) =>
     element('a', {'href': place.nestedAddress(index + 1), 'aria-label': word('picture', index + 1)},
         image(picture.source))))),
 
-  // One picture's screen is titled after the picture on show.
+  // One picture's screen is titled after the picture on show, and its address names that picture.
   nested: ({content}, position) => {
     const all = pictures(content);
-    const retitle = (index, track) => track.closest('.screen')?.querySelector('.bar h1')
-        ?.replaceChildren(word('picture', index + 1));
-    const build = () => slides(all, {firstIndex: position - 1, onTurn: retitle});
+    const build = (link, place) => slides(all, {
+      firstIndex: position - 1,
+      onTurn: (index) => place.turnTo(index + 1, word('picture', index + 1)),
+    });
     return all[position - 1] && {label: word('picture', position), build};
   },
 };
 
-export const slideShow = pictureScreen('image-multiple', (all) => slides(all));
+export const slideShow = pictureScreen('image-multiple', 'pictures', (all) => slides(all));
 
-export const zoomablePicture = pictureScreen('image', ([picture]) => zoomable(fullPicture(picture)));
+export const zoomablePicture = pictureScreen('image', 'onePicture', ([picture]) => zoomable(fullPicture(picture)));
 
-export const singlePicture = pictureScreen('image', ([picture]) =>
+export const singlePicture = pictureScreen('image', 'onePicture', ([picture]) =>
   element('div.stage', {}, element('div.slide', {}, fullPicture(picture))));

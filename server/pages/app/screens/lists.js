@@ -1,6 +1,6 @@
 // List screens: rows of one kind, gathered into groups of one kind, under an optional search box.
 import {pictures, readLink, rows, text} from '../document.js';
-import {caption, element, image} from '../dom.js';
+import {caption, element, image, removePicture} from '../dom.js';
 import {icon, storedIcon} from '../icons.js';
 import {formatDay, word} from '../words.js';
 import {emptyScreen, notice} from './card.js';
@@ -12,7 +12,8 @@ function initials(row) {
 
 function rowPicture(shape, row) {
   const [picture] = pictures(row.image);
-  return element(`span.avatar.${shape}`, {'data-initials': initials(row)}, picture && image(picture.thumbnail));
+  return element(`span.avatar.${shape}`, {'data-initials': initials(row)},
+      picture && image(picture.thumbnail, {}, removePicture));
 }
 
 const leadingParts = {
@@ -75,7 +76,11 @@ function searchBox(groups, noMatches) {
  * `details`, a row opens a screen made of its own fields instead of a stored link.
  */
 export function listOf({row: makeRow, groups: grouping = 'none', leading, details}) {
-  const linkOf = (row) => (details ? {label: titleOf(row), build: () => details(row)} : readLink(row.link));
+  // The screen that a row opens is titled as the row is.
+  const linkOf = (row) => {
+    const link = details ? {build: () => details(row), kind: () => word('page')} : readLink(row.link);
+    return link && {...link, label: titleOf(row) || link.label};
+  };
 
   const build = ({content}, place) => {
     const {heading, group} = groupings[grouping];
@@ -102,5 +107,5 @@ export function listOf({row: makeRow, groups: grouping = 'none', leading, detail
     return row && linkOf(row);
   };
 
-  return {icon: 'format-list-bulleted', build, nested};
+  return {icon: 'format-list-bulleted', kind: () => word('list'), build, nested};
 }

@@ -87,5 +87,5 @@ function mapScreen({label, content}, isRoute) {
           icon('directions'), word('directions'))));
 }
 
-export const placesMap = {icon: 'map-marker', build: (link) => mapScreen(link, false)};
-export const routeMap = {icon: 'directions', build: (link) => mapScreen(link, true)};
+export const placesMap = {icon: 'map-marker', kind: () => word('map'), build: (link) => mapScreen(link, false)};
+export const routeMap = {icon: 'directions', kind: () => word('route'), build: (link) => mapScreen(link, true)};

@@ -53,5 +53,5 @@ export function video(service) {
     return element('div.cinema', {}, player(service, id),
         outsideLink('a.button.quiet', service.page(id), icon(service.icon), word('openIn', service.name)));
   };
-  return {icon: service.icon, build};
+  return {icon: service.icon, kind: () => word('video'), build};
 }

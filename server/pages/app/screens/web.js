@@ -1,6 +1,6 @@
 // Screens that show a page of another site, inside the app or beside it.
 import {webAddress} from '../document.js';
-import {element, outsideLink} from '../dom.js';
+import {addressWords, element, outsideLink} from '../dom.js';
 import {icon} from '../icons.js';
 import {word} from '../words.js';
 import {actionCard, emptyScreen} from './card.js';
@@ -47,7 +47,9 @@ export function whenReachable(address, card, shown) {
 }
 
 function siteCard(iconName, label, address) {
-  return actionCard({iconName, title: label, details: [siteName(address)], verb: word('open'), href: address});
+  return actionCard({
+    iconName, title: label, details: [addressWords(siteName(address))], verb: word('open'), href: address,
+  });
 }
 
 export function embeddedPage(iconName) {
@@ -61,10 +63,10 @@ export function embeddedPage(iconName) {
             icon('open-in-new')),
         frame(address, label)));
   };
-  return {icon: iconName, build};
+  return {icon: iconName, kind: () => word('webPage'), build};
 }
 
 export function outsidePage(iconName) {
   const build = ({label, content}) => siteCard(iconName, label, webAddress(content.url));
-  return {icon: iconName, build};
+  return {icon: iconName, kind: () => word('webPage'), build};
 }
