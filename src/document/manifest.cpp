@@ -59,7 +59,9 @@ Manifest::Manifest(const Json& stored) : StoredObject(stored, {"links"}) {
   if (tag().empty()) setTag("Manifest");
   setDefaults();
   for (const Json& entry : arrayAt(stored, "links")) {
-    slots_.push_back(entry.is_object() ? std::optional(Link(entry)) : std::nullopt);
+    Slot slot{Link::read(entry)};
+    if (!slot.link && entry != "empty") slot.unread = FieldValue::fromJson(entry);
+    slots_.push_back(std::move(slot));
   }
   if (std::ssize(slots_) < slotCount) slots_.resize(slotCount);
 }
@@ -91,7 +93,7 @@ void Manifest::restoreAttribute(Attribute attribute, FieldValue earlier) {
 void Manifest::setDefaults(Defaults where) {
   for (const AttributeRule& rule : attributeRules) {
     if (!rule.defaultValue) continue;
-    if (where == Defaults::Everywhere || !member(rule.key)) setMember(rule.key, rule.defaultValue);
+    if (where == Defaults::Everywhere || !hasMember(rule.key)) setMember(rule.key, rule.defaultValue);
   }
 }
 
@@ -125,7 +127,7 @@ void Manifest::setBackgroundImage(const std::optional<ImageData>& image) {
 }
 
 const Link* Manifest::getLink(int slot) const {
-  return slot >= 1 && slot <= slotCount && slots_[slot - 1] ? &*slots_[slot - 1] : nullptr;
+  return slot >= 1 && slot <= slotCount && slots_[slot - 1].link ? &*slots_[slot - 1].link : nullptr;
 }
 
 Link* Manifest::getLink(int slot) {
@@ -168,7 +170,9 @@ int Manifest::getSameIconNum() const {
 
 Json Manifest::toJson() const {
   Json stored = StoredObject::toJson();
-  for (const auto& link : slots_) stored["links"].push_back(link ? link->toJson() : Json("empty"));
+  for (const auto& [link, unread] : slots_) {
+    stored["links"].push_back(link ? link->toJson() : unread ? unread->json() : Json("empty"));
+  }
   return stored;
 }
 
