@@ -2,6 +2,7 @@
 
 #include "document/document_fixture.h"
 #include "document/full_document.h"
+#include "support/json_differences.h"
 
 namespace zelvo {
 namespace {
@@ -88,34 +89,6 @@ TEST_F(StoredForm, AliasTagsBecomeTheirClassesAndGainNoDefaults) {
   EXPECT_EQ(TemplateContent::read({{"_class", 7}}), nullptr);
 }
 
-/// The places where a document differs from the one expected, as JSON pointers: a key added or lost, a list
-/// of another length, or a value of another type or another value.
-std::vector<std::string> differences(const Json& a, const Json& b, const std::string& at = "") {
-  // A whole number is the same whether it was read as signed or not, but not once it has a fraction.
-  const bool sameType =
-      a.is_number() && b.is_number() ? a.is_number_float() == b.is_number_float() : a.type() == b.type();
-  if (!sameType || (!a.is_structured() && a != b)) return {at + " " + a.dump() + " != " + b.dump()};
-  std::vector<std::string> found;
-  const auto add = [&](const std::vector<std::string>& more) {
-    found.insert(found.end(), more.begin(), more.end());
-  };
-  if (a.is_array()) {
-    if (a.size() != b.size())
-      return {at + " has " + std::to_string(a.size()) + " != " + std::to_string(b.size())};
-    for (std::size_t i = 0; i < a.size(); ++i) add(differences(a[i], b[i], at + "/" + std::to_string(i)));
-  }
-  if (a.is_object()) {
-    for (const auto& [key, value] : a.items()) {
-      b.contains(key) ? add(differences(value, b[key], at + "/" + key))
-                      : found.push_back(at + "/" + key + " added");
-    }
-    for (const auto& [key, value] : b.items()) {
-      if (!a.contains(key)) found.push_back(at + "/" + key + " lost");
-    }
-  }
-  return found;
-}
-
 /// An app as the editors make it: a price list, a content block, a gallery and a phone call.
 Json bakery() {
   Json document = *parseJson(R"({"_class": "Manifest", "icon_name": "Bakery", "created_by": "Ada",
@@ -179,7 +152,7 @@ TEST_F(StoredForm, RenamingARowKeepsEveryOtherValueAsItCame) {
 
       Json expected = foreign;
       expected["links"][0]["value"]["rows"][1]["title"] = "Cinnamon roll";
-      EXPECT_THAT(differences(savedJson(), expected), testing::IsEmpty()) << value.dump();
+      EXPECT_THAT(test::differences(savedJson(), expected), testing::IsEmpty()) << value.dump();
     }
   }
 }
