@@ -1,5 +1,7 @@
 #include "document/manifest.h"
 
+#include <algorithm>
+
 #include "base/data_table.h"
 #include "base/json.h"
 #include "document/enum_names.h"
@@ -63,6 +65,7 @@ Manifest::Manifest(const Json& stored) : StoredObject(stored, {"links"}) {
     if (!slot.link && entry != "empty") slot.unread = FieldValue::fromJson(entry);
     slots_.push_back(std::move(slot));
   }
+  if (memberAt(stored, "links").is_array()) storedLength_ = slots_.size();
   if (std::ssize(slots_) < slotCount) slots_.resize(slotCount);
 }
 
@@ -170,8 +173,13 @@ int Manifest::getSameIconNum() const {
 
 Json Manifest::toJson() const {
   Json stored = StoredObject::toJson();
-  for (const auto& [link, unread] : slots_) {
-    stored["links"].push_back(link ? link->toJson() : unread ? unread->json() : Json("empty"));
+  // A shorter list from elsewhere stays as short, but for the slots that the user has filled since.
+  const auto isVacant = [](const Slot& slot) { return !slot.link && !slot.unread; };
+  const auto filled = std::find_if_not(slots_.rbegin(), slots_.rend(), isVacant).base();
+  const auto end = std::max(filled, slots_.begin() + static_cast<std::ptrdiff_t>(storedLength_));
+  Json& links = stored["links"] = Json::array();
+  for (auto slot = slots_.begin(); slot != end; ++slot) {
+    links.push_back(slot->link ? slot->link->toJson() : slot->unread ? slot->unread->json() : Json("empty"));
   }
   return stored;
 }

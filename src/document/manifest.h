@@ -102,6 +102,8 @@ class Manifest : public StoredObject {
 
   /// Entries beyond the last slot, which a document from elsewhere may have, are only carried along.
   std::vector<Slot> slots_;
+  /// How many entries "links" had as it was read. Another writer may have stored fewer than the slots.
+  std::size_t storedLength_ = slotCount;
 };
 
 }  // namespace zelvo

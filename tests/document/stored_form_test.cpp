@@ -231,7 +231,20 @@ TEST_F(StoredForm, WrongTypesLeaveADocumentThatCanBeEdited) {
 
   openSlot(4, "Image_Single");
   EXPECT_NE(controller.getTemplateData<ImageTemplate>(), nullptr);
-  EXPECT_EQ(savedJson()["links"].size(), 15u);
+  // The list of slots stays as long as it came, which is just long enough for the slot filled since.
+  EXPECT_EQ(savedJson()["links"].size(), 4u);
+}
+
+TEST_F(StoredForm, AShortListOfSlotsGrowsOnlyAsFarAsTheUserFillsIt) {
+  ASSERT_TRUE(open(R"({"links": [7]})"));
+  EXPECT_EQ(savedJson()["links"], Json::array({7}));
+  fillSlot(3, "Action_Dial");
+  EXPECT_EQ(savedJson()["links"].size(), 3u);
+  EXPECT_EQ(savedJson()["links"][1], "empty");
+  manifest().clearLink(3);
+  manifest().clearLink(1);
+  EXPECT_EQ(savedJson()["links"], Json::array({"empty"}));
+  EXPECT_EQ(Manifest().toJson()["links"].size(), 15u);
 }
 
 TEST_F(StoredForm, AFileThatCantBeReadCountsAsMissing) {

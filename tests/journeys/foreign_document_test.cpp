@@ -41,6 +41,9 @@ Json foreignDocument(Json document) {
     "empty", "empty", "empty", "empty", "empty", {"_class": "Board", "rows": 8}])");
   document["future"] = *parseJson(R"({"a": [null, {"b": 0.1}], "big": 9007199254740993})");
   document["splash"] = nullptr;
+  document["category_id"] = 12;
+  document["language"] = Json::array({"en"});
+  document["branding_logo"] = {{"x", 0.5}};
   return document;
 }
 
@@ -97,7 +100,6 @@ TEST_F(ForeignDocumentJourney, RenamingARowKeepsEveryValueThatCameInTheFile) {
   ASSERT_TRUE(writeFile(file(), toJsonText(foreign)));
   run("restart");
   renameTheBun();
-  shot("foreign_home");
   EXPECT_THAT(test::differences(stored(), renamed(foreign)), IsEmpty());
 }
 
@@ -130,7 +132,9 @@ TEST_P(ForeignPriceJourney, IsShownAndEditedAsItIs) {
   const std::string shown = comma ? "2,2" : "2.2";
   run("include steps/register.txt\ninclude steps/wizard.txt");
   ASSERT_TRUE(writeFile(file(), toJsonText(foreignDocument(stored()))));
-  run("restart\ntap #app_1\ntap @screens_&_actions\ntap #slot_1\nexpect \"" + shown + "\"");
+  run("restart\ntap #app_1\ntap @screens_&_actions\nexpect #home_screen");
+  shot("foreign_home_menu");
+  run("tap #slot_1\nexpect \"" + shown + "\"");
   shot("foreign_price_list");
   run("tap \"Cinnamon bun\"\nexpect \"" + shown + "\"");
   shot("foreign_price_record");

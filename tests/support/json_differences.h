@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/json.h"
 
 namespace zelvo::test {
@@ -11,29 +13,31 @@ namespace zelvo::test {
 /// The places where `found` differs from `expected`, as JSON pointers: a key added or lost, a list of another
 /// length, or a value of another type or another value. A whole number is the same whether it was read as
 /// signed or not, but not once it has a fraction.
-inline std::vector<std::string> differences(const Json& found, const Json& expected, const std::string& at = "") {
+inline std::vector<std::string> differences(const Json& found, const Json& expected,
+                                            const std::string& at = "") {
   const bool sameType = found.is_number() && expected.is_number()
                             ? found.is_number_float() == expected.is_number_float()
                             : found.type() == expected.type();
   if (!sameType || (!found.is_structured() && found != expected)) {
-    return {at + " " + found.dump() + " != " + expected.dump()};
+    return {fmt::format("{} {} != {}", at, found.dump(), expected.dump())};
+  }
+  if (found.is_array() && found.size() != expected.size()) {
+    return {fmt::format("{} has {} != {}", at, found.size(), expected.size())};
   }
   std::vector<std::string> places;
-  const auto add = [&](const std::vector<std::string>& more) { places.insert(places.end(), more.begin(), more.end()); };
-  if (found.is_array()) {
-    if (found.size() != expected.size()) {
-      return {at + " has " + std::to_string(found.size()) + " != " + std::to_string(expected.size())};
-    }
-    for (std::size_t i = 0; i < found.size(); ++i) add(differences(found[i], expected[i], at + "/" + std::to_string(i)));
+  const auto compare = [&](const std::string& key, const Json& value, const Json& other) {
+    const auto more = differences(value, other, fmt::format("{}/{}", at, key));
+    places.insert(places.end(), more.begin(), more.end());
+  };
+  for (std::size_t i = 0; found.is_array() && i < found.size(); ++i)
+    compare(std::to_string(i), found[i], expected[i]);
+  if (!found.is_object()) return places;
+  for (const auto& [key, value] : found.items()) {
+    expected.contains(key) ? compare(key, value, expected[key])
+                           : places.push_back(fmt::format("{}/{} added", at, key));
   }
-  if (found.is_object()) {
-    for (const auto& [key, value] : found.items()) {
-      expected.contains(key) ? add(differences(value, expected[key], at + "/" + key))
-                             : places.push_back(at + "/" + key + " added");
-    }
-    for (const auto& [key, value] : expected.items()) {
-      if (!found.contains(key)) places.push_back(at + "/" + key + " lost");
-    }
+  for (const auto& [key, value] : expected.items()) {
+    if (!found.contains(key)) places.push_back(fmt::format("{}/{} lost", at, key));
   }
   return places;
 }
