@@ -103,6 +103,17 @@ TEST_F(ForeignDocumentJourney, RenamingARowKeepsEveryValueThatCameInTheFile) {
   EXPECT_THAT(test::differences(stored(), renamed(foreign)), IsEmpty());
 }
 
+TEST_F(ForeignDocumentJourney, ScreensOpenedAndLeftWithDoneChangeNothing) {
+  run("include steps/register.txt\ninclude steps/wizard.txt");
+  const Json foreign = foreignDocument(stored());
+  ASSERT_TRUE(writeFile(file(), toJsonText(foreign)));
+  run("restart\ntap #app_1\ntap @screens_&_actions");
+  for (const int slot : {1, 2, 3, 4}) {
+    run("tap #slot_" + std::to_string(slot) + "\nexpect #editor\ntap #done\nexpect #home_screen");
+    EXPECT_THAT(test::differences(stored(), foreign), IsEmpty()) << slot;
+  }
+}
+
 TEST_F(ForeignDocumentJourney, RenamingARowKeepsEveryValueOfANewerDocumentFromTheBackend) {
   test::WireClient otherPhone{frame().settings.apiUrl};
   otherPhone.registerUser("ada@example.com", "secret123");
