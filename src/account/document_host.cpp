@@ -21,6 +21,10 @@ std::time_t DocumentHost::now() const {
   return account_.frame.loop.date();
 }
 
+std::string_view DocumentHost::decimalSign() const {
+  return decimalSignOf(account_.frame.translations.lg());
+}
+
 void DocumentHost::after(Lifetime lifetime, std::chrono::milliseconds delay, Callback callback) {
   account_.frame.loop.after(std::move(lifetime), delay, std::move(callback));
 }

@@ -16,6 +16,7 @@ class DocumentHost final : public DocumentLocale, public EditingHost {
   std::string translate(std::string_view key) const override;
   std::string formatPlaceholderDate(std::time_t time) const override;
   std::time_t now() const override;
+  std::string_view decimalSign() const override;
 
   void after(Lifetime lifetime, std::chrono::milliseconds delay, Callback callback) override;
   void showUploadProgress(int done, int total) override;

@@ -16,6 +16,8 @@ class DocumentLocale {
   virtual std::string translate(std::string_view key) const = 0;
   virtual std::string formatPlaceholderDate(std::time_t time) const = 0;
   virtual std::time_t now() const = 0;
+  /// What divides the whole of a number from its fraction: "." or ",".
+  virtual std::string_view decimalSign() const = 0;
 };
 
 /// A text that a schema names: a translation key, or with `fixed` the text itself.

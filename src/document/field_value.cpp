@@ -1,8 +1,10 @@
 #include "document/field_value.h"
 
 #include <cmath>
+#include <regex>
 
 #include "base/json.h"
+#include "base/text.h"
 
 namespace zelvo {
 
@@ -54,8 +56,19 @@ std::optional<IconData> FieldValue::asIcon() const {
                   boolAt(json(), "isEmpty").value_or(false)};
 }
 
-std::string FieldValue::text() const {
+FieldValue FieldValue::fromTyped(std::string typed, const FieldValue& earlier, std::string_view decimalSign) {
+  // The numbers of JSON, less their exponents, which nobody types as a price or a count.
+  static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?)");
+  if (!earlier.json().is_number()) return typed;
+  std::string written = replaceAll(typed, decimalSign, ".");
+  const auto parsed = std::regex_match(written, number) ? parseJson(written) : std::nullopt;
+  return parsed ? fromJson(*parsed) : FieldValue(std::move(typed));
+}
+
+std::string FieldValue::text(std::string_view decimalSign) const {
   if (const auto text = asText()) return *text;
+  // As it was written, where the long long of a time would drop its fraction.
+  if (json().is_number_float()) return replaceAll(toJsonText(json()), ".", decimalSign);
   if (const auto number = asNumber()) return std::to_string(*number);
   return *this ? toJsonText(json()) : "";
 }

@@ -28,6 +28,9 @@ class FieldValue {
 
   static FieldValue fromFlag(bool flag);
   static FieldValue fromJson(Json json);
+  /// What was typed into a field that held `earlier`: a number again where that was one and `typed` writes
+  /// one, with `decimalSign` or a point for its fraction; otherwise the text as it is.
+  static FieldValue fromTyped(std::string typed, const FieldValue& earlier, std::string_view decimalSign);
 
   explicit operator bool() const;
 
@@ -37,8 +40,9 @@ class FieldValue {
   std::optional<bool> asFlag() const;
   std::optional<IconData> asIcon() const;
 
-  /// A text as it is, nothing as the empty text, and anything else as JSON.
-  std::string text() const;
+  /// A text as it is, nothing as the empty text, and anything else as JSON, but for the fraction of a
+  /// number, which follows `decimalSign`.
+  std::string text(std::string_view decimalSign = ".") const;
   /// Null for nothing.
   const Json& json() const;
 

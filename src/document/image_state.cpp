@@ -39,7 +39,7 @@ ImageState::ImageState(const Json& stored) : StoredObject(stored, {"source", "th
   if (const Json& file = memberAt(stored, "source"); file.is_object()) {
     source.emplace(file);
   } else {
-    setMember("source", FieldValue::fromJson(file));
+    keepMember("source", stored);
   }
   const Json& files = memberAt(stored, "thumbnails");
   if (!files.is_object()) return;

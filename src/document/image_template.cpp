@@ -11,6 +11,7 @@ ImageTemplate::ImageTemplate() {
 }
 
 ImageTemplate::ImageTemplate(const Json& stored) : TemplateContent(stored, {"images"}) {
+  if (!memberAt(stored, "images").is_array()) keepMember("images", stored);
   const Json& images = arrayAt(stored, "images");
   for (std::size_t position = 0; position < images.size(); ++position) {
     if (images[position].is_object()) {
@@ -78,6 +79,8 @@ int ImageTemplate::getNumberOfPendingImages() const {
 
 Json ImageTemplate::toJson() const {
   Json stored = TemplateContent::toJson();
+  // Pictures that came as something other than a list stay so until the user adds one.
+  if (entries_.empty() && stored.contains("images")) return stored;
   Json& images = stored["images"] = Json::array();
   for (const ImageData& image : getImageArray()) images.push_back(image.toJson());
   unreadImages_.restoreInto(images);

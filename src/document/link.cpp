@@ -11,7 +11,14 @@ Link::Link() {
 Link::Link(const Json& stored)
     : StoredObject(stored, {"value"}), value_(TemplateContent::read(memberAt(stored, "value"))) {
   // Content of a class that we don't know is carried along as it came.
-  if (!value_) setMember("value", FieldValue::fromJson(memberAt(stored, "value")));
+  if (!value_) keepMember("value", stored);
+}
+
+std::optional<Link> Link::read(const Json& stored) {
+  // As the built app reads a link, a writer that tags nothing is taken at its word of a template.
+  const Json& tag = memberAt(stored, tagKey);
+  const bool isLink = tag == "Link" || (tag.is_null() && stored.contains("template"));
+  return stored.is_object() && isLink ? std::optional(Link(stored)) : std::nullopt;
 }
 
 Link::Link(const Link& other) : StoredObject(other), value_(other.value_ ? other.value_->clone() : nullptr) {}
@@ -38,8 +45,10 @@ void Link::setIcon(const std::optional<IconData>& icon) {
 }
 
 LabelAndIcon Link::getLabelAndIcon() {
-  if (!member("iconFont").asText()) setMember("iconFont", IconData::appFont);
-  return {label().value_or(""), {member("icon").asText().value_or(""), member("iconFont").text()}};
+  // A font stored as something other than a name is left as it is, and the app's own stands in.
+  if (!hasMember("iconFont")) setMember("iconFont", IconData::appFont);
+  return {label().value_or(""),
+          {member("icon").asText().value_or(""), member("iconFont").asText().value_or(IconData::appFont)}};
 }
 
 std::optional<TemplateCategory> Link::category() const {

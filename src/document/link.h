@@ -24,6 +24,8 @@ class Link : public StoredObject {
  public:
   Link();
   explicit Link(const Json& stored);
+  /// Nothing when `stored` isn't a link: an object tagged "Link", or one that names a template and no class.
+  static std::optional<Link> read(const Json& stored);
   Link(const Link& other);
   Link(Link&&) = default;
   Link& operator=(const Link& other) { return *this = Link(other); }

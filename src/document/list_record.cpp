@@ -31,12 +31,9 @@ ListRecord ListRecord::header(const TemplateEntry& entry, FieldValue group) {
 ListRecord ListRecord::read(const Json& stored) {
   ListRecord row(stored, {"image", "link"});
   row.image_ = SingleImage(stored);
-  if (const Json& link = memberAt(stored, "link"); link.is_object()) {
-    row.link_.emplace(link);
-  } else {
-    // Not a link that can be opened, but the document's own: it goes back as it came.
-    row.setMember("link", FieldValue::fromJson(link));
-  }
+  row.link_ = Link::read(memberAt(stored, "link"));
+  // Not a link that can be opened, but the document's own: it goes back as it came.
+  if (!row.link_) row.keepMember("link", stored);
   return row;
 }
 

@@ -12,13 +12,15 @@ namespace zelvo {
 ListTemplate::ListTemplate() : ListTemplate(Json()) {}
 
 ListTemplate::ListTemplate(const Json& stored) : ListTemplate(classTag, stored, {"rows"}) {
-  setSearchEnabled(isSearchEnabled());
+  // Only where there is none: a flag that another writer stored in some other way stays as it came.
+  if (!hasMember("search")) setSearchEnabled(false);
 }
 
 ListTemplate::ListTemplate(std::string_view tag, const Json& stored,
                            std::initializer_list<std::string_view> children)
     : TemplateContent(stored, children) {
   setTag(tag);
+  if (!memberAt(stored, "rows").is_array()) keepMember("rows", stored);
   const Json& rows = arrayAt(stored, "rows");
   for (std::size_t position = 0; position < rows.size(); ++position) {
     if (rows[position].is_object()) {
@@ -135,6 +137,8 @@ int ListTemplate::getNumberOfPendingImages() const {
 
 Json ListTemplate::toJson() const {
   Json stored = TemplateContent::toJson();
+  // Rows that came as something other than a list stay so until the user adds one.
+  if (rows_.empty() && stored.contains("rows")) return stored;
   Json& rows = stored["rows"] = Json::array();
   for (const ListRecord& row : rows_) rows.push_back(row.toJson());
   unreadRows_.restoreInto(rows);

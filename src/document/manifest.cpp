@@ -1,5 +1,7 @@
 #include "document/manifest.h"
 
+#include <algorithm>
+
 #include "base/data_table.h"
 #include "base/json.h"
 #include "document/enum_names.h"
@@ -59,8 +61,11 @@ Manifest::Manifest(const Json& stored) : StoredObject(stored, {"links"}) {
   if (tag().empty()) setTag("Manifest");
   setDefaults();
   for (const Json& entry : arrayAt(stored, "links")) {
-    slots_.push_back(entry.is_object() ? std::optional(Link(entry)) : std::nullopt);
+    Slot slot{Link::read(entry)};
+    if (!slot.link && entry != "empty") slot.unread = FieldValue::fromJson(entry);
+    slots_.push_back(std::move(slot));
   }
+  if (memberAt(stored, "links").is_array()) storedLength_ = slots_.size();
   if (std::ssize(slots_) < slotCount) slots_.resize(slotCount);
 }
 
@@ -91,7 +96,7 @@ void Manifest::restoreAttribute(Attribute attribute, FieldValue earlier) {
 void Manifest::setDefaults(Defaults where) {
   for (const AttributeRule& rule : attributeRules) {
     if (!rule.defaultValue) continue;
-    if (where == Defaults::Everywhere || !member(rule.key)) setMember(rule.key, rule.defaultValue);
+    if (where == Defaults::Everywhere || !hasMember(rule.key)) setMember(rule.key, rule.defaultValue);
   }
 }
 
@@ -125,7 +130,7 @@ void Manifest::setBackgroundImage(const std::optional<ImageData>& image) {
 }
 
 const Link* Manifest::getLink(int slot) const {
-  return slot >= 1 && slot <= slotCount && slots_[slot - 1] ? &*slots_[slot - 1] : nullptr;
+  return slot >= 1 && slot <= slotCount && slots_[slot - 1].link ? &*slots_[slot - 1].link : nullptr;
 }
 
 Link* Manifest::getLink(int slot) {
@@ -168,7 +173,14 @@ int Manifest::getSameIconNum() const {
 
 Json Manifest::toJson() const {
   Json stored = StoredObject::toJson();
-  for (const auto& link : slots_) stored["links"].push_back(link ? link->toJson() : Json("empty"));
+  // A shorter list from elsewhere stays as short, but for the slots that the user has filled since.
+  const auto isVacant = [](const Slot& slot) { return !slot.link && !slot.unread; };
+  const auto filled = std::find_if_not(slots_.rbegin(), slots_.rend(), isVacant).base();
+  const auto end = std::max(filled, slots_.begin() + static_cast<std::ptrdiff_t>(storedLength_));
+  Json& links = stored["links"] = Json::array();
+  for (auto slot = slots_.begin(); slot != end; ++slot) {
+    links.push_back(slot->link ? slot->link->toJson() : slot->unread ? slot->unread->json() : Json("empty"));
+  }
   return stored;
 }
 

@@ -78,8 +78,8 @@ class Manifest : public StoredObject {
   std::map<int, Link*> getLinks();
   std::map<int, const Link*> getLinks() const;
   const Link* getFirstDefinedLink() const;
-  void setLink(Link link, int slot) { slots_.at(slot - 1) = std::move(link); }
-  void clearLink(int slot) { slots_.at(slot - 1).reset(); }
+  void setLink(Link link, int slot) { slots_.at(slot - 1) = {std::move(link)}; }
+  void clearLink(int slot) { slots_.at(slot - 1) = {}; }
   /// Takes the entry out of one slot and inserts it at the other; the entries between move up or down.
   void moveLink(int from, int to);
 
@@ -93,8 +93,17 @@ class Manifest : public StoredObject {
   Json toJson() const override;
 
  private:
+  /// Vacant, a link, or what another writer put there that isn't a link. That stays as it came, and moves
+  /// with its slot, until the user fills or clears the slot.
+  struct Slot {
+    std::optional<Link> link;
+    std::optional<FieldValue> unread;
+  };
+
   /// Entries beyond the last slot, which a document from elsewhere may have, are only carried along.
-  std::vector<std::optional<Link>> slots_;
+  std::vector<Slot> slots_;
+  /// How many entries "links" had as it was read. Another writer may have stored fewer than the slots.
+  std::size_t storedLength_ = slotCount;
 };
 
 }  // namespace zelvo

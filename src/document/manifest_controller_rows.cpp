@@ -36,7 +36,11 @@ void ManifestController::submitRow() {
   if (parents_.empty()) return;
   const int row = current_.index;
   ListRecord record = *current_.record;
-  record.setLink(current_.link->isEmpty() ? std::nullopt : std::optional(*current_.link));
+  // A row whose own screen the user left as it was keeps what it held, even a link that can't be read.
+  const Link opened = record.getLink() ? *record.getLink() : Link();
+  if (!(*current_.link == opened)) {
+    record.setLink(current_.link->isEmpty() ? std::nullopt : std::optional(*current_.link));
+  }
   discardRowChanges();
 
   const auto list = getTemplateData<ListTemplate>();

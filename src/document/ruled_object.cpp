@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/json.h"
 #include "document/field_rule.h"
 
 namespace zelvo {
@@ -22,7 +23,9 @@ PutResult RuledObject::put(FieldKey field, FieldValue value) {
   for (const auto normalise : rule->prepareData) {
     if (const auto text = value.asText()) value = normalise(*text);
   }
-  const auto failed = value ? rule->constraints.firstFailureOfValue(value.json()) : std::nullopt;
+  // A number, which a document from elsewhere may hold where we keep texts, is tested as it is written.
+  const Json tested = value.json().is_number() ? Json(value.text()) : value.json();
+  const auto failed = value ? rule->constraints.firstFailureOfValue(tested) : std::nullopt;
   if (failed) value = {};
   setMember(keyOf(field), value);
   return value ? stored(ready()) : PutResult{PutCode::Rejected, failed};

@@ -8,13 +8,13 @@ SingleImage::SingleImage(const Json& storedOwner) {
   const Json& stored = memberAt(storedOwner, "image");
   if (stringAt(stored, "_class") == ImageTemplate::classTag) {
     holder_.emplace(stored);
-  } else {
+  } else if (storedOwner.contains("image")) {
     unknown_ = FieldValue::fromJson(stored);
   }
 }
 
 void SingleImage::set(ImageBackend& backend, std::optional<ImageData> image) {
-  unknown_ = {};
+  unknown_.reset();
   if (!holder_) holder_.emplace();
   if (image) {
     holder_->replaceImage(backend, std::move(*image), 1);
@@ -25,7 +25,7 @@ void SingleImage::set(ImageBackend& backend, std::optional<ImageData> image) {
 }
 
 void SingleImage::writeInto(Json& storedOwner) const {
-  if (unknown_) storedOwner["image"] = unknown_.json();
+  if (unknown_) storedOwner["image"] = unknown_->json();
   if (holder_) storedOwner["image"] = holder_->toJson();
 }
 

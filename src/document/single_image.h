@@ -20,8 +20,8 @@ class SingleImage {
 
  private:
   std::optional<ImageTemplate> holder_;
-  /// What was stored in the holder's place, if we can't read it.
-  FieldValue unknown_;
+  /// What was stored in the holder's place, null included, if we can't read it.
+  std::optional<FieldValue> unknown_;
 };
 
 }  // namespace zelvo

@@ -36,6 +36,16 @@ void StoredObject::setMember(std::string_view key, FieldValue value) {
   }
 }
 
+void StoredObject::keepMember(std::string_view key, const Json& stored) {
+  // Anything but an object finds nothing.
+  const auto found = stored.find(key);
+  if (found != stored.end()) {
+    members_.insert_or_assign(std::string(key), FieldValue::fromJson(*found));
+  } else {
+    members_.erase(std::string(key));
+  }
+}
+
 void SkippedEntries::skip(std::size_t position, const Json& entry) {
   entries_.emplace_back(position, FieldValue::fromJson(entry));
 }

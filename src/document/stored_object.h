@@ -38,8 +38,12 @@ class StoredObject {
 
   void setTag(std::string_view tag) { setMember(tagKey, std::string(tag)); }
   FieldValue member(std::string_view key) const;
+  /// Also for a member that holds null, which `member` can't tell from none.
+  bool hasMember(std::string_view key) const { return members_.contains(key); }
   /// Nothing removes the member.
   void setMember(std::string_view key, FieldValue value);
+  /// Takes that member of `stored` as it came, null included; without one, removes the member.
+  void keepMember(std::string_view key, const Json& stored);
   std::size_t memberCount() const { return members_.size(); }
 
  private:

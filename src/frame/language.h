@@ -24,6 +24,11 @@ constexpr const char* tagOf(Language language) {
   return language == Language::Chinese ? "zh-CN" : codeOf(language);
 }
 
+/// What divides the whole of a number from its fraction.
+constexpr const char* decimalSignOf(Language language) {
+  return language == Language::English || language == Language::Chinese ? "." : ",";
+}
+
 constexpr std::optional<Language> languageOf(std::string_view code) {
   for (const Language language : allLanguages) {
     if (code == codeOf(language)) return language;

@@ -75,6 +75,32 @@ TEST(ListRecords, StayCompleteWithoutAnOptionalField) {
   EXPECT_EQ(product.getLabel(), "");
 }
 
+/// A price that another writer stored as a number is shown, edited and stored as that number, in the
+/// language's own decimal sign.
+TEST(ListRecords, ANumberFromElsewhereStaysANumberWithItsFraction) {
+  struct Case {
+    Json stored;
+    const char* shown;
+    const char* typed;
+    Json saved;
+  };
+  const Case cases[] = {
+      {2.2, "2,2", "2,25", 2.25},       {2.2, "2,2", "2.25", 2.25},
+      {2.2, "2,2", "2,25 €", "2,25 €"}, {7, "7", "75", 75},
+      {-0.5, "-0,5", "-0,55", -0.55},   {2.2, "2,2", "02,2", "02,2"},
+      {"2.2", "2.2", "2.25", "2.25"},   {1e300, "1e+300", "1", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.dump() + " " + c.typed);
+    ListRecord row = ListRecord::read(
+        {{"_class", "Record_List_Product_Round"}, {"title", "Bun"}, {"category", "B"}, {"price", c.stored}});
+    const FieldValue opened = row.getAttribute(Price);
+    EXPECT_EQ(opened.text(","), c.shown);
+    EXPECT_EQ(row.putAttribute(Price, FieldValue::fromTyped(c.typed, opened, ",")).code, Complete);
+    EXPECT_EQ(row.toJson()["price"], c.saved);
+  }
+}
+
 TEST(ListRecords, FileUnderTheirWholeFirstCharacter) {
   for (const auto& [name, letter] :
        {std::pair{"smith", "S"}, {"émile", "É"}, {"жуков", "Ж"}, {"王明", "王"}}) {

@@ -15,7 +15,8 @@
 
 namespace zelvo {
 
-/// Marks what it translates with a leading "é", and stands at 17:05 local time on 9 March 2021.
+/// Marks what it translates with a leading "é", stands at 17:05 local time on 9 March 2021, and writes a
+/// decimal comma.
 class FakeLocale : public DocumentLocale {
  public:
   static std::time_t at(int year, int month, int day, int hour, int minute = 0) {
@@ -26,6 +27,7 @@ class FakeLocale : public DocumentLocale {
   std::string translate(std::string_view key) const override { return "é" + std::string(key); }
   std::string formatPlaceholderDate(std::time_t time) const override { return "day " + std::to_string(time); }
   std::time_t now() const override { return at(2021, 3, 9, 17, 5); }
+  std::string_view decimalSign() const override { return ","; }
 };
 
 class FakeEditingHost : public EditingHost {

@@ -2,6 +2,7 @@
 
 #include "document/document_fixture.h"
 #include "document/full_document.h"
+#include "support/json_differences.h"
 
 namespace zelvo {
 namespace {
@@ -88,6 +89,74 @@ TEST_F(StoredForm, AliasTagsBecomeTheirClassesAndGainNoDefaults) {
   EXPECT_EQ(TemplateContent::read({{"_class", 7}}), nullptr);
 }
 
+/// An app as the editors make it: a price list, a content block, a gallery and a phone call.
+Json bakery() {
+  Json document = *parseJson(R"({"_class": "Manifest", "icon_name": "Bakery", "created_by": "Ada",
+    "description": "Buns", "hex_color_schema": "C0206E", "color_schema_option": "bar", "splash": "default",
+    "background_image": "default", "branding_logo": "default", "menu_type": "grid", "links": [
+    {"_class": "Link", "label": "Menu", "icon": "a", "iconFont": "General", "category": "Lists",
+     "template": "List_Product_Round", "value": {"_class": "ListTemplate", "search": false,
+       "metadata": {"categories": {"C": 1}}, "rows": [
+         {"_class": "Record_List_Product_Round", "category": "C", "is_category": true},
+         {"_class": "Record_List_Product_Round", "category": "C", "title": "Cinnamon bun", "price": "2.20"}]}},
+    {"_class": "Link", "label": "About", "icon": "b", "iconFont": "General", "category": "Others",
+     "template": "Other_ContentBlock1", "value": {"_class": "ContentBlockTemplate", "description": "Since 1920",
+       "rows": []}},
+    {"_class": "Link", "label": "Photos", "icon": "c", "iconFont": "General", "category": "Images",
+     "template": "Image_Gallery", "value": {"_class": "ImageTemplate", "images": [{"_class": "Image",
+       "_temp": false, "thumbnails": [], "source": {"url": "https://files.example/a.jpg", "filename": "a.jpg"}}]}},
+    {"_class": "Link", "label": "Call", "icon": "d", "iconFont": "General", "category": "Actions",
+     "template": "Action_Dial", "value": {"_class": "Action_Dial", "number": "0123"}}]})");
+  for (int slot = 5; slot <= Manifest::slotCount; ++slot) document["links"].push_back("empty");
+  return document;
+}
+
+/// Another writer put odd values into the document, and the user then renamed one row of its list. Nothing
+/// else in the file changes.
+TEST_F(StoredForm, RenamingARowKeepsEveryOtherValueAsItCame) {
+  const Json odd[] = {42,
+                      nullptr,
+                      Json::array({"array"}),
+                      "something-else",
+                      *parseJson(R"({"_class": 7, "foo": "bar"})"),
+                      2.2,
+                      -1.5e300,
+                      9'007'199'254'740'993LL,
+                      true,
+                      "",
+                      Json::object(),
+                      Json::array(),
+                      "ünï 🧁",
+                      *parseJson(R"({"_class": "Link"})"),
+                      *parseJson(R"({"a": [null, {"b": 0.1}]})")};
+  // Each value goes to every place of a group at once; the second group holds what encloses the first.
+  const std::vector<std::vector<const char*>> groups = {
+      {"/links/4", "/links/0/iconFont", "/links/0/value/search", "/links/0/value/future",
+       "/links/0/value/rows/1/price", "/links/0/value/rows/1/link", "/links/0/value/rows/1/image",
+       "/links/0/value/rows/1/colour", "/links/1/value/title", "/links/1/value/image", "/links/1/value/rows",
+       "/links/2/value/images/0/source", "/links/3/value/number", "/splash", "/future"},
+      {"/links/14", "/links/2/value/images", "/links/3/value"}};
+  for (const auto& places : groups) {
+    for (const Json& value : odd) {
+      Json foreign = bakery();
+      for (const char* place : places) foreign[Json::json_pointer(place)] = value;
+      ASSERT_TRUE(open(toJsonText(foreign)));
+      controller.parseManifest();
+      controller.indexSelected(1);
+      choose("List_Product_Round");
+      controller.rowSelected(2);
+      // A price that isn't there would keep the record editor from saving, but the controller takes it.
+      controller.getRecord()->putAttribute(FieldKey::Title, "Cinnamon roll");
+      controller.submitRow();
+      ASSERT_EQ(controller.submitIndex(), std::nullopt);
+
+      Json expected = foreign;
+      expected["links"][0]["value"]["rows"][1]["title"] = "Cinnamon roll";
+      EXPECT_THAT(test::differences(savedJson(), expected), testing::IsEmpty()) << value.dump();
+    }
+  }
+}
+
 TEST_F(StoredForm, WhatWeDontKnowSurvives) {
   Json foreign = Manifest().toJson();
   foreign["future"] = *parseJson(R"({"a": [1.5, null, {}]})");
@@ -102,7 +171,8 @@ TEST_F(StoredForm, WhatWeDontKnowSurvives) {
         "source": {"url": "u", "size": 3}, "thumbnails": {"small": {"dpi": 2}}}]}}]}})");
   ASSERT_TRUE(open(toJsonText(foreign)));
   EXPECT_EQ(savedJson(), foreign);
-  EXPECT_EQ(manifest().getNumLinks(), 2);
+  // A slot that holds an object of a class that isn't a link holds no link.
+  EXPECT_EQ(manifest().getNumLinks(), 1);
   EXPECT_EQ(manifest().getLink(2)->category(), TemplateCategory::Lists);
 
   controller.indexSelected(1);
@@ -161,7 +231,20 @@ TEST_F(StoredForm, WrongTypesLeaveADocumentThatCanBeEdited) {
 
   openSlot(4, "Image_Single");
   EXPECT_NE(controller.getTemplateData<ImageTemplate>(), nullptr);
-  EXPECT_EQ(savedJson()["links"].size(), 15u);
+  // The list of slots stays as long as it came, which is just long enough for the slot filled since.
+  EXPECT_EQ(savedJson()["links"].size(), 4u);
+}
+
+TEST_F(StoredForm, AShortListOfSlotsGrowsOnlyAsFarAsTheUserFillsIt) {
+  ASSERT_TRUE(open(R"({"links": [7]})"));
+  EXPECT_EQ(savedJson()["links"], Json::array({7}));
+  fillSlot(3, "Action_Dial");
+  EXPECT_EQ(savedJson()["links"].size(), 3u);
+  EXPECT_EQ(savedJson()["links"][1], "empty");
+  manifest().clearLink(3);
+  manifest().clearLink(1);
+  EXPECT_EQ(savedJson()["links"], Json::array({"empty"}));
+  EXPECT_EQ(Manifest().toJson()["links"].size(), 15u);
 }
 
 TEST_F(StoredForm, AFileThatCantBeReadCountsAsMissing) {
@@ -207,7 +290,7 @@ TEST_F(StoredForm, SlotsMoveWithTheirVacancies) {
 }
 
 TEST_F(StoredForm, TheHomeMenuGivesALinkWithoutAFontTheAppsOwn) {
-  ASSERT_TRUE(open(R"({"links": ["empty", {"label": "News", "icon": "x"}]})"));
+  ASSERT_TRUE(open(R"({"links": ["empty", {"_class": "Link", "label": "News", "icon": "x"}]})"));
   EXPECT_EQ(controller.getLabelsAndIcons(), (std::map<int, LabelAndIcon>{{2, {"News", {"x", "vokarel"}}}}));
   EXPECT_EQ(savedJson()["links"][1]["iconFont"], "vokarel");
 }

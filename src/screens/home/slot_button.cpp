@@ -119,6 +119,8 @@ void SlotButton::listen() {
 }
 
 void SlotButton::setIconAndLabel(const LabelAndIcon& item, std::size_t limit) {
+  // A link from elsewhere that has neither would leave a hole in the menu.
+  if (item.label.empty() && item.icon.value.empty()) return clear();
   setEmpty(false);
   setLabel(trimToLimit(item.label, limit));
   // Emptied first, because neither font need have the other's glyph.

@@ -22,7 +22,7 @@ void addHeader(const RowContext& context, TableRow& row, const ListRecord& recor
   const TemplateEntry& entry = context.entry;
   const FieldValue group =
       record.getAttributeOrSample(entry.categoryKey.value_or(FieldKey::Category), context.locale);
-  CategoryRowOptions header{.text = group.text(),
+  CategoryRowOptions header{.text = group.text(context.locale.decimalSign()),
                             .height = row.size().height,
                             .style = entry.style,
                             .textColor = inkOn(context.appColor)};

@@ -108,15 +108,18 @@ void RecordForm::fill(InputField& field, const FieldRule& rule) {
   } else if (auto* icon = dynamic_cast<IconField*>(&field)) {
     icon->setIcon(value.asIcon());
   } else if (value) {
-    field.setText(rule.picker ? rule.picker->createLabel(value, account_.locale) : value.text());
+    const DocumentLocale& locale = account_.locale;
+    field.setText(rule.picker ? rule.picker->createLabel(value, locale) : value.text(locale.decimalSign()));
   }
+  opened_[rule.key] = value;
 }
 
 void RecordForm::store(const FieldEvent& event) {
   if (event.phase != InputPhase::Editing && event.phase != InputPhase::Ended) return;
   const FieldRule& rule = *findRule(rules_, *fieldWithKey(event.id));
   if (event.phase == InputPhase::Editing) {
-    record_->putAttribute(rule.key, trim(event.value));
+    record_->putAttribute(
+        rule.key, FieldValue::fromTyped(trim(event.value), opened_[rule.key], account_.locale.decimalSign()));
   } else if (auto* cell = event.from<PickerCell>()) {
     const PickerRule::Choice choice = rule.picker->saveData(cell->values(), account_.locale);
     cell->setText(choice.label);

@@ -2,6 +2,7 @@
 // holds, and store every change in it.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "document/field_rule.h"
@@ -46,6 +47,8 @@ class RecordForm : public UserInputView {
   Account& account_;
   FieldRules rules_;
   std::shared_ptr<ListRecord> record_;
+  /// What each field held when the form opened: one that held a number goes on storing numbers.
+  std::map<FieldKey, FieldValue> opened_;
 };
 
 }  // namespace zelvo

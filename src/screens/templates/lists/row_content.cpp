@@ -65,7 +65,7 @@ constexpr double priceTagGap = 10;
 DescriptionBlockOptions descriptionOf(const RowContext& context, const ListRecord& record) {
   const auto shown = [&](FieldKey field) {
     const FieldValue value = record.getAttributeOrSample(field, context.locale);
-    return value ? value.text() : "empty";
+    return value ? value.text(context.locale.decimalSign()) : "empty";
   };
   return {.title = shown(FieldKey::Title),
           .description = shown(FieldKey::Description),
@@ -85,7 +85,7 @@ RowContent::RowContent(const RowContext& context, const Options& options)
 }
 
 std::string RowContent::textOf(FieldKey field) const {
-  return record_.getAttributeOrSample(field, context_.locale).text();
+  return record_.getAttributeOrSample(field, context_.locale).text(context_.locale.decimalSign());
 }
 
 bool RowContent::isSection() const {
