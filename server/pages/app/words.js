@@ -3,9 +3,10 @@ import {entry} from './document.js';
 
 // The order of the columns below. Any other language of a document gets English words.
 const languages = ['en', 'es', 'fr', 'de', 'it', 'pt', 'sv', 'cn', 'ru'];
-// A document's language ids are the standard tags, but for two.
+// A document's language ids are the standard tags, but for two, and they name no country. A browser's `Intl`
+// takes a bare "pt" for Brazil's, which counts none in the singular and sets the euro before the amount.
 const locales = {
-  en: 'en', es: 'es', fr: 'fr', de: 'de', it: 'it', pt: 'pt', sv: 'sv', cn: 'zh', ru: 'ru',
+  en: 'en', es: 'es', fr: 'fr', de: 'de', it: 'it', pt: 'pt-PT', sv: 'sv', cn: 'zh-CN', ru: 'ru',
   id: 'id', jp: 'ja', nl: 'nl',
 };
 
@@ -52,9 +53,14 @@ const words = {
 
 let column = 0;
 
+/** The tag by which the browser knows the language of that id. */
+export function localeOf(id) {
+  return entry(locales, id) ?? 'en';
+}
+
 export function setLanguage(id) {
   column = Math.max(languages.indexOf(id), 0);
-  document.documentElement.lang = entry(locales, id) ?? 'en';
+  document.documentElement.lang = localeOf(id);
 }
 
 /** The word of that key, with `detail` in place of its "%". */
