@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::string_view leafletPrefix = "leaflet/";
 
-/// The app's codes, and the tags that browsers send and that pages declare.
+/// The app's codes, and the tags that pages declare, whose first two letters browsers send too. Portuguese is
+/// Portugal's, which a bare "pt" is not to a browser's `Intl`.
 constexpr std::pair<std::string_view, std::string_view> languages[] = {
-    {"en", "en"}, {"es", "es"}, {"fr", "fr"},    {"de", "de"}, {"it", "it"},
-    {"pt", "pt"}, {"sv", "sv"}, {"cn", "zh-CN"}, {"ru", "ru"},
+    {"en", "en"},    {"es", "es"}, {"fr", "fr"},    {"de", "de"}, {"it", "it"},
+    {"pt", "pt-PT"}, {"sv", "sv"}, {"cn", "zh-CN"}, {"ru", "ru"},
 };
 
 Path pagesFolder() {

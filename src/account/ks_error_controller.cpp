@@ -44,8 +44,11 @@ KSErrorController::KSErrorController(Account& account) : account_(account), fram
 
 void KSErrorController::handleError(int code) const {
   if (const auto email = account_.userData.getUserEmail(); email && code == notActivatedCode) {
-    const std::string message = fmt::format("{} \"{}\" {}", frame_.trans("activate_account1"), *email,
-                                            frame_.trans("activate_account2"));
+    // The address goes between the language's own marks, and the sentence goes on as the language spaces it.
+    TranslationsController& translations = frame_.translations;
+    const std::string message = translations.join(
+        "label_value", translations.join("named", frame_.trans("activate_account1"), *email),
+        frame_.trans("activate_account2"));
     return frame_.platform.showAlert(account_, {frame_.trans("attention"), message, {frame_.trans("ok")}},
                                      [](int) {});
   }

@@ -19,8 +19,10 @@ constexpr const char* codeOf(Language language) {
   return codes[static_cast<std::size_t>(language)];
 }
 
-/// The standard tag of a language, as web pages and browsers name it.
+/// The standard tag of a language, as web pages and browsers name it. Portuguese is Portugal's, which a bare
+/// "pt" is not to a browser.
 constexpr const char* tagOf(Language language) {
+  if (language == Language::Portuguese) return "pt-PT";
   return language == Language::Chinese ? "zh-CN" : codeOf(language);
 }
 

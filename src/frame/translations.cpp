@@ -81,7 +81,11 @@ std::string TranslationsController::getTutorialText(std::string_view key) {
 }
 
 std::string TranslationsController::join(std::string_view key, std::string_view text, std::string_view name) {
-  const std::string pattern = translateLabel(key);
+  return fill(translateLabel(key), text, name);
+}
+
+std::string TranslationsController::fill(std::string_view pattern, std::string_view text,
+                                         std::string_view name) {
   // One pass, so that a mark inside the text or the name stays as it is.
   std::string joined;
   for (std::size_t at = 0; at < pattern.size();) {

@@ -48,9 +48,13 @@ class TranslationsController {
   /// With no English fallback.
   std::string getTutorialText(std::string_view key);
   /// Joins texts by a label that holds "{text}" and, for some, "{name}", so that each language keeps its
-  /// own quotation marks and the spacing of its punctuation: "label_colon" ("To:", "À :"), "named"
-  /// ("Delete “Events”", "Löschen „Events“") and "question" ("… “Events”?", "… « Events » ?").
+  /// own quotation marks and the spacing of its punctuation: "label_colon" ("To:", "À :"), "label_value"
+  /// ("Modifiée le 30 décembre 2026", or what follows a name), "named" ("… to “ada@example.com”", "… an
+  /// „ada@example.com“") and "question" ("… “Events”?", "… « Events » ?").
   std::string join(std::string_view key, std::string_view text, std::string_view name = {});
+  /// The same for a pattern that is a text of its own, where the language itself places the name ("Delete
+  /// “{name}”", "„{name}“ löschen?").
+  static std::string fill(std::string_view pattern, std::string_view text, std::string_view name = {});
 
   /// For keys that come from outside. They ask about the language in use, and report nothing as missing.
   bool hasLabel(std::string_view key);

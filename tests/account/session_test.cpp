@@ -5,6 +5,7 @@
 #include "account/notifications_handler.h"
 #include "account/outside_loader.h"
 #include "account/scripted_account.h"
+#include "frame/translations.h"
 
 namespace zelvo {
 namespace {
@@ -129,7 +130,17 @@ TEST_F(Errors, EachCodeHasItsAlert) {
   expectAlert(999, "Something went wrong");
   expectAlert(207, "Something went wrong");
   signIn();
-  expectAlert(207, Target::containing("to \"ada@example.com\" with"));
+  // The address stands between the language's own marks, spaced as the language spaces them.
+  const std::pair<Language, const char*> activations[] = {
+      {Language::English, "to “ada@example.com” with"},
+      {Language::German, "an „ada@example.com“ geschickt"},
+      {Language::French, "à «\u00a0ada@example.com\u00a0» avec"},
+      {Language::Chinese, "已向“ada@example.com”发送"},
+  };
+  for (const auto& [language, text] : activations) {
+    frame.translations.useLanguage(language);
+    expectAlert(207, Target::containing(text));
+  }
 }
 
 TEST_F(Errors, AnUncaughtErrorIsReportedOnceAndOnlyWithConsent) {

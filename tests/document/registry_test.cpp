@@ -41,11 +41,11 @@ TEST(Registry, FormsPutTheLinkBeforeAClosingPicture) {
   EXPECT_EQ(formOf("Other_ContentBlock3_Button1"), "title link_to");
 }
 
-TEST(Registry, EveryTextOfASchemaIsTranslated) {
+TEST(Registry, EveryTextOfASchemaIsTranslatedAndASampleTitleIsShownWhole) {
   struct CheckingLocale : FakeLocale {
     std::string translate(std::string_view key) const override {
       EXPECT_TRUE(stringAt(labels, key)) << key;
-      return std::string(key);
+      return stringAt(labels, key).value_or(std::string(key));
     }
     Json labels;
   } locale;
@@ -58,6 +58,10 @@ TEST(Registry, EveryTextOfASchemaIsTranslated) {
         field.widgetParameters->labelText.in(locale);
         field.widgetParameters->hintText.in(locale);
         if (field.sampleValue) field.sampleValue(locale);
+      }
+      // A row cuts a longer title at so many bytes, which would leave the hint of an empty list unfinished.
+      if (const FieldRule* title = entry.field(FieldKey::Title); title && title->sampleValue) {
+        EXPECT_LE(title->sampleValue(locale).text().size(), entry.maxTitleLength) << entry.id;
       }
     }
   }

@@ -197,6 +197,11 @@ void Browser::resize(int width, int height) {
        {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", width <= widestPhone}});
 }
 
+void Browser::askInLanguages(std::string_view acceptLanguage) {
+  call("Network.enable", Json::object());
+  call("Network.setExtraHTTPHeaders", {{"headers", {{"Accept-Language", acceptLanguage}}}});
+}
+
 Json Browser::call(std::string_view method, const Json& params) {
   Json command = {{"id", ++lastId_}, {"method", method}, {"params", params}};
   if (!session_.empty()) command["sessionId"] = session_;

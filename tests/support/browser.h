@@ -36,6 +36,8 @@ class Browser {
   void saveScreenshot(const Path& png);
   /// Gives the page a screen of that size: a phone's if it is narrow, else a computer's.
   void resize(int width, int height);
+  /// The languages that the pages opened from now on are asked in, as an Accept-Language header has them.
+  void askInLanguages(std::string_view acceptLanguage);
 
  private:
   void start();

@@ -480,6 +480,25 @@ TEST_F(BuiltApp, MapsCreditTheirTilesOnceOneShows) {
   EXPECT_EQ(shown(".leaflet-control-attribution"), "© OpenStreetMap");
 }
 
+TEST_F(BuiltApp, CountsAndPricesTakeTheFormsOfTheLanguagesOwnCountry) {
+  Json document = {
+      {"language_id", "pt"},
+      {"links",
+       {link("Action_Payment",
+             {{"to", "shop@example.org"}, {"title", "Tea"}, {"price", "1.234,50"}, {"currency", "EUR"}})}}};
+  client_->uploadDocument(app_, document);
+  client_->publish(app_);
+  // Portugal's Portuguese, which counts none in the plural and groups no thousands of four digits.
+  browser_.askInLanguages("pt");
+  browser_.open(backend_.url() + "/userchart?userappguid=" + app_);
+  EXPECT_THAT(browser_.evaluate("document.querySelector('.bar').ariaLabel").get<std::string>(),
+              testing::EndsWith(": 0 visitas"));
+
+  preview(document, "#/1");
+  EXPECT_EQ(browser_.evaluate("document.querySelector('.screen:not(.covered) .figure').textContent"),
+            "1234,50\u00a0€");
+}
+
 class WithoutTiles : public BuiltApp {
  protected:
   WithoutTiles() { tileUrl_ = "/no/tiles/{z}/{x}/{y}.png"; }

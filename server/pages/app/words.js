@@ -3,9 +3,10 @@ import {entry} from './document.js';
 
 // The order of the columns below. Any other language of a document gets English words.
 const languages = ['en', 'es', 'fr', 'de', 'it', 'pt', 'sv', 'cn', 'ru'];
-// A document's language ids are the standard tags, but for two.
+// A document's language ids are the standard tags, but for two, and they name no country. A browser's `Intl`
+// takes a bare "pt" for Brazil's, which counts none in the singular and sets the euro before the amount.
 const locales = {
-  en: 'en', es: 'es', fr: 'fr', de: 'de', it: 'it', pt: 'pt', sv: 'sv', cn: 'zh', ru: 'ru',
+  en: 'en', es: 'es', fr: 'fr', de: 'de', it: 'it', pt: 'pt-PT', sv: 'sv', cn: 'zh-CN', ru: 'ru',
   id: 'id', jp: 'ja', nl: 'nl',
 };
 
@@ -20,10 +21,10 @@ const words = {
     'Qui non c’è ancora nulla', 'Ainda não há nada aqui', 'Här finns inget än', '暂无内容', 'Здесь пока пусто'],
   more: ['More', 'Ver más', 'En savoir plus', 'Mehr', 'Altro', 'Ver mais', 'Mer', '更多', 'Подробнее'],
   call: ['Call', 'Llamar', 'Appeler', 'Anrufen', 'Chiama', 'Ligar', 'Ring', '拨打电话', 'Позвонить'],
-  sendMessage: ['Send a message', 'Enviar un mensaje', 'Envoyer un message', 'Nachricht senden',
+  sendMessage: ['Send a message', 'Enviar un mensaje', 'Envoyer un message', 'SMS senden',
     'Invia un messaggio', 'Enviar mensagem', 'Skicka sms', '发送短信', 'Отправить SMS'],
   sendEmail: ['Write an email', 'Escribir un correo', 'Écrire un e-mail', 'E-Mail schreiben',
-    'Scrivi un’e-mail', 'Escrever e-mail', 'Skriv e-post', '写邮件', 'Написать письмо'],
+    'Scrivi un’e-mail', 'Escrever e-mail', 'Skicka e-post', '写邮件', 'Написать письмо'],
   close: ['Close', 'Cerrar', 'Fermer', 'Schließen', 'Chiudi', 'Fechar', 'Stäng', '关闭', 'Закрыть'],
   open: ['Open', 'Abrir', 'Ouvrir', 'Öffnen', 'Apri', 'Abrir', 'Öppna', '打开', 'Открыть'],
   openIn: ['Open in %', 'Abrir en %', 'Ouvrir dans %', 'In % öffnen', 'Apri in %', 'Abrir no %', 'Öppna i %',
@@ -32,17 +33,17 @@ const words = {
     'Pagar com PayPal', 'Betala med PayPal', '使用 PayPal 付款', 'Оплатить через PayPal'],
   donate: ['Donate with PayPal', 'Donar con PayPal', 'Faire un don avec PayPal', 'Mit PayPal spenden',
     'Dona con PayPal', 'Doar com PayPal', 'Donera med PayPal', '使用 PayPal 捐款', 'Пожертвовать через PayPal'],
-  directions: ['Directions', 'Cómo llegar', 'Itinéraire', 'Route', 'Indicazioni', 'Como chegar',
+  directions: ['Directions', 'Cómo llegar', 'Itinéraire', 'Anfahrt', 'Indicazioni', 'Como chegar',
     'Vägbeskrivning', '路线', 'Маршрут'],
   unavailable: ['Can’t be shown here', 'No se puede mostrar aquí', 'Impossible à afficher ici',
-    'Kann hier nicht gezeigt werden', 'Non può essere mostrato qui', 'Não pode ser exibido aqui',
+    'Kann hier nicht gezeigt werden', 'Non può essere mostrato qui', 'Não é possível mostrar aqui',
     'Kan inte visas här', '无法在此显示', 'Не удаётся показать здесь'],
   play: ['Play', 'Reproducir', 'Lire', 'Abspielen', 'Riproduci', 'Reproduzir', 'Spela upp', '播放', 'Смотреть'],
   picture: ['Picture %', 'Imagen %', 'Image %', 'Bild %', 'Immagine %', 'Imagem %', 'Bild %', '图片 %',
     'Фото %'],
   place: ['Place %', 'Lugar %', 'Lieu %', 'Ort %', 'Luogo %', 'Local %', 'Plats %', '地点 %', 'Место %'],
-  previous: ['Previous', 'Anterior', 'Précédent', 'Zurück', 'Precedente', 'Anterior', 'Föregående', '上一张',
-    'Предыдущее'],
+  previous: ['Previous', 'Anterior', 'Précédent', 'Vorheriges Bild', 'Precedente', 'Anterior', 'Föregående',
+    '上一张', 'Предыдущее'],
   next: ['Next', 'Siguiente', 'Suivant', 'Weiter', 'Successivo', 'Seguinte', 'Nästa', '下一张', 'Следующее'],
   zoomIn: ['Zoom in', 'Acercar', 'Agrandir', 'Vergrößern', 'Ingrandisci', 'Ampliar', 'Zooma in', '放大',
     'Увеличить'],
@@ -72,9 +73,14 @@ const words = {
 
 let column = 0;
 
+/** The tag by which the browser knows the language of that id. */
+export function localeOf(id) {
+  return entry(locales, id) ?? 'en';
+}
+
 export function setLanguage(id) {
   column = Math.max(languages.indexOf(id), 0);
-  document.documentElement.lang = entry(locales, id) ?? 'en';
+  document.documentElement.lang = localeOf(id);
 }
 
 /** The word of that key, with `detail` in place of its "%". */

@@ -3,6 +3,7 @@
 // An unfinished map reports {}, which the builder takes for incomplete.
 import {element} from '../app/dom.js';
 import {placesOf} from '../app/screens/maps.js';
+import {localeOf} from '../app/words.js';
 import {wordsIn} from './words.js';
 
 const pinSize = 30;
@@ -21,6 +22,7 @@ const kinds = {
 const kind = kinds[location.pathname.split('/').at(-1)];
 const query = new URLSearchParams(location.search);
 const words = wordsIn(query.get('lg'));
+document.documentElement.lang = localeOf(query.get('lg'));
 const hint = document.getElementById('hint');
 const rows = document.getElementById('places');
 const map = L.map('map', {minZoom: 1, maxZoom: deepestZoom, worldCopyJump: true, doubleClickZoom: false});

@@ -179,10 +179,13 @@ void SlotLayer::swipePostion(int from, int to) {
 
 void SlotLayer::askToDelete(SlotButton& button) {
   const Link* link = document_.getManifest().getLink(button.slot());
+  const std::optional<std::string> label = link ? link->label() : std::nullopt;
   TranslationsController& translations = frame_.translations;
-  const TitledText words = translations.getAlertTranslation("iconDeleteConfirmation");
-  const auto named = [&](const std::string& text) {
-    return link && link->label() ? translations.join("named", text, *link->label()) : text;
+  // Each language's own texts place the name, since its verb may stand after it („Events“ löschen?).
+  const TitledText words =
+      translations.getAlertTranslation(label ? "iconDeleteConfirmationNamed" : "iconDeleteConfirmation");
+  const auto named = [&](const std::string& pattern) {
+    return TranslationsController::fill(pattern, {}, label.value_or(""));
   };
   const Alert alert{.title = named(words.title),
                     .message = translations.join("question", named(words.description)),

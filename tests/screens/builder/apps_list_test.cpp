@@ -184,7 +184,8 @@ TEST_F(AppsListScreen, ARowsUpdateLineSpacesItsLabelAsItsLanguageDoes) {
   const App& app = createApp();
   const std::pair<Language, std::string> cases[] = {
       {Language::English, "Last update: "},
-      {Language::French, "Modifiée le\u00a0: "},
+      // "le" leads straight to the date.
+      {Language::French, "Modifiée le "},
       // A full-width colon holds its own space.
       {Language::Chinese, "最近更新："},
   };

@@ -95,7 +95,7 @@ TEST_F(HomeScreen, LinksBeyondTheShownSlotsDoNotStartTheEditMode) {
   EXPECT_EQ(events, (Events{"begin 1", "release 1"}));
 }
 
-TEST_F(HomeScreen, TheDeleteDialogQuotesTheScreenAsItsLanguageDoes) {
+TEST_F(HomeScreen, TheDeleteDialogQuotesAndPlacesTheScreenAsItsLanguageDoes) {
   struct Case {
     Language language;
     const char* title;
@@ -105,7 +105,7 @@ TEST_F(HomeScreen, TheDeleteDialogQuotesTheScreenAsItsLanguageDoes) {
       {Language::English, "Delete “Events”", "Do you really want to delete the screen “Events”?"},
       {Language::French, "Supprimer «\u00a0Events\u00a0»",
        "Voulez-vous vraiment supprimer l’écran «\u00a0Events\u00a0»\u00a0?"},
-      {Language::German, "Löschen „Events“", "Löschst du wirklich den Bildschirm „Events“?"},
+      {Language::German, "„Events“ löschen?", "Willst du den Bildschirm „Events“ wirklich löschen?"},
       {Language::Chinese, "删除“Events”", "确定要删除页面“Events”？"},
   };
   addLink(1, "Events");
