@@ -1,6 +1,7 @@
 #include "engine/loop.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -17,7 +18,7 @@ constexpr int timersPerTick = 1000;
 UncaughtError describeCurrentException() {
   const std::type_info* type = abi::__cxa_current_exception_type();
   UncaughtError error{.message = "an exception that says nothing of itself",
-                      .origin = type ? type->name() : "unknown"};
+                      .origin = type ? demangled(type->name()) : "unknown"};
   try {
     throw;
   } catch (const std::exception& exception) {
@@ -29,6 +30,13 @@ UncaughtError describeCurrentException() {
 }
 
 }  // namespace
+
+std::string demangled(const char* name) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+  return status == 0 ? readable.get() : name;
+}
 
 /// Holds the clock still while it lives, unless an outer sample already does.
 class Loop::TimeSample {

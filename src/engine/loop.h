@@ -27,6 +27,10 @@ struct UncaughtError {
   std::string stackTrace;
 };
 
+/// A name that the compiler mangled, of a type or a function, as the source spells it; a name that isn't
+/// mangled comes back as it is.
+std::string demangled(const char* name);
+
 class Loop {
  public:
   enum class Clock { Real, Virtual };

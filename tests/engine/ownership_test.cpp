@@ -90,8 +90,9 @@ TEST_F(Ownership, AThrowingHandlerReachesTheErrorListenerAndTheLoopGoesOn) {
   loop.advance(1s);
   const std::string silent = "an exception that says nothing of itself";
   EXPECT_THAT(log, testing::UnorderedElementsAre("broken", silent, silent, "next", "std::bad_cast"));
-  EXPECT_THAT(origins, testing::Contains(typeid(int).name()));
-  EXPECT_THAT(origins, testing::Contains(typeid(Unusual).name()));
+  // Named as the source spells them, for a person to read in a report.
+  EXPECT_THAT(origins, testing::IsSupersetOf({"std::logic_error", "int", "std::bad_cast"}));
+  EXPECT_THAT(origins, testing::Contains(testing::EndsWith("::TestBody()::Unusual")));
 
   // Each event ended, so the next one runs and destroys what it removes.
   bool destroyed = false;
