@@ -9,11 +9,11 @@
 namespace zelvo {
 
 Phone::Phone(const PhoneOptions& options)
-    : loop_(options.user == DesktopPlatform::User::Script ? Loop::Clock::Virtual : Loop::Clock::Real),
+    : loop_(options.user == DesktopPlatform::User::Script ? Loop::Clock::Virtual : Loop::Clock::Real,
+            &stackOfLastThrow),
       window_(std::make_unique<PhoneWindow>(loop_, options.device, options.width)),
       platform_(loop_, window_->screen(), options.device, options.dataFolder, options.user),
       engine_(std::in_place, loop_, platform_, Folders::inside(options.dataFolder), options.reach) {
-  loop_.setThrowSite(&stackOfLastThrow);
   window_->connectTo(engine_->stage, platform_);
   if (options.user == DesktopPlatform::User::Person) window_->runLoop();
   window_->show();

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <vector>
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
 #include <fmt/core.h>
 
 #include "desktop/throw_site.h"
+#include "engine/loop.h"
 
 namespace zelvo {
 namespace {
@@ -89,13 +87,6 @@ class ProgramSymbols {
   std::vector<Function> functions_;
   bool isRelocated_ = false;
 };
-
-std::string demangled(const char* name) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
-  return status == 0 ? readable.get() : name;
-}
 
 std::string_view fileName(const char* path) {
   const std::string_view whole = path ? path : "";

@@ -1,15 +1,11 @@
 #include "engine/background_files.h"
 
-#include <QCoreApplication>
-#include <QObject>
+#include <algorithm>
 #include <exception>
 
 namespace zelvo {
 
-/// Lives on the loop's thread, and takes the reports that are still on their way with it when it goes.
-struct BackgroundFiles::Receiver : QObject {};
-
-BackgroundFiles::BackgroundFiles(Loop& loop) : loop_(loop), receiver_(std::make_unique<Receiver>()) {}
+BackgroundFiles::BackgroundFiles(Loop& loop) : loop_(loop) {}
 
 BackgroundFiles::~BackgroundFiles() {
   if (!worker_.joinable()) return;
@@ -19,7 +15,9 @@ BackgroundFiles::~BackgroundFiles() {
 
 void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<void(bool)> done) {
   ++pending_;
-  ++unreported_[write.file];
+  Unreported& unreported = unreported_[write.file];
+  ++unreported.writes;
+  const std::uint64_t number = ++unreported.newest;
   std::function<void(bool)> writer = guarded(lifetime, std::move(done));
   {
     const std::scoped_lock lock(mutex_);
@@ -28,6 +26,7 @@ void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<vo
     if (isNew) queue_.emplace_back(write.file);
     job.write = std::move(write);
     job.writers.push_back(std::move(writer));
+    job.newest = number;
   }
   wakeWorker();
 }
@@ -62,9 +61,10 @@ std::optional<std::string> BackgroundFiles::read(const Path& file) const {
 }
 
 void BackgroundFiles::afterWrites(const Path& file, Lifetime lifetime, Callback done) {
-  if (!isWriting(file)) return loop_.post(lifetime, std::move(done));
+  const auto unreported = unreported_.find(file);
+  if (unreported == unreported_.end()) return loop_.post(lifetime, std::move(done));
   ++pending_;
-  waiters_[file].push_back(guarded(lifetime, std::move(done)));
+  unreported->second.waiters.push_back({unreported->second.newest, guarded(lifetime, std::move(done))});
 }
 
 void BackgroundFiles::finish() {
@@ -80,58 +80,75 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
     if (queue_.empty()) return;
     auto next = std::move(queue_.front());
     queue_.pop_front();
+    // What a job or a check throws, even for want of memory, is the loop's to report: here it would end
+    // the program.
+    std::optional<CaughtException> thrown;
     if (auto* task = std::get_if<Task>(&next)) {
       runningTask_ = true;
       lock.unlock();
-      std::exception_ptr thrown;
       try {
         task->job();
       } catch (...) {
-        thrown = std::current_exception();
+        thrown = loop_.caughtException();
       }
       // What the job held goes here, not on the loop.
       task->job = nullptr;
       lock.lock();
-      QMetaObject::invokeMethod(
-          receiver_.get(),
-          [this, done = std::move(task->done), thrown] {
-            --pending_;
-            loop_.dispatch([&] {
-              if (thrown) std::rethrow_exception(thrown);
-              done();
-            });
-          },
-          Qt::QueuedConnection);
+      loop_.deliver(scope_, [this, done = std::move(task->done), thrown] {
+        callBack([this, done, thrown] {
+          if (thrown) loop_.rethrow(*thrown);
+          done();
+        });
+      });
       runningTask_ = false;
     } else {
       auto waiting = waiting_.extract(std::get<Path>(next));
       running_ = std::move(waiting.mapped());
       lock.unlock();
-      const bool written = perform(running_->write);
+      bool written = false;
+      try {
+        written = perform(running_->write);
+      } catch (...) {
+        thrown = loop_.caughtException();
+      }
       lock.lock();
-      QMetaObject::invokeMethod(
-          receiver_.get(), [this, job = std::move(*running_), written] { report(job, written); },
-          Qt::QueuedConnection);
+      loop_.deliver(scope_, [this, job = std::move(*running_), written, thrown]() mutable {
+        report(std::move(job), written, thrown);
+      });
       running_.reset();
     }
     if (queue_.empty()) idle_.notify_all();
   }
 }
 
-void BackgroundFiles::report(Job job, bool written) {
-  pending_ -= static_cast<int>(job.writers.size());
-  const Path& file = job.write.file;
-  const bool isLast = (unreported_[file] -= static_cast<int>(job.writers.size())) == 0;
-  std::vector<Callback> waiters;
-  if (isLast) {
-    unreported_.erase(file);
-    waiters = std::move(waiters_[file]);
-    waiters_.erase(file);
-    pending_ -= static_cast<int>(waiters.size());
-  }
-  loop_.dispatch([&] {
-    for (const auto& writer : job.writers) writer(written);
-    for (const Callback& waiter : waiters) waiter();
+void BackgroundFiles::report(Job job, bool written, const std::optional<CaughtException>& thrown) {
+  const auto unreported = unreported_.find(job.write.file);
+  unreported->second.writes -= static_cast<int>(job.writers.size());
+  for (auto& writer : job.writers) callBack([writer = std::move(writer), written] { writer(written); });
+  // Those that came after the job's newest write wait on, however many writes come after them.
+  std::vector<Waiter>& waiters = unreported->second.waiters;
+  const auto later =
+      std::ranges::find_if(waiters, [&](const Waiter& waiter) { return waiter.after > job.newest; });
+  for (auto waiter = waiters.begin(); waiter != later; ++waiter) callBack(std::move(waiter->done));
+  waiters.erase(waiters.begin(), later);
+  if (unreported->second.writes == 0) unreported_.erase(unreported);
+  if (thrown) enqueue([this, thrown = *thrown] { loop_.rethrow(thrown); });
+}
+
+void BackgroundFiles::callBack(Callback done) {
+  enqueue([this, done = std::move(done)] {
+    --pending_;
+    done();
+  });
+}
+
+void BackgroundFiles::enqueue(Callback event) {
+  ready_.push_back(std::move(event));
+  loop_.post(scope_, [this] {
+    // Taken first: it may throw, or enqueue more.
+    const Callback next = std::move(ready_.front());
+    ready_.pop_front();
+    next();
   });
 }
 

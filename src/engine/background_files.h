@@ -1,12 +1,14 @@
 // The phone's file service: one thread writes and syncs the stored files, in the order in which they were
-// saved, and each completion comes back as an event of the loop. The app's own code never runs on it.
+// saved, and hands each outcome back to the loop, where every completion runs as an event of its own. The
+// app's own code never runs on that thread.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -25,6 +27,7 @@ class BackgroundFiles final : public FileService {
   /// dropped.
   ~BackgroundFiles() override;
 
+  /// A check that throws fails the write, and what it threw reaches the loop after the completions.
   void write(FileWrite write, Lifetime lifetime, std::function<void(bool written)> done) override;
   bool isWriting(const Path& file) const override;
   std::optional<std::string> read(const Path& file) const override;
@@ -38,27 +41,47 @@ class BackgroundFiles final : public FileService {
   struct Job {
     FileWrite write;
     std::vector<std::function<void(bool)>> writers;
+    /// The number, among the writes of its file, of the newest that it stands for.
+    std::uint64_t newest = 0;
   };
   /// Work that process() was handed. Its completion is only moved on the writer's thread, never called.
   struct Task {
     Callback job;
     Callback done;
   };
-  struct Receiver;
+  struct Waiter {
+    /// It waits for the writes of its file up to this number.
+    std::uint64_t after;
+    Callback done;
+  };
+  /// The writes of one file that have yet to report, and who waits for them.
+  struct Unreported {
+    int writes = 0;
+    /// The number of the newest write of the file asked for.
+    std::uint64_t newest = 0;
+    /// In the order in which they waited, and so of the writes that they wait for.
+    std::vector<Waiter> waiters;
+  };
 
   void work(const std::stop_token& stopping);
   /// Starts the thread on the first call.
   void wakeWorker();
   /// On the loop's thread.
-  void report(Job job, bool written);
+  void report(Job job, bool written, const std::optional<CaughtException>& thrown);
+  /// On the loop's thread: runs `done` as an event of its own, and counts it as having called back then.
+  void callBack(Callback done);
+  /// On the loop's thread: runs `event` as an event of its own, after those enqueued before it, so that the
+  /// outcomes come in the order of the work.
+  void enqueue(Callback event);
+
   Loop& loop_;
-  std::unique_ptr<Receiver> receiver_;
+  /// Only on the loop's thread, but for the copies of its lifetime that the writer hands the loop.
+  Scope scope_;
   /// Only on the loop's thread.
   int pending_ = 0;
-  /// Files whose writes have yet to report, and how many.
-  std::map<Path, int> unreported_;
-  /// For each of those files, who waits for its writes.
-  std::map<Path, std::vector<Callback>> waiters_;
+  std::map<Path, Unreported> unreported_;
+  /// The completions that enqueue() has posted, in its order.
+  std::deque<Callback> ready_;
 
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;

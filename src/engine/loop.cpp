@@ -1,6 +1,7 @@
 #include "engine/loop.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -17,7 +18,7 @@ constexpr int timersPerTick = 1000;
 UncaughtError describeCurrentException() {
   const std::type_info* type = abi::__cxa_current_exception_type();
   UncaughtError error{.message = "an exception that says nothing of itself",
-                      .origin = type ? type->name() : "unknown"};
+                      .origin = type ? demangled(type->name()) : "unknown"};
   try {
     throw;
   } catch (const std::exception& exception) {
@@ -30,6 +31,13 @@ UncaughtError describeCurrentException() {
 
 }  // namespace
 
+std::string demangled(const char* name) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+  return status == 0 ? readable.get() : name;
+}
+
 /// Holds the clock still while it lives, unless an outer sample already does.
 class Loop::TimeSample {
  public:
@@ -41,7 +49,8 @@ class Loop::TimeSample {
   std::optional<Duration> outer_;
 };
 
-Loop::Loop(Clock clock) : clock_(clock) {}
+Loop::Loop(Clock clock, std::function<std::string()> throwSite)
+    : clock_(clock), throwSite_(std::move(throwSite)) {}
 
 Loop::~Loop() = default;
 
@@ -94,14 +103,35 @@ void Loop::dispatch(const Callback& event) {
     } catch (...) {
       if (!uncaughtError.hasListeners()) throw;
       UncaughtError error = describeCurrentException();
-      if (throwSite_) error.stackTrace = throwSite_();
+      const auto rethrown = std::exchange(rethrown_, std::nullopt);
+      if (rethrown && rethrown->exception == std::current_exception()) {
+        error.stackTrace = rethrown->stackTrace;
+      } else if (throwSite_) {
+        error.stackTrace = throwSite_();
+      }
       uncaughtError.emit(error);
     }
   } catch (...) {
+    rethrown_.reset();
     endEvent();
     throw;
   }
   endEvent();
+}
+
+CaughtException Loop::caughtException() const {
+  CaughtException caught{.exception = std::current_exception()};
+  // Short of memory, it goes without its frames rather than end the program.
+  try {
+    if (throwSite_) caught.stackTrace = throwSite_();
+  } catch (...) {
+  }
+  return caught;
+}
+
+void Loop::rethrow(const CaughtException& caught) {
+  rethrown_ = caught;
+  std::rethrow_exception(caught.exception);
 }
 
 void Loop::endEvent() {
@@ -115,9 +145,32 @@ void Loop::disposeLater(std::shared_ptr<void> object) {
   disposed_.push_back(std::move(object));
 }
 
+void Loop::deliver(Lifetime lifetime, Callback event) {
+  const std::scoped_lock lock(deliveriesMutex_);
+  deliveries_.push_back({std::move(lifetime), std::move(event), std::nullopt});
+  // Under the lock, so that the wake can't be called once it has been taken away.
+  if (wake_) wake_();
+}
+
+void Loop::setWake(Callback wake) {
+  const std::scoped_lock lock(deliveriesMutex_);
+  wake_ = std::move(wake);
+}
+
 void Loop::tick() {
+  takeDeliveries();
   runDueTimers();
   if (wantsFrames() && now() >= nextFrame_) runFrame();
+}
+
+void Loop::takeDeliveries() {
+  std::vector<Timer> delivered;
+  {
+    const std::scoped_lock lock(deliveriesMutex_);
+    delivered.swap(deliveries_);
+  }
+  // As timers that are due, each runs as an event of its own, and one that throws leaves the rest waiting.
+  for (Timer& delivery : delivered) schedule(0ms, std::move(delivery));
 }
 
 void Loop::runDueTimers() {
@@ -143,6 +196,10 @@ void Loop::runFrame() {
 }
 
 std::optional<Duration> Loop::timeToNextTick() const {
+  {
+    const std::scoped_lock lock(deliveriesMutex_);
+    if (!deliveries_.empty()) return 0ms;
+  }
   std::optional<Duration> due;
   if (wantsFrames()) due = nextFrame_;
   const auto timer =

@@ -1,12 +1,15 @@
 // The one event loop and its clock. Timers, frames, input and replies all run through it, one event at a
-// time. It has no thread of its own: the window calls tick(), and a test calls advance().
+// time. It has no thread of its own: the window calls tick(), and a test calls advance(). Work done on
+// another thread comes back through deliver(), the one call that such a thread may make.
 #pragma once
 
 #include <chrono>
 #include <ctime>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +30,24 @@ struct UncaughtError {
   std::string stackTrace;
 };
 
+/// An exception caught on another thread, on its way to be thrown again on the loop's, and where it was
+/// first thrown: a throw on the loop's thread since then says nothing of it.
+struct CaughtException {
+  std::exception_ptr exception;
+  std::string stackTrace;
+};
+
+/// A name that the compiler mangled, of a type or a function, as the source spells it; a name that isn't
+/// mangled comes back as it is.
+std::string demangled(const char* name);
+
 class Loop {
  public:
   enum class Clock { Real, Virtual };
   static constexpr Duration frameInterval = 16ms;
 
-  explicit Loop(Clock clock);
+  /// `throwSite` tells, inside a handler on any thread, where that thread threw the exception being handled.
+  explicit Loop(Clock clock, std::function<std::string()> throwSite = {});
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
   ~Loop();
@@ -57,7 +72,15 @@ class Loop {
   /// Keeps `object` until the current event is over.
   void disposeLater(std::shared_ptr<void> object);
 
-  /// Runs the timers that are due, and a frame if one is.
+  /// On any thread: runs `event` on the loop's, as an event of its own, at the next tick and in the order of
+  /// the calls, unless `lifetime` has ended by then. The lifetime is asked only on the loop's thread, so the
+  /// Scope that owns it must outlive the calling thread's deliveries.
+  void deliver(Lifetime lifetime, Callback event);
+  /// On any thread, after each delivery, so that a loop that sleeps wakes up to tick. Set it before anything
+  /// delivers.
+  void setWake(Callback wake);
+
+  /// Runs what was delivered, then the timers that are due, and a frame if one is.
   void tick();
   /// How long until tick() has something to do; nothing when the loop is idle.
   std::optional<Duration> timeToNextTick() const;
@@ -70,8 +93,10 @@ class Loop {
 
   /// With no listener the exception travels on to whoever runs the loop.
   Signal<const UncaughtError&> uncaughtError;
-  /// Asked, inside the handler, where the exception being handled was thrown.
-  void setThrowSite(std::function<std::string()> throwSite) { throwSite_ = std::move(throwSite); }
+  /// On any thread, inside a handler: the exception being handled, and where it was thrown.
+  CaughtException caughtException() const;
+  /// Throws `caught` again inside an event, where the report of it names the place of its first throw.
+  [[noreturn]] void rethrow(const CaughtException& caught);
   /// After every event: there may be something new to paint or to wait for.
   Signal<> eventEnded;
 
@@ -86,6 +111,7 @@ class Loop {
   Duration readClock() const;
   bool wantsFrames() const { return motions_.hasListeners() || frames_.hasListeners(); }
   void schedule(Duration delay, Timer timer);
+  void takeDeliveries();
   void runDueTimers();
   void runFrame();
   void endEvent();
@@ -101,7 +127,14 @@ class Loop {
   Signal<> motions_;
   Signal<> frames_;
   std::vector<std::shared_ptr<void>> disposed_;
-  std::function<std::string()> throwSite_;
+  const std::function<std::string()> throwSite_;
+  /// The exception that rethrow() is throwing, until the event's handler has read where it came from.
+  std::optional<CaughtException> rethrown_;
+
+  /// What other threads hand the loop: the one thing here that they touch.
+  mutable std::mutex deliveriesMutex_;
+  std::vector<Timer> deliveries_;
+  Callback wake_;
 };
 
 }  // namespace zelvo

@@ -176,7 +176,7 @@ TEST_F(Errors, AReportNamesTheFunctionsWhereTheErrorWasThrown) {
   const auto reports = requestsTo("/ErrorReport");
   ASSERT_EQ(reports.size(), 1u);
   // Thrown inside the C++ library, and named from the program's own symbols.
-  EXPECT_THAT(reports[0].target, HasSubstr("stackTrace=St12out_of_range%0a"));
+  EXPECT_THAT(reports[0].target, HasSubstr("stackTrace=std%3a%3aout_of_range%0a"));
   EXPECT_THAT(reports[0].target, HasSubstr("readTheThirdSlot"));
   EXPECT_THAT(reports[0].target, HasSubstr("AReportNamesTheFunctionsWhereTheErrorWasThrown"));
   EXPECT_THAT(reports[0].target, HasSubstr("zelvo%3a%3aLoop%3a%3adispatch"));

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <deque>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <fmt/core.h>
@@ -11,23 +14,61 @@ namespace zelvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+[[gnu::noinline]] void makeRoom() {
+  throw std::runtime_error("no room");
+}
+
+[[gnu::noinline]] void failOnTheLoop() {
+  throw std::logic_error("unrelated");
+}
+
+/// Holds a check on the writer's thread until the test opens it, or until the test is over.
+class Gate {
+ public:
+  ~Gate() { open(); }
+  void open() {
+    if (!std::exchange(opened_, true)) promise_.set_value();
+  }
+  void pass() const { future_.wait(); }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> future_ = promise_.get_future().share();
+  bool opened_ = false;
+};
 
 class BackgroundWrites : public Rig {
  protected:
-  /// Holds the writer on another file until the test lets go, so that what is written next waits.
-  void holdTheWriter() {
-    engine.files.write({.file = dataFolder / "held.txt",
-                        .bytes = "held",
-                        .check =
-                            [this, held = held_.get_future().share()](const FileWrite& write) {
-                              held.wait();
-                              return note(write);
-                            }},
-                       scope, {});
+  BackgroundWrites() {
+    loop.uncaughtError.connect(scope, [this](const UncaughtError& error) { errors.push_back(error); });
   }
-  void letGo() { held_.set_value(); }
+  ~BackgroundWrites() override {
+    // A check still held would keep the writer, and so the phone, from going.
+    for (Gate& gate : gates_) gate.open();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(expectsErrors || errors.empty()) << errors.front().message;
+    Rig::TearDown();
+  }
+
+  /// Holds the writer on another file until the test lets go, so that what is written next waits.
+  void holdTheWriter() { engine.files.write(heldWriteOf(dataFolder / "held.txt", "held", held_), scope, {}); }
+  void letGo() { held_.open(); }
   void settle() {
     ASSERT_TRUE(driver.waitUntil([&] { return engine.files.pendingCount() == 0; }));
+  }
+  /// Runs the loop until `condition` holds, even while a write is held under way.
+  bool runUntil(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 10s; !condition();) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      driver.remote().processEvents();
+      loop.advance(1ms);
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
   }
 
   /// As a check: notes what is about to be written.
@@ -43,13 +84,39 @@ class BackgroundWrites : public Rig {
   FileWrite writeOf(const std::string& bytes) {
     return {.file = file, .bytes = bytes, .check = [this](const FileWrite& write) { return note(write); }};
   }
+  /// A write that stays under way, its check begun, until the test opens `gate`.
+  FileWrite heldWriteOf(Path target, const std::string& bytes, const Gate& gate) {
+    return {.file = std::move(target), .bytes = bytes, .check = [this, &gate](const FileWrite& write) {
+              {
+                const std::scoped_lock lock(mutex_);
+                begun_ = write.bytes;
+              }
+              gate.pass();
+              return note(write);
+            }};
+  }
+  Gate& newGate() { return gates_.emplace_back(); }
+  /// The bytes of the held write whose check began last.
+  std::string begun() {
+    const std::scoped_lock lock(mutex_);
+    return begun_;
+  }
+  std::vector<std::string> errorMessages() const {
+    std::vector<std::string> messages(errors.size());
+    std::ranges::transform(errors, messages.begin(), &UncaughtError::message);
+    return messages;
+  }
 
   Path file = dataFolder / "App-1/record.txt";
+  std::vector<UncaughtError> errors;
+  bool expectsErrors = false;
 
  private:
-  std::promise<void> held_;
+  Gate held_;
+  std::deque<Gate> gates_;
   std::mutex mutex_;
   std::vector<std::string> performed_;
+  std::string begun_;
 };
 
 TEST_F(BackgroundWrites, GoInOrderAndANewerOneOvertakesThoseThatWait) {
@@ -116,10 +183,8 @@ TEST_F(BackgroundWrites, TakeWorkAfterTheWritesBeforeItAndReportItOnTheLoop) {
     Scope gone;
     engine.files.process([] {}, gone, [] { ADD_FAILURE() << "its lifetime has ended"; });
   }
-  std::vector<std::string> errors;
-  loop.uncaughtError.connect(scope, [&](const UncaughtError& error) { errors.push_back(error.message); });
-  engine.files.process([] { throw std::runtime_error("no room"); }, scope,
-                       [] { ADD_FAILURE() << "a job that threw has no outcome"; });
+  expectsErrors = true;
+  engine.files.process(&makeRoom, scope, [] { ADD_FAILURE() << "a job that threw has no outcome"; });
   EXPECT_EQ(engine.files.pendingCount(), 5);
   EXPECT_FALSE(done) << "a completion must not run inside the call";
 
@@ -128,7 +193,75 @@ TEST_F(BackgroundWrites, TakeWorkAfterTheWritesBeforeItAndReportItOnTheLoop) {
   EXPECT_TRUE(done);
   EXPECT_EQ(seen, "saved") << "a job comes after the writes asked for before it";
   EXPECT_NE(worker, std::this_thread::get_id());
-  EXPECT_THAT(errors, ElementsAre("no room")) << "what a job throws reaches the loop";
+  EXPECT_THAT(errorMessages(), ElementsAre("no room")) << "what a job throws reaches the loop";
+}
+
+TEST_F(BackgroundWrites, ReportWhereAJobThrewAndNotWhereTheLoopLastThrew) {
+  expectsErrors = true;
+  holdTheWriter();
+  engine.files.process(&makeRoom, scope, {});
+  EXPECT_THROW(failOnTheLoop(), std::logic_error);
+  letGo();
+  settle();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].stackTrace, HasSubstr("makeRoom"));
+  EXPECT_THAT(errors[0].stackTrace, Not(HasSubstr("failOnTheLoop")));
+}
+
+TEST_F(BackgroundWrites, OneCompletionThatThrowsKeepsNoOtherFromRunning) {
+  expectsErrors = true;
+  holdTheWriter();
+  std::vector<std::string> heard;
+  engine.files.write(writeOf("a"), scope, [](bool) { throw std::runtime_error("a's completion"); });
+  engine.files.write(writeOf("b"), scope,
+                     [&](bool written) { heard.push_back(fmt::format("b {}", written)); });
+  engine.files.afterWrites(file, scope, [] { throw std::runtime_error("the first wait"); });
+  engine.files.afterWrites(file, scope, [&] { heard.emplace_back("the second wait"); });
+  engine.files.process([] {}, scope, [] { throw std::runtime_error("a job's completion"); });
+  engine.files.process([] {}, scope, [&] { heard.emplace_back("the next job"); });
+  letGo();
+  EXPECT_TRUE(runUntil([&] { return heard.size() == 3; }));
+  EXPECT_THAT(heard, ElementsAre("b true", "the second wait", "the next job"));
+  EXPECT_THAT(errorMessages(), ElementsAre("a's completion", "the first wait", "a job's completion"));
+  EXPECT_EQ(engine.files.pendingCount(), 0);
+}
+
+TEST_F(BackgroundWrites, AWaitEndsOnceTheWritesBeforeItHaveReportedWhateverComesAfter) {
+  Gate& first = newGate();
+  Gate& second = newGate();
+  std::vector<std::string> heard;
+  const auto hear = [&](const std::string& what) { return [&, what](bool) { heard.push_back(what); }; };
+  engine.files.write(heldWriteOf(file, "first", first), scope, hear("first"));
+  // Under way, so that the next write of the file can't take its place.
+  ASSERT_TRUE(runUntil([&] { return begun() == "first"; }));
+  engine.files.afterWrites(file, scope, [&] { heard.emplace_back("the wait"); });
+  engine.files.write(heldWriteOf(file, "second", second), scope, hear("second"));
+  first.open();
+  EXPECT_TRUE(runUntil([&] { return heard.size() == 2; }));
+  EXPECT_THAT(heard, ElementsAre("first", "the wait")) << "the second write is still under way";
+  EXPECT_TRUE(engine.files.isWriting(file));
+
+  second.open();
+  settle();
+  EXPECT_THAT(heard, ElementsAre("first", "the wait", "second"));
+  EXPECT_EQ(readFile(file), "second");
+}
+
+TEST_F(BackgroundWrites, AWriteWhoseCheckThrowsFailsAndTheWriterGoesOn) {
+  expectsErrors = true;
+  ASSERT_TRUE(writeFile(file, "old"));
+  std::optional<bool> broken, next;
+  engine.files.write(
+      {.file = file, .bytes = "new", .check = [](const FileWrite&) -> bool { throw std::bad_alloc(); }},
+      scope, [&](bool written) { broken = written; });
+  engine.files.write({.file = dataFolder / "next.txt", .bytes = "next"}, scope,
+                     [&](bool written) { next = written; });
+  settle();
+  EXPECT_EQ(broken, false);
+  EXPECT_EQ(readFile(file), "old");
+  EXPECT_EQ(next, true);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].message, HasSubstr("bad_alloc"));
 }
 
 TEST_F(BackgroundWrites, AreAllOnDiskOnceTheWriterIsGone) {

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/shapes.h"
@@ -90,8 +94,9 @@ TEST_F(Ownership, AThrowingHandlerReachesTheErrorListenerAndTheLoopGoesOn) {
   loop.advance(1s);
   const std::string silent = "an exception that says nothing of itself";
   EXPECT_THAT(log, testing::UnorderedElementsAre("broken", silent, silent, "next", "std::bad_cast"));
-  EXPECT_THAT(origins, testing::Contains(typeid(int).name()));
-  EXPECT_THAT(origins, testing::Contains(typeid(Unusual).name()));
+  // Named as the source spells them, for a person to read in a report.
+  EXPECT_THAT(origins, testing::IsSupersetOf({"std::logic_error", "int", "std::bad_cast"}));
+  EXPECT_THAT(origins, testing::Contains(testing::EndsWith("::TestBody()::Unusual")));
 
   // Each event ended, so the next one runs and destroys what it removes.
   bool destroyed = false;
@@ -146,6 +151,32 @@ TEST_F(Time, ARelativeSequenceEndsExactlyOnTime) {
   loop.advance(1ms);
   EXPECT_TRUE(done);
   EXPECT_EQ(node.x(), 552);
+}
+
+TEST(Deliveries, ComeFromAnotherThreadInTheirOrderEachAsAnEventOfItsOwn) {
+  Loop loop(Loop::Clock::Virtual);
+  Scope scope;
+  std::vector<std::string> log;
+  loop.uncaughtError.connect(scope, [&](const UncaughtError& error) { log.push_back(error.message); });
+  std::atomic<int> wakes = 0;
+  loop.setWake([&] { ++wakes; });
+  {
+    Scope gone;
+    const std::jthread other([&] {
+      loop.deliver(scope, [&] {
+        log.emplace_back("first");
+        throw std::runtime_error("the first threw");
+      });
+      loop.deliver(gone, [&] { log.emplace_back("after its lifetime"); });
+      loop.deliver(scope, [&] { log.emplace_back("second"); });
+    });
+  }
+  EXPECT_EQ(wakes, 3);
+  EXPECT_EQ(loop.timeToNextTick(), 0ms);
+  EXPECT_TRUE(log.empty()) << "a delivery waits for the loop's next tick";
+  loop.advance(0ms);
+  EXPECT_THAT(log, ElementsAre("first", "the first threw", "second"));
+  loop.setWake({});
 }
 
 }  // namespace

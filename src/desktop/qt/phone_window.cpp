@@ -1,5 +1,6 @@
 #include "desktop/qt/phone_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -53,6 +54,7 @@ void PhoneWindow::connectTo(Stage& stage, DesktopPlatform& platform) {
 }
 
 void PhoneWindow::disconnectFromStage() {
+  loop_.setWake({});
   connected_.end();
   timer_.stop();
   platform_ = nullptr;
@@ -64,6 +66,13 @@ void PhoneWindow::runLoop() {
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { pump(); });
   loop_.eventEnded.connect(connected_, [this] { timer_.start(0); });
+  // What another thread delivers wakes Qt's loop, which looks for it before it sleeps again.
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+  loop_.setWake([dispatcher] { dispatcher->wakeUp(); });
+  connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+          guarded(connected_, Callback([this] {
+                    if (timer_.remainingTime() != 0 && loop_.timeToNextTick() == 0ms) timer_.start(0);
+                  })));
   timer_.start(0);
 }
 
