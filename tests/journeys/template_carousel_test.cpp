@@ -98,7 +98,8 @@ TEST_P(TemplateCarousel, ADragComesToRestWithAPictureInTheMiddle) {
   }
 
   // A flick runs on, over several pictures or none, and settles all the same.
-  for (const auto& [distance, time] : {std::pair{-150.0, 50ms}, std::pair{200.0, 100ms}, std::pair{-60.0, 300ms}}) {
+  for (const auto& [distance, time] :
+       {std::pair{-150.0, 50ms}, std::pair{200.0, 100ms}, std::pair{-60.0, 300ms}}) {
     const Point from = startFor(distance);
     driver().drag(from, from + Point{distance, 0}, time);
     const Picture after = centred();

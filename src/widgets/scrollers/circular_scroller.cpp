@@ -130,9 +130,10 @@ void CircularScroller::settle() {
 void CircularScroller::glide(double distance, Duration time) {
   speed_ = 0;
   if (distance == 0) return momentum_.end();
-  tween(loop(), momentum_.restart(), time, Easing::OutQuad, [this, distance, done = 0.0](double progress) mutable {
-    moveStrip(distance * progress - std::exchange(done, distance * progress));
-  });
+  tween(loop(), momentum_.restart(), time, Easing::OutQuad,
+        [this, distance, done = 0.0](double progress) mutable {
+          moveStrip(distance * progress - std::exchange(done, distance * progress));
+        });
 }
 
 void CircularScroller::halt() {

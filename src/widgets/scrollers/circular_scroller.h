@@ -1,5 +1,6 @@
-// An endless strip of thumbnails that runs on after a flick, comes to rest with one of them at the centre, and
-// tells which one is passing the centre. It spans the content's width from its origin. Items count from 1.
+// An endless strip of thumbnails that runs on after a flick and comes to rest with one of them at the centre.
+// It tells which one is passing the centre, and spans the content's width from its origin. Items count
+// from 1.
 #pragma once
 
 #include <optional>
