@@ -18,6 +18,7 @@ class TemplateCarousel : public EditorRig, public testing::WithParamInterface<De
     run("tap #slot_1\ntap #card_Images\nexpect #category_header");
     const Rect first = driver().expect("#" + order.front()->id);
     strip = first.center();
+    // The pictures stand 15 apart.
     step = first.width + 15;
   }
 
@@ -25,7 +26,6 @@ class TemplateCarousel : public EditorRig, public testing::WithParamInterface<De
     std::string id;
     /// From the middle of the screen to that of the picture.
     double offset;
-    Rect bounds;
   };
 
   /// The picture nearest to the middle, once the carousel has come to rest.
@@ -35,7 +35,7 @@ class TemplateCarousel : public EditorRig, public testing::WithParamInterface<De
     for (const auto& [item, node] : visibleNodes(frame().stage)) {
       if (!TemplateParameters::entry(item.id)) continue;
       const double offset = node->contentBounds().center().x - Metrics::w;
-      if (!nearest || std::abs(offset) < std::abs(nearest->offset)) nearest = {item.id, offset, item.bounds};
+      if (!nearest || std::abs(offset) < std::abs(nearest->offset)) nearest = {item.id, offset};
     }
     if (!nearest) ADD_FAILURE() << "no picture is on the screen";
     return nearest.value_or(Picture{});
@@ -58,6 +58,7 @@ class TemplateCarousel : public EditorRig, public testing::WithParamInterface<De
     return (index % count + count) % count;
   }
 
+  /// Enough of them to stand in the strip once each.
   const std::vector<const TemplateEntry*> order = TemplateParameters::order(TemplateCategory::Images);
   Point strip;
   double step = 0;
@@ -68,8 +69,7 @@ class TemplateCarousel : public EditorRig, public testing::WithParamInterface<De
 TEST_P(TemplateCarousel, ATappedNeighbourComesToTheMiddleAndATapThereChoosesIt) {
   expectCentredOn(0, "at the start");
   for (const int side : {1, 1, -1}) {
-    const Picture neighbour{order.at(wrapped(shown + side))->id};
-    const Rect seen = driver().expect("#" + neighbour.id);
+    const Rect seen = driver().expect("#" + order.at(wrapped(shown + side))->id);
     EXPECT_LT(seen.width, step / 2) << "a neighbour shows only in part";
     driver().tap(seen.center());
     expectCentredOn(side, "after a tap on the neighbour at " + std::to_string(side));
