@@ -9,8 +9,9 @@ namespace {
 /// More than any category has templates, and any picker cards.
 constexpr int mostMoves = 120;
 constexpr Point onTheStrip{560, 800};
-/// Short enough for no thumbnail to pass the centre unseen.
-constexpr Point stripMove{-180, 0};
+/// Over half the way to the next thumbnail, and short of the one after it, on every device: the strip settles
+/// one thumbnail on.
+constexpr Point stripMove{-300, 0};
 constexpr Point onTheCards{320, 700};
 constexpr double widestNeighbour = 300;
 

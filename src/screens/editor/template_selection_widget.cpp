@@ -95,7 +95,7 @@ void TemplateSelectionWidget::addStrip(const Options& options, double top) {
           {.file = entry->thumbImage(), .size = size, .at = {0, middle}, .id = entry->id});
       thumbnail.setAlpha(unselectedAlpha);
       thumbnail.tapped.connect(*this, [this, index = items_.size()](const TapEvent&) {
-        tap(items_[index]);
+        tap(index);
         return true;
       });
       items_.push_back({*entry, thumbnail});
@@ -129,11 +129,13 @@ void TemplateSelectionWidget::setDetails(const Item& item) {
   preSelected.emit(item.entry);
 }
 
-void TemplateSelectionWidget::tap(const Item& item) {
+void TemplateSelectionWidget::tap(std::size_t index) {
+  const Item& item = items_[index];
   if (!settled_) return;
   if (&item.entry != &selected_->entry) {
     frame_.audioController.play(Sound::Touch);
-    return setDetails(item);
+    setDetails(item);
+    return strip_->slideTo(static_cast<int>(index) + 1);
   }
   strip_->stop();
   // Of a template that is there twice, the editor zooms from the copy that was tapped.

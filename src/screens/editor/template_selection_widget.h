@@ -1,5 +1,5 @@
 // The carousel of one category's templates, under a header with the selected one's title and description.
-// A tap selects a thumbnail, and a tap on the selected one chooses it.
+// A tap selects a thumbnail and brings it to the middle, and a tap on the selected one chooses it.
 #pragma once
 
 #include <vector>
@@ -50,7 +50,7 @@ class TemplateSelectionWidget : public Group {
   double addHeader(const Options& options);
   void addStrip(const Options& options, double top);
   void setDetails(const Item& item);
-  void tap(const Item& item);
+  void tap(std::size_t index);
 
   Frame& frame_;
   Group& backdrop_ = add<Group>();

@@ -1,8 +1,10 @@
 #include "widgets/scrollers/circular_scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scroll_view.h"
+#include "engine/transition.h"
 #include "frame/metrics.h"
 
 namespace zelvo {
@@ -17,6 +19,13 @@ constexpr double releaseBoost = 1.2;
 /// A finger that has rested for longer than this doesn't flick.
 constexpr Duration restTime = 50ms;
 constexpr double centerReach = 100;
+/// Below this the strip stops coasting freely and glides to a place with an item at the centre.
+constexpr double settlingSpeed = 20;
+/// To a tapped item, and back to the nearest one, or on to it from a standstill.
+constexpr Duration settleTime = 500ms;
+constexpr Duration longestSettle = 1500ms;
+/// The wheel leaves the strip to settle once it has been still for this long.
+constexpr Duration wheelRest = 250ms;
 
 }  // namespace
 
@@ -27,6 +36,7 @@ CircularScroller::CircularScroller(Stage& stage, Options options)
     if (!playing_) return false;
     halt();
     moveStrip(sidewaysDistance(wheel));
+    loop().after(momentum_.restart(), wheelRest, [this] { settle(); });
     return true;
   });
 }
@@ -61,6 +71,11 @@ Node& CircularScroller::goTo(int item) {
   return node;
 }
 
+void CircularScroller::slideTo(int item) {
+  halt();
+  glide(Metrics::w - strip_.x() - strip_.children().at(item - 1)->x(), settleTime);
+}
+
 bool CircularScroller::handleTouch(const TouchEvent& touch) {
   if (touch.phase == TouchPhase::Began && !drag_) {
     halt();
@@ -92,8 +107,33 @@ void CircularScroller::coast() {
   speed_ *= releaseBoost;
   loop().eachMotionFrame(momentum_.restart(), [this] {
     speed_ = std::abs(speed_) > fastestSpeed ? std::copysign(fastestSpeed, speed_) : speed_ * friction;
-    std::abs(speed_) < slowestSpeed ? halt() : moveStrip(speed_);
+    moveStrip(speed_);
+    if (std::abs(speed_) <= settlingSpeed) settle();
   });
+}
+
+void CircularScroller::settle() {
+  const auto& items = strip_.children();
+  if (items.empty()) return halt();
+  // Where friction alone would stop the strip after this frame, and from there to the nearest place with an
+  // item at the centre. All items stand a whole number of steps apart.
+  const double speed = speed_ * friction;
+  const double coasting = speed / (1 - friction);
+  const double distance =
+      coasting + std::remainder(Metrics::w - strip_.x() - items.front()->x() - coasting, step());
+  // Going on, the glide sets off at the strip's speed; going back, or from a standstill, it takes its time.
+  const bool goesOn = distance * speed > 0 && std::abs(speed) >= slowestSpeed;
+  const Duration onward(std::lround(2 * distance / speed / framesPerMillisecond));
+  glide(distance, goesOn ? std::min(onward, longestSettle) : settleTime);
+}
+
+void CircularScroller::glide(double distance, Duration time) {
+  speed_ = 0;
+  if (distance == 0) return momentum_.end();
+  tween(loop(), momentum_.restart(), time, Easing::OutQuad,
+        [this, distance, done = 0.0](double progress) mutable {
+          moveStrip(distance * progress - std::exchange(done, distance * progress));
+        });
 }
 
 void CircularScroller::halt() {

@@ -1,5 +1,6 @@
-// An endless strip of thumbnails that runs on after a flick, and tells which one is passing the centre. It
-// spans the content's width from its origin. Items count from 1.
+// An endless strip of thumbnails that runs on after a flick and comes to rest with one of them at the centre.
+// It tells which one is passing the centre, and spans the content's width from its origin. Items count
+// from 1.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,8 @@ class CircularScroller : public Group {
   void reset();
   /// Brings that item to the centre at once.
   Node& goTo(int item);
+  /// Glides that item to the centre.
+  void slideTo(int item);
 
   /// An item has come near the centre.
   Signal<Node& /*object*/, int /*item*/> centered;
@@ -46,6 +49,9 @@ class CircularScroller : public Group {
   bool handleTouch(const TouchEvent& touch);
   void follow(const TouchEvent& touch);
   void coast();
+  /// Glides on to where an item stands at the centre, from the speed that the strip has.
+  void settle();
+  void glide(double distance, Duration time);
   void halt();
   void moveStrip(double distance);
 

@@ -139,12 +139,23 @@ TEST_F(ThumbnailStrip, AFlickIsCappedSlowsDownAndGoesRoundTheRing) {
   EXPECT_NEAR(places.at(0) - places.at(1), 60, 0.001);
   EXPECT_NEAR(places.at(1) - places.at(2), 58.2, 0.001);
   EXPECT_EQ(centered, (std::vector{1, 2, 3, 4, 5, 1, 2, 3}));
+
+  // It comes to rest on an item without a jolt: from one frame to the next it only ever slows down.
+  EXPECT_NEAR(strip.getAllThumbnails()[2]->contentBounds().center().x, 320, 0.001);
+  for (std::size_t frame = 2; frame < places.size(); ++frame) {
+    EXPECT_LE(places[frame - 1] - places[frame], places[frame - 2] - places[frame - 1] + 0.001) << frame;
+  }
 }
 
-TEST_F(ThumbnailStrip, ARestingFingerLeavesItStanding) {
+TEST_F(ThumbnailStrip, ARestingFingerLetsTheNearestItemGlideBackToTheCentre) {
+  const auto firstX = [this] { return strip.getAllThumbnails()[0]->contentBounds().center().x; };
   flick(60ms);
+  driver.wait(250ms);
+  EXPECT_GT(firstX(), 320 - 61);
+  EXPECT_LT(firstX(), 320);
   driver.settle();
-  EXPECT_EQ(strip.getAllThumbnails()[0]->contentBounds().center().x, 320 - 61);
+  EXPECT_NEAR(firstX(), 320, 0.001);
+  EXPECT_EQ(centered, (std::vector{1}));
 }
 
 TEST_F(ThumbnailStrip, GoToCentresAnItemBetweenItsNeighbours) {
