@@ -192,7 +192,8 @@ TEST_F(Network, KeepsToThisMachineWhenRedirectedWithoutTryingElsewhere) {
                                                       {"/ip6", "http://[2001:db8::1]:81/"},
                                                       {"/name", "https://zelvo.invalid/"},
                                                       {"/local", "http://localhost:1/"}};
-  server.setScript([&targets](const test::ReceivedRequest& request) {
+  // The server's thread keeps a copy, since it may read it after the test's last request.
+  server.setScript([targets](const test::ReceivedRequest& request) {
     if (request.path() == "/here") return test::ScriptedReply{.body = "followed"};
     return test::ScriptedReply{.status = 302, .location = targets.at(request.path())};
   });

@@ -12,20 +12,24 @@
 namespace zelvo::test {
 namespace {
 
+// Neither is ever destroyed: a thread of Qt's may still connect while the program's statics go.
 std::mutex& mutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* const mutex = new std::mutex;
+  return *mutex;
 }
 
 Reaching& reaching() {
-  static Reaching reaching;
-  return reaching;
+  static auto* const reaching = new Reaching;
+  return *reaching;
 }
 
-/// The definition that this program's own hides.
+/// The C library's own definition, which this program's hides. It is taken from the C library itself rather
+/// than the next library in line, which under ThreadSanitizer is the sanitizer's: that one would count the
+/// call as this program's, where it would otherwise count as Qt's.
 template <class Function>
 Function* next(const char* name) {
-  return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+  static void* const library = ::dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+  return reinterpret_cast<Function*>(::dlsym(library != nullptr ? library : RTLD_NEXT, name));
 }
 
 std::string textOf(const sockaddr* address) {
