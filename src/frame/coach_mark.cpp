@@ -11,6 +11,7 @@
 #include "engine/stage.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
+#include "frame/rows_beneath.h"
 #include "frame/texts.h"
 #include "frame/touch_overlay.h"
 #include "frame/translations.h"
@@ -50,12 +51,6 @@ constexpr double backingRadius = 18;
 /// The strip at the foot of every screen of the builder where its closed options panel rests. The words
 /// keep off it and off the top bar.
 constexpr double bottomBarHeight = 44;
-/// A figure larger or taller than this, but for a text, is a picture behind the screen rather than one of its
-/// rows.
-constexpr double tallestRow = 160;
-constexpr double largestRow = contentWidth * tallestRow;
-/// Paint fainter than this doesn't show.
-constexpr double faintest = 0.05;
 /// Boxes that share less than this only touch.
 constexpr double touching = 1;
 /// The words shrink no further, however little room there is.
@@ -179,81 +174,6 @@ bool holds(const Rect& outer, const Rect& inner) {
   return outer.contains(inner.at(anchors::topLeft)) && outer.contains(inner.at(anchors::bottomRight));
 }
 
-/// Goes through the screen in the order of painting, and keeps the boxes of what a user would read as a
-/// row of it or a control: its texts, text fields, icons and lines, less what something opaque has covered
-/// since.
-class RowFinder {
- public:
-  explicit RowFinder(const Node& skip) : skip_(skip) {}
-
-  std::vector<Rect> findUnder(const Node& root) {
-    visit(root, root.stage().contentArea());
-    return std::move(rows_);
-  }
-
- private:
-  /// Only the part of a node within `clip` shows.
-  void visit(const Node& node, Rect clip) {
-    if (&node == &skip_ || !node.isShown()) return;
-    if (node.clip()) clip = clip.intersected(node.contentTransform().map(*node.clip()));
-    if (const Group* group = node.asGroup()) {
-      for (const auto& child : group->children()) visit(*child, clip);
-      return;
-    }
-    const auto* figure = dynamic_cast<const Figure*>(&node);
-    if (!figure) return;
-    const Rect bounds = node.contentBounds().intersected(clip);
-    if (bounds.isEmpty()) return;
-    if (figure->isOpaque()) {
-      std::erase_if(rows_, [&](const Rect& row) { return holds(bounds, row); });
-    }
-    if (paints(*figure) && (isReadable(*figure) ||
-                            (bounds.height <= tallestRow && bounds.width * bounds.height <= largestRow))) {
-      rows_.push_back(bounds);
-    }
-  }
-
-  static bool isReadable(const Figure& figure) {
-    return dynamic_cast<const Text*>(&figure) || dynamic_cast<const NativeView*>(&figure);
-  }
-
-  static bool paints(const Figure& figure) {
-    if (const auto* text = dynamic_cast<const Text*>(&figure)) return !text->text().empty();
-    if (const auto* shape = dynamic_cast<const Shape*>(&figure)) {
-      return shape->fill().alpha > faintest || shape->gradient() || shape->stroke().width > 0;
-    }
-    return dynamic_cast<const NativeView*>(&figure) || figure.fill().alpha > faintest;
-  }
-
-  const Node& skip_;
-  std::vector<Rect> rows_;
-};
-
-/// The box grown until it holds whole every row that it reaches into, if it can while it keeps within
-/// the area and clear of the spot. Rows that hold the box are the ground it stands on.
-std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, const Rect& area,
-                                     const Rect& spot) {
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const Rect& row : rows) {
-      const Rect shared = row.intersected(box);
-      if (shared.width <= touching || shared.height <= touching || holds(box, row) || holds(row, box))
-        continue;
-      box = box.united(row);
-      grew = true;
-    }
-  }
-  if (!holds(area, box) || !box.intersected(spot).isEmpty()) return std::nullopt;
-  return box;
-}
-
-bool liesOverARow(const Rect& box, const std::vector<Rect>& rows) {
-  return std::ranges::any_of(rows, [&](const Rect& row) {
-    const Rect shared = row.intersected(box);
-    return shared.width > touching && shared.height > touching && !holds(row, box);
-  });
-}
-
 }  // namespace
 
 CoachMark::CoachMark(Frame& frame, Options options)
@@ -372,7 +292,7 @@ void CoachMark::followControl() {
   spot_.setRadius(radius);
   dim_.setHole(Rectangle::Hole{Rect::centeredOn(box.center() - dim_.position(), box.size()), radius});
 
-  const std::vector<Rect> rows = RowFinder(*this).findUnder(stage());
+  const std::vector<Rect> rows = rowsBeneath(*this);
   if (placeWordsByDesign(box, rows)) {
     label_.backing.setVisible(false);
     message_.backing.setVisible(false);
