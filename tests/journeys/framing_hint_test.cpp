@@ -24,17 +24,25 @@ std::string nameOf(const testing::TestParamInfo<DeviceAndCode>& info) {
   return std::get<0>(info.param) + '_' + codeOf(std::get<1>(info.param));
 }
 
-class FramingHint : public EditorRig, public testing::WithParamInterface<DeviceAndCode> {
+const auto everyDeviceAndLanguage =
+    testing::Combine(testing::ValuesIn(deviceNames()), testing::ValuesIn(allLanguages));
+
+class WizardFramingHint : public AppRig, public testing::WithParamInterface<DeviceAndCode> {
  protected:
-  FramingHint() : EditorRig(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
-
-  void SetUp() override {}
+  WizardFramingHint()
+      : AppRig({.device = std::get<0>(GetParam()),
+                .launch = {.language = std::get<1>(GetParam()), .tutorialOff = true}}) {}
 };
-INSTANTIATE_TEST_SUITE_P(, FramingHint,
-                         testing::Combine(testing::ValuesIn(deviceNames()), testing::ValuesIn(allLanguages)),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(, WizardFramingHint, everyDeviceAndLanguage, nameOf);
 
-TEST_P(FramingHint, InTheWizardKeepsToTheRowOfTheDotsAndClearOfThem) {
+/// On the home screen of an app with no screens yet.
+class FormFramingHint : public EditorRig, public testing::WithParamInterface<DeviceAndCode> {
+ protected:
+  FormFramingHint() : EditorRig(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+};
+INSTANTIATE_TEST_SUITE_P(, FormFramingHint, everyDeviceAndLanguage, nameOf);
+
+TEST_P(WizardFramingHint, KeepsToTheRowOfTheDotsAndClearOfThem) {
   run("include steps/register.txt\ntap #appName\ntype \"Bakery\"\ntap #next\ntap #next");
   run("photo photos/cup.svg\ntap #select_icon\ntap #choose\nexpect #crop_frame");
   const Rect hint = driver().expect(Target::text(frame().trans("save_image_instruction")));
@@ -46,8 +54,7 @@ TEST_P(FramingHint, InTheWizardKeepsToTheRowOfTheDotsAndClearOfThem) {
   EXPECT_THAT(layoutFaults(frame().stage), testing::IsEmpty());
 }
 
-TEST_P(FramingHint, OverAFormLiesOnABackingWholeOnTheScreen) {
-  EditorRig::SetUp();
+TEST_P(FormFramingHint, LiesOnABackingWholeOnTheScreen) {
   open("List_Product_Round");
   run("tap #new_record\nphoto photos/cup.svg\ntap #image\ntap #take\nexpect #crop_frame");
   const Rect backing = driver().expect("#instruction_backing");
