@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/image.h"
-#include "engine/native_view.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
