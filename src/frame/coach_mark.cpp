@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/image.h"
-#include "engine/native_view.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
+#include "frame/rows_beneath.h"
 #include "frame/texts.h"
 #include "frame/touch_overlay.h"
 #include "frame/translations.h"
@@ -29,6 +29,8 @@ constexpr double spotPadding = 8;
 constexpr Size spareSpotSize{180, 180};
 /// How far the picture's spot may lie from the control's own before the spot is cut over the control.
 constexpr double spotTolerance = 12;
+/// Between a spot's rim and the edge of the screen, so that the rim doesn't seem cut by it.
+constexpr double edgeGap = 2;
 
 constexpr double labelSize = 52;
 constexpr double messageSize = 42;
@@ -45,6 +47,13 @@ constexpr Color hintColor = Color::grey(0.85);
 constexpr Color backingColor = colors::black.withAlpha(0.85);
 constexpr double backingPadding = 12;
 constexpr double backingRadius = 18;
+/// The strip at the foot of every screen of the builder where its closed options panel rests. The words
+/// keep off it and off the top bar.
+constexpr double bottomBarHeight = 44;
+/// Boxes that share less than this only touch.
+constexpr double touching = 1;
+/// The words shrink no further, however little room there is.
+constexpr double smallestScale = 0.3;
 
 constexpr Duration fadeTime = 250ms;
 constexpr Duration slideTime = 300ms;
@@ -120,8 +129,39 @@ std::optional<Rect> controlSpot(const TutorialScreen& screen, Stage& stage) {
                      Transform::scaling(control.width, control.height))
                         .map(screen.part);
   // Round a row that spans the screen, padding would only show slivers of its neighbours.
-  const double padding = part.width < contentWidth ? spotPadding : 0;
-  return part.grown(padding).intersected(stage.contentArea().grown(-rimWidth / 2));
+  return part.grown(part.width < contentWidth ? spotPadding : 0);
+}
+
+/// Where a spot's rim shows whole, clear of the screen's edges. A row that spans the screen may run to them.
+Rect spotArea(const Rect& spot, const Rect& screen) {
+  return screen.grown(-rimWidth / 2 - (spot.width < contentWidth - rimWidth ? edgeGap : 0));
+}
+
+/// Inside the area: a round spot shrinks about its centre, a box first moves in as far as its padding.
+Rect keptOnScreen(const TutorialScreen& screen, Rect spot, const Rect& area) {
+  if (screen.spot == TutorialScreen::Spot::Round) {
+    const Point center = spot.center();
+    const double radius =
+        std::min({std::max(spot.width, spot.height) / 2, center.x - area.left(), area.right() - center.x,
+                  center.y - area.top(), area.bottom() - center.y});
+    return Rect::centeredOn(center, {2 * radius, 2 * radius});
+  }
+  const auto moved = [](double start, double length, double low, double high) {
+    const double inside = length > high - low ? start : std::clamp(start, low, high - length);
+    return std::clamp(inside, start - spotPadding, start + spotPadding);
+  };
+  spot.x = moved(spot.x, spot.width, area.left(), area.right());
+  spot.y = moved(spot.y, spot.height, area.top(), area.bottom());
+  return spot.intersected(area);
+}
+
+/// Where the group's children lie in its parent, but for one of them.
+Rect boundsLeavingOut(const Group& group, const Node& leftOut) {
+  Rect box;
+  for (const auto& child : group.children()) {
+    if (child.get() != &leftOut) box = box.united(child->bounds());
+  }
+  return group.transform().map(box);
 }
 
 bool isNear(const Rect& a, const Rect& b) {
@@ -132,43 +172,6 @@ bool isNear(const Rect& a, const Rect& b) {
 bool holds(const Rect& outer, const Rect& inner) {
   return outer.contains(inner.at(anchors::topLeft)) && outer.contains(inner.at(anchors::bottomRight));
 }
-
-/// Goes through the screen in the order of painting, and keeps the parts of texts within a box that
-/// nothing opaque has covered since.
-class TextFinder {
- public:
-  TextFinder(const Node& skip, const Rect& box) : skip_(skip), box_(box) {}
-
-  bool findsUnder(const Node& root) {
-    visit(root, root.stage().contentArea());
-    return !uncovered_.empty();
-  }
-
- private:
-  /// Only the part of a node within `clip` shows.
-  void visit(const Node& node, Rect clip) {
-    if (&node == &skip_ || !node.isShown()) return;
-    if (node.clip()) clip = clip.intersected(node.contentTransform().map(*node.clip()));
-    if (const Group* group = node.asGroup()) {
-      for (const auto& child : group->children()) visit(*child, clip);
-      return;
-    }
-    const auto* figure = dynamic_cast<const Figure*>(&node);
-    if (!figure) return;
-    const Rect bounds = node.contentBounds().intersected(clip);
-    if (figure->isOpaque()) {
-      std::erase_if(uncovered_, [&](const Rect& part) { return holds(bounds, part); });
-    }
-    const auto* text = dynamic_cast<const Text*>(&node);
-    if ((text && !text->text().empty()) || dynamic_cast<const NativeView*>(&node)) {
-      if (const Rect part = bounds.intersected(box_); !part.isEmpty()) uncovered_.push_back(part);
-    }
-  }
-
-  const Node& skip_;
-  Rect box_;
-  std::vector<Rect> uncovered_;
-};
 
 }  // namespace
 
@@ -236,36 +239,47 @@ void CoachMark::addWords(Frame& frame) {
     text.at = {0, block.children().empty() ? 0 : block.localBounds().bottom() + lineGap};
     text.anchor = anchors::top;
     text.align = Align::Center;
-    stringFontSize(block.add<Text>(std::move(text)), wordsWidth);
+    auto& added = block.add<Text>(std::move(text));
+    stringFontSize(added, wordsWidth);
+    return &added;
   };
   TranslationsController& texts = frame.translations;
   // The handwriting leans past its first letter.
   addText(label_.group, {.text = ' ' + texts.getTutorialText(screen_.label),
                          .font = FONT2,
                          .size = labelSize,
-                         .fill = labelColor});
+                         .fill = labelColor,
+                         .id = "tutorial_label"});
   addText(message_.group, {.text = texts.getTutorialText(screen_.message),
                            .font = FONT8,
                            .size = messageSize,
                            .width = wordsWidth,
-                           .fill = messageColor});
+                           .fill = messageColor,
+                           .id = "tutorial_message"});
   // An address is shrunk to fit, since it would be hard to read across two lines.
   if (!screen_.example.empty()) {
     addText(message_.group,
             {.text = translatedExample(frame, screen_.example), .font = FONT8, .size = exampleSize});
   }
-  addText(message_.group,
-          {.text = texts.getTutorialText("GoOn"), .font = FONT9, .size = hintSize, .fill = hintColor});
+  hint_ =
+      addText(message_.group,
+              {.text = texts.getTutorialText("GoOn"), .font = FONT9, .size = hintSize, .fill = hintColor});
 }
 
 void CoachMark::followControl() {
   const Rect byPicture =
       Transform::translation(pictureBox_.at(anchors::topLeft)).map(screen_.spotCoordinates);
   const std::optional<Rect> byControl = controlSpot(screen_, stage());
-  showsPicture_ = picture_.isLoaded() && (!byControl || isNear(*byControl, byPicture));
-  const Rect box = showsPicture_
-                       ? byPicture
-                       : byControl.value_or(Rect::centeredOn(stage().contentArea().center(), spareSpotSize));
+  const Rect screen = stage().contentArea();
+  // The picture's spot can't move, so where its rim would touch the edge the screen is dimmed instead.
+  showsPicture_ = picture_.isLoaded() && holds(spotArea(byPicture, screen), byPicture) &&
+                  (!byControl || isNear(*byControl, byPicture));
+  Rect box = byPicture;
+  if (!showsPicture_) {
+    box = byControl.value_or(picture_.isLoaded() ? byPicture
+                                                 : Rect::centeredOn(screen.center(), spareSpotSize));
+    box = keptOnScreen(screen_, box, spotArea(box, screen));
+  }
 
   for (Node* node : std::initializer_list<Node*>{&picture_, &bandAbove_, &bandBelow_, &pictureSpot_}) {
     node->setVisible(showsPicture_);
@@ -277,13 +291,28 @@ void CoachMark::followControl() {
   spot_.setRadius(radius);
   dim_.setHole(Rectangle::Hole{Rect::centeredOn(box.center() - dim_.position(), box.size()), radius});
 
-  if (!placeWordsByDesign(box)) placeWordsBeside(box);
-  backWords();
+  const std::vector<Rect> rows = rowsBeneath(*this);
+  if (placeWordsByDesign(box, rows)) {
+    label_.backing.setVisible(false);
+    message_.backing.setVisible(false);
+    hint_->setVisible(true);
+  } else {
+    placeWordsBeside(box, rows);
+  }
 }
 
-bool CoachMark::placeWordsByDesign(const Rect& spot) {
+Rect CoachMark::wordsArea() const {
+  const double top = metrics_.halfSafeAreaHeightFactor + TOTALBARH;
+  const double bottom = metrics_.H - metrics_.halfSafeAreaHeightFactor -
+                        metrics_.androidBottomSoftNavBarHeight - bottomBarHeight;
+  return stage()
+      .safeArea()
+      .intersected(stage().contentArea())
+      .intersected({0, top, contentWidth, bottom - top});
+}
+
+bool CoachMark::placeWordsByDesign(const Rect& spot, const std::vector<Rect>& rows) {
   words_.setScale(1);
-  words_.setAnchor(std::nullopt);
   words_.setPosition({});
 
   Point labelAt = converted(screen_.labelCoordinates, metrics_);
@@ -304,49 +333,98 @@ bool CoachMark::placeWordsByDesign(const Rect& spot) {
   label_.group.setPosition(labelAt);
   message_.group.setAnchor(Anchor{screen_.messageReferencePoint.x, messageRise});
   message_.group.setPosition({Metrics::w, converted(screen_.messageCoordinates, metrics_).y});
-
-  const Rect area = stage().safeArea().intersected(stage().contentArea());
+  const Rect area = wordsArea();
   const Rect label = label_.group.contentBounds().grown(backingPadding);
   const Rect message = message_.group.contentBounds().grown(backingPadding);
-  // Together on one side of the spot, so that they read as one note about it.
+  // Where they lie over nothing, and the word is level with no row and none lies between it and its spot:
+  // it would read as part of that row.
+  const Rect level{0, label.top(), contentWidth, label.height};
+  const Rect between = label.top() > spot.bottom()
+                           ? Rect{0, spot.bottom(), contentWidth, label.top() - spot.bottom()}
+                           : Rect{0, label.bottom(), contentWidth, spot.top() - label.bottom()};
   return holds(area, label) && holds(area, message) && label.intersected(message).isEmpty() &&
-         label.united(message).intersected(spot).isEmpty();
+         label.united(message).intersected(spot).isEmpty() && !liesOverARow(level, rows) &&
+         !liesOverARow(message, rows) && (between.isEmpty() || !liesOverARow(between, rows));
 }
 
-/// Next to the spot, on the side that has more room. They shrink where even that is too little.
-void CoachMark::placeWordsBeside(const Rect& spot) {
+/// The word over its message, next to the spot, on the first side where they fit whole. Where they lie over
+/// rows of the screen their backing covers those rows whole, or they move on to where it can. Where no side
+/// has room enough they leave out the hint how to go on, and then shrink.
+void CoachMark::placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows) {
   label_.group.setAnchor(anchors::top);
   label_.group.setPosition({});
   message_.group.setAnchor(anchors::top);
   message_.group.setPosition({0, label_.group.bounds().bottom() + lineGap});
-  const double height = message_.group.bounds().bottom() - label_.group.bounds().top() + 2 * backingPadding;
+  message_.backing.setVisible(false);
 
-  const Rect area = stage().safeArea().intersected(stage().contentArea());
-  const double above = spot.top() - area.top();
-  const double below = area.bottom() - spot.bottom();
-  const bool standsAbove = above > below;
-  words_.setScale(std::clamp((std::max(above, below) - 2 * wordsMargin) / height, 0.0, 1.0));
-  words_.setAnchor(standsAbove ? anchors::bottom : anchors::top);
-  words_.setPosition({Metrics::w, standsAbove ? spot.top() - wordsMargin : spot.bottom() + wordsMargin});
+  // In the words' own coordinates, with the backing's padding.
+  Rect words = label_.group.bounds().united(message_.group.bounds()).grown(backingPadding);
+  Placement best = placeBeside(words, spot, rows);
+  bool hintShows = true;
+  if (best.scale < 1) {
+    const Rect shorter =
+        label_.group.bounds().united(boundsLeavingOut(message_.group, *hint_)).grown(backingPadding);
+    if (Placement without = placeBeside(shorter, spot, rows); without.scale > best.scale) {
+      best = without;
+      words = shorter;
+      hintShows = false;
+    }
+  }
+  hint_->setVisible(hintShows);
+
+  words_.setScale(best.scale);
+  words_.setPosition(best.box.at(anchors::topLeft) - words.at(anchors::topLeft) * best.scale);
+  label_.backing.setVisible(best.backing.has_value());
+  if (best.backing) {
+    label_.backing.setSize(best.backing->size() * (1 / best.scale));
+    label_.backing.setPosition(words_.contentToLocal(best.backing->center()));
+  }
 }
 
-/// Words that lie over other text get a backing, or neither could be read. Blocks that touch share one.
-void CoachMark::backWords() {
-  const Rect label = label_.group.bounds().grown(backingPadding);
-  const Rect message = message_.group.bounds().grown(backingPadding);
-  const bool shared = !label.intersected(message).isEmpty();
-  const auto back = [this](Rectangle& backing, const Rect& box) {
-    backing.setSize(box.size());
-    backing.setPosition(box.center());
-    backing.setVisible(TextFinder(*this, backing.contentBounds()).findsUnder(stage()));
+CoachMark::Placement CoachMark::placeBeside(const Rect& words, const Rect& spot,
+                                            const std::vector<Rect>& rows) const {
+  const Rect area = wordsArea();
+  // With one edge at `edge`, shrunk to the room beyond it.
+  const auto placedAt = [&](bool below, double edge) {
+    const double room = below ? area.bottom() - edge : edge - area.top();
+    const double scale = std::clamp(room / words.height, smallestScale, 1.0);
+    const Size size = words.size() * scale;
+    return Placement{
+        .scale = scale,
+        .box = {Metrics::w - size.width / 2, below ? edge : edge - size.height, size.width, size.height}};
   };
-  if (shared) {
-    back(label_.backing, label.united(message));
-    message_.backing.setVisible(false);
-  } else {
-    back(label_.backing, label);
-    back(message_.backing, message);
+  std::optional<Placement> best;
+  // First on the side where the design has the word.
+  const bool belowFirst = screen_.labelCoordinates.y >= screen_.spotCoordinates.center().y;
+  for (const bool below : {belowFirst, !belowFirst}) {
+    // From the spot outwards: next to it, then past each row in the way.
+    std::vector<double> edges{below ? spot.bottom() + wordsMargin - backingPadding
+                                    : spot.top() - wordsMargin + backingPadding};
+    for (const Rect& row : rows) {
+      if (below ? row.bottom() > spot.bottom() : row.top() < spot.top()) {
+        edges.push_back(below ? row.bottom() + touching : row.top() - touching);
+      }
+    }
+    std::ranges::sort(edges, [below](double a, double b) { return below ? a < b : a > b; });
+    for (const double edge : edges) {
+      Placement placement = placedAt(below, edge);
+      if (best && placement.scale <= best->scale) break;
+      if (liesOverARow(placement.box, rows)) {
+        placement.backing = holdingWholeRows(placement.box, rows, area, spot);
+        if (!placement.backing) continue;
+      }
+      best = placement;
+      break;
+    }
+    if (best && best->scale == 1) break;
   }
+  if (best) return *best;
+  // No place is clear of rows but those it can cover: the words keep to the spot, on a backing.
+  const bool below = area.bottom() - spot.bottom() > spot.top() - area.top();
+  Placement placement = placedAt(below, below ? spot.bottom() + wordsMargin - backingPadding
+                                              : spot.top() - wordsMargin + backingPadding);
+  placement.backing = placement.box;
+  return placement;
 }
 
 void CoachMark::handOnTouch() {

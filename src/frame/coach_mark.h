@@ -3,13 +3,16 @@
 // the back key; nothing beneath is reached, though a text field in the spot may be handed the keyboard.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.h"
 
 namespace zelvo {
 
 class Image;
+class Text;
 class Rectangle;
 struct Metrics;
 struct Frame;
@@ -35,7 +38,7 @@ class CoachMark : public Group {
   CoachMark(Frame& frame, Options options);
 
  private:
-  /// The words and the backing that each block of them gets where it lies over other text.
+  /// The words and the backing that each block of them gets where it lies over rows of the screen.
   struct Block {
     Group& group;
     Rectangle& backing;
@@ -44,10 +47,20 @@ class CoachMark : public Group {
   Block addBlock();
   void addWords(Frame& frame);
   void followControl();
-  /// Where the record puts them; false when that runs into the spot, into each other or off the screen.
-  bool placeWordsByDesign(const Rect& spot);
-  void placeWordsBeside(const Rect& spot);
-  void backWords();
+  /// Between the bars, within the safe area.
+  Rect wordsArea() const;
+  /// Where the record puts them; false when that runs into the spot, into each other, off the area or over
+  /// a row of the screen, or when a row lies between the word and its spot.
+  bool placeWordsByDesign(const Rect& spot, const std::vector<Rect>& rows);
+  void placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows);
+
+  /// Where the words go beside the spot, on the screen, and where their backing goes if they need one.
+  struct Placement {
+    double scale = 1;
+    Rect box;
+    std::optional<Rect> backing;
+  };
+  Placement placeBeside(const Rect& words, const Rect& spot, const std::vector<Rect>& rows) const;
   void dismiss();
   /// The control beneath the spot takes the keyboard, if it is typed into.
   void handOnTouch();
@@ -66,6 +79,8 @@ class CoachMark : public Group {
   Group& words_;
   Block label_;
   Block message_;
+  /// How to go on, which the words leave out where room is short.
+  Text* hint_ = nullptr;
   Frame& frame_;
   const Metrics& metrics_;
   Rect pictureBox_;

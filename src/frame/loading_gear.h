@@ -39,11 +39,15 @@ class LoadingGear : public Group {
 
  private:
   void finishHiding();
+  /// Behind the gear and its label, and over whole rows of the screen beneath.
+  void placeBacking();
 
   Frame& frame_;
   Look look_;
   Rectangle& dim_;
   Group& content_;
+  /// Hides the screen beneath the gear and its label.
+  Rectangle& backing_;
   popup::SpinningGear& gear_;
   Text& label_;
   bool hiding_ = false;

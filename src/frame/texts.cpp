@@ -20,7 +20,7 @@ constexpr Color engravingShade = Color::grey(0, 0.35);
 constexpr Color engravingLight = Color::grey(1, 0.6);
 constexpr double underlineThickness = 2;
 constexpr double instructionSize = 36;
-/// From the screen's top and right edges.
+/// From the screen's top edge.
 constexpr double instructionInset = 10;
 
 }  // namespace
@@ -158,19 +158,20 @@ UrlLinkButton::UrlLinkButton(Frame& frame, const TextOptions& label, std::string
                     {.over = underline, .onRelease = [&frame, url = std::move(url)] { frame.openUrl(url); }});
 }
 
-InstructionText::InstructionText(Frame& frame)
+InstructionText::InstructionText(Frame& frame, const Options& options)
     : Text(frame.stage,
            {.text = frame.trans("save_image_instruction"),
             .font = FONT9,
             .size = instructionSize,
             .align = Align::Right,
             // On the row of the wizard's dots, which clears a notch.
-            .at = {Metrics::W - instructionInset, frame.metrics.halfSafeAreaHeightFactor + instructionInset},
+            .at = {Metrics::W - options.right, frame.metrics.halfSafeAreaHeightFactor + instructionInset},
             .anchor = anchors::topRight,
             .fill = colors::white}) {
-  // Wrapped to the screen's width less the insets, in a box no wider than its words, so that nothing
-  // beside them counts as covered.
-  setSize({std::min(width() + 1, Metrics::W - 2 * instructionInset), height()});
+  const double room = Metrics::W - options.left - options.right;
+  if (options.fit == Options::Fit::OneLine) stringFontSize(*this, room);
+  // Wrapped to the room, in a box no wider than its words, so that nothing beside them counts as covered.
+  setSize({std::min(width() + 1, room), height()});
   setAlpha(0);
 }
 

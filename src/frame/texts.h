@@ -77,11 +77,23 @@ class UrlLinkButton : public Group {
   UrlLinkButton(Frame& frame, const TextOptions& label, std::string url);
 };
 
+struct InstructionTextOptions {
+  enum class Fit { Wrap, OneLine };
+
+  /// Kept clear at each side of the screen, for what stands beside it or a backing round it.
+  double left = 10;
+  double right = 10;
+  /// Where no room lies below its line, it shrinks to fit one line rather than wrap.
+  Fit fit = Fit::Wrap;
+};
+
 /// The hint while a picture is being framed: white words at the top right of the screen, which fade in and
 /// out. It belongs on a layer that covers the whole screen from its origin, above what it explains.
 class InstructionText : public Text {
  public:
-  explicit InstructionText(Frame& frame);
+  using Options = InstructionTextOptions;
+
+  explicit InstructionText(Frame& frame, const Options& options = {});
 
   /// Whether it was last asked to show, however far its fade has got.
   bool isShown() const { return shown_; }

@@ -50,6 +50,22 @@ TEST_F(Popups, TheGearBlocksTheScreenAndEndsInTheStateOfTheLastCall) {
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(Popups, WhatLiesBeneathTheGearAndItsLabelDoesNotShowThrough) {
+  const Point gearAt = frame.metrics.center() - Point{0, 32};
+  // A white form beneath, such as the login's buttons.
+  stage.add<Rectangle>({.size = {Metrics::W, 400}, .at = gearAt + Point{0, 100}, .fill = colors::white});
+  auto& gear = stage.add<LoadingGear>(frame);
+  gear.show();
+  driver.wait(400ms);
+  // Beside the gear, and beside its label.
+  for (const Point beside : {gearAt + Point{-110, 0}, gearAt + Point{110, 120}}) {
+    EXPECT_LT(colorAt(beside).red, 0.1) << beside.x << ", " << beside.y;
+  }
+  // The screen further off is only dimmed.
+  EXPECT_GT(colorAt(gearAt + Point{-250, 240}).red, 0.15);
+  shot("gear-over-form");
+}
+
 TEST_F(Popups, AGearGoesWithTheWorkThatItStandsFor) {
   Scope work;
   const auto gear = showLoadingGear(frame, work, complete);

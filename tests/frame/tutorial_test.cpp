@@ -50,11 +50,16 @@ TEST_P(TutorialSteps, TheSpotFollowsItsControlAndTheWordsKeepClearOfIt) {
   auto& control = stage.add<Rectangle>({.size = {100, 60}, .id = "select_icon"});
   stage.add<Rectangle>({.size = {100, 60}, .at = {100, 100}, .id = "select_icon"}).setVisible(false);
   tutorial.playTutorial(scope, 3);
-  for (const double y : {80.0, frame.metrics.h, frame.metrics.H - 40}) {
-    control.setPosition({400, y});
+  // At the edges the spot keeps its rim clear of them, and so lies a little off the control's centre.
+  for (const Point at : {Point{400, 80}, Point{400, frame.metrics.h}, Point{400, frame.metrics.H - 40},
+                         Point{Metrics::W - 50, frame.metrics.h}}) {
+    control.setPosition(at);
     driver.remote().paint();
     const Rect spot = driver.expect("#tutorial_spot");
-    EXPECT_EQ(spot.center(), control.position());
+    EXPECT_LE((spot.center() - control.position()).length(), 12) << at.x << ", " << at.y;
+    EXPECT_TRUE(frame.metrics.area().grown(-3).contains(spot.at(anchors::topLeft)) &&
+                frame.metrics.area().grown(-3).contains(spot.at(anchors::bottomRight)))
+        << at.x << ", " << at.y;
     EXPECT_TRUE(driver.expect("#tutorial_words").intersected(spot).isEmpty());
   }
 }
@@ -67,11 +72,12 @@ TEST_P(TutorialSteps, EachPictureLeavesItsSpotWhereItsRecordSaysAndDimsTheWholeS
     const Weak<CoachMark> mark = stage.add<CoachMark>(frame, {.name = name});
     driver.settle();
     const Rect spot = driver.expect("#tutorial_spot");
-    EXPECT_NEAR(spot.width, screen.spotCoordinates.width, 0.01);
-    // Some run past the bottom of a tablet.
-    if (spot.bottom() < frame.metrics.H - 1) {
+    // Some would run past the bottom of a tablet, and shrink to lie whole on it.
+    if (spot.bottom() < frame.metrics.H - 5) {
+      EXPECT_NEAR(spot.width, screen.spotCoordinates.width, 0.01);
       EXPECT_NEAR(spot.height, screen.spotCoordinates.height, 0.01);
     }
+    EXPECT_TRUE(frame.metrics.area().contains(spot.at(anchors::bottomRight)));
     EXPECT_NEAR(colorAt(spot.center()).blue, paper.blue, 0.2);
     for (const Point outside :
          {Point{spot.center().x, spot.top() - 12}, Point{spot.center().x, spot.bottom() + 12},

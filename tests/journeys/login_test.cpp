@@ -6,12 +6,15 @@
 #include "account/account.h"
 #include "account/notifications_handler.h"
 #include "account/user_data.h"
+#include "desktop/device_profile.h"
+#include "drive/layout_faults.h"
 #include "engine/native_text.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
 #include "frame/scene_names.h"
 #include "frame/translations.h"
+#include "relay_rig.h"
 #include "support/app_rig.h"
 
 namespace zelvo {
@@ -203,6 +206,34 @@ TEST_F(Debugging, PrintsNoPasswordAndNoToken) {
        {std::string("secret123"), user.getDeviceToken().value(), user.getUserGuid().value()}) {
     EXPECT_THAT(printed, Not(HasSubstr(secret)));
   }
+}
+
+/// The backend holds back its answer to a registration until the test lets it go.
+class StalledRegistration : protected Relay, public AppRig, public testing::WithParamInterface<std::string> {
+ protected:
+  StalledRegistration()
+      : AppRig({.device = GetParam(),
+                .backend = relay.url(),
+                .launch = {.language = Language::English, .tutorialOff = true}}) {
+    intercept("/function/UserRegistration", [this](const test::ReceivedRequest& request) {
+      auto reply = pass(request);
+      reply.fault = test::ScriptedReply::Fault::Stall;
+      return reply;
+    });
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StalledRegistration, testing::ValuesIn(deviceNames()),
+                         [](const auto& device) { return device.param; });
+
+TEST_P(StalledRegistration, TheFormDoesNotShowThroughTheGearWhileItTurns) {
+  driver().setPatience(100ms);
+  run("tap #email\ntype \"ada@example.com\"\nenter\ntype \"secret123\"\nenter\ntype \"secret123\"\nenter");
+  run("expect #loadingGear\nwait 500");
+  shot("registering-" + GetParam());
+  EXPECT_THAT(layoutFaults(frame().stage), testing::IsEmpty());
+  relay.releaseStalled();
+  run("expect-no #loadingGear\nexpect-no #email");
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <fmt/core.h>
 
 #include "desktop/device_profile.h"
+#include "drive/visible_items.h"
 #include "editor_rig.h"
 #include "engine/native_view.h"
 #include "engine/stage.h"
 #include "frame/coach_mark.h"
+#include "frame/metrics.h"
 #include "frame/translations.h"
 #include "frame/tutorial_screens.h"
 
@@ -19,10 +21,25 @@ namespace {
 
 /// Of their full size. A message is then still as large as ordinary text.
 constexpr double smallestWords = 0.66;
+/// The strip at the foot of the screen where a closed options panel rests.
+constexpr double bottomBarHeight = 44;
+/// How far a row's box may reach beyond what it shows, on either side and above or below.
+constexpr double rowMargin = 30;
+constexpr double rowGap = 20;
+/// Anything higher is a page or a list rather than a row of it.
+constexpr double largestRow = 250;
+/// Between a spot's box and the screen's edge: half the rim, and some air.
+constexpr double spotEdgeGap = 3;
 
 bool holds(const Rect& outer, const Rect& inner) {
   return outer.grown(0.5).contains(inner.at(anchors::topLeft)) &&
          outer.grown(0.5).contains(inner.at(anchors::bottomRight));
+}
+
+/// More than touching.
+bool overlaps(const Rect& a, const Rect& b) {
+  const Rect shared = a.intersected(b);
+  return shared.width > 1 && shared.height > 1;
 }
 
 Node* findNode(Node& node, const std::function<bool(const Node&)>& matches) {
@@ -38,6 +55,25 @@ Node* descendant(Node& root, const std::string& id) {
   return findNode(root, [&](const Node& node) { return node.id() == id; });
 }
 
+std::vector<const Node*> descendants(Node& root, const std::string& id) {
+  std::vector<const Node*> found;
+  findNode(root, [&](const Node& node) {
+    if (node.id() == id && node.isShown()) found.push_back(&node);
+    return false;
+  });
+  return found;
+}
+
+/// Of what it shows.
+Rect shownBounds(Node& root) {
+  Rect box;
+  findNode(root, [&](const Node& node) {
+    if (!node.asGroup() && node.isShown()) box = box.united(node.contentBounds());
+    return false;
+  });
+  return box;
+}
+
 class CoachMarks : public AppRig, public testing::WithParamInterface<std::string> {
  protected:
   CoachMarks()
@@ -49,12 +85,14 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
   }
 
   void checkOver(const Rect& box, const std::vector<std::string>& names) {
+    const std::vector<VisibleNode> beneath = visibleNodes(frame().stage);
     for (const std::string& name : names) {
       for (const Language language : allLanguages) {
         SCOPED_TRACE(name + " in " + codeOf(language));
         frame().translations.setLanguage(language);
         auto& mark = frame().stage.add<CoachMark>(frame(), {.name = name});
         checkLayout(mark, box);
+        checkAgainst(mark, beneath);
         // Painting every one of them takes minutes, which only someone who will look at them wants.
         if (std::getenv("ZELVO_SHOTS")) shot(GetParam() + '-' + codeOf(language) + '-' + name);
         mark.remove();
@@ -75,11 +113,67 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     const Rect shared = spot.intersected(control);
     EXPECT_GT(shared.width * shared.height, 0.4 * control.width * control.height);
 
-    const Node& words = *descendant(mark, "tutorial_words");
-    EXPECT_TRUE(words.contentBounds().intersected(spot).isEmpty());
-    EXPECT_TRUE(
-        holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), words.contentBounds()));
+    Node& words = *descendant(mark, "tutorial_words");
+    const Rect shown = shownBounds(words);
+    EXPECT_TRUE(shown.intersected(spot).isEmpty());
+    EXPECT_TRUE(holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), shown));
     EXPECT_GE(words.yScale(), smallestWords);
+
+    // Whole on the screen, with its rim clear of the edge, unless it is a row that spans the screen.
+    if (spot.width < Metrics::W - 2 * spotEdgeGap) {
+      EXPECT_TRUE(holds(frame().stage.contentArea().grown(-spotEdgeGap), spot))
+          << spot.left() << ", " << spot.top() << " " << spot.width << "x" << spot.height;
+    }
+    // Off the top bar and the strip at the foot.
+    const Metrics& metrics = frame().metrics;
+    const double top = metrics.halfSafeAreaHeightFactor + TOTALBARH;
+    const double bottom = metrics.H - metrics.halfSafeAreaHeightFactor -
+                          metrics.androidBottomSoftNavBarHeight - bottomBarHeight;
+    EXPECT_GE(shown.top(), top - 0.5);
+    EXPECT_LE(shown.bottom(), bottom + 0.5);
+  }
+
+  /// A backing covers each row of the screen beneath whole, or none of it. The word stands over nothing that
+  /// could be taken for another control, nor level with a row that shows.
+  void checkAgainst(Group& mark, const std::vector<VisibleNode>& beneath) {
+    const Rect spot = descendant(mark, "tutorial_spot")->contentBounds();
+    const std::vector<const Node*> backings = descendants(mark, "tutorial_backing");
+    // A row's box may run past what it shows to the screen's edges.
+    const auto hidden = [&](const Rect& item) {
+      return std::ranges::any_of(backings, [&](const Node* backing) {
+        const Rect box = backing->contentBounds();
+        return holds({box.x - rowMargin, box.y - rowGap, box.width + 2 * rowMargin, box.height + 2 * rowGap},
+                     item);
+      });
+    };
+    for (const Node* backing : backings) {
+      for (const VisibleNode& row : beneath) {
+        if (row.item.text.empty() || !overlaps(row.item.bounds, backing->contentBounds())) continue;
+        EXPECT_TRUE(holds(backing->contentBounds(), row.item.bounds))
+            << "the backing cuts \"" << row.item.text << '"';
+      }
+    }
+    for (const Node* block : {descendant(mark, "tutorial_label"), descendant(mark, "tutorial_message")}) {
+      for (const VisibleNode& row : beneath) {
+        if (!row.item.text.empty() && overlaps(row.item.bounds, block->contentBounds()) &&
+            !hidden(row.item.bounds)) {
+          ADD_FAILURE() << "the words lie over \"" << row.item.text << "\" with no backing";
+        }
+      }
+    }
+    const Rect label = descendant(mark, "tutorial_label")->contentBounds();
+    const Rect level{0, label.top(), Metrics::W, label.height};
+    for (const VisibleNode& row : beneath) {
+      const Rect item = row.item.bounds;
+      // A page or a list, or the control of the spot itself.
+      const Rect inSpot = item.intersected(spot);
+      const bool isOwn = inSpot.width * inSpot.height > item.width * item.height / 2;
+      if (hidden(item) || item.height > largestRow || isOwn) continue;
+      EXPECT_FALSE(overlaps(item, label))
+          << "the word lies over " << row.item.id << " \"" << row.item.text << '"';
+      EXPECT_FALSE(!row.item.text.empty() && overlaps(item, level))
+          << "the word is level with \"" << row.item.text << '"';
+    }
   }
 };
 INSTANTIATE_TEST_SUITE_P(, CoachMarks, testing::ValuesIn(deviceNames()),
@@ -130,11 +224,10 @@ TEST_P(CoachMarks, LieOverTheirControlsAndTheirWordsFitInEveryLanguage) {
   check("#app_1", {"Main2", "Main3", "Main4"});
   check("#create", {"Main0", "Main5"});
   check("#panel", {"Main8"});
-  run("tap \"Bakery\"");
-  check("#drawer_screens_&_actions", {"Main6"});
-
   // The default mark explains no control, so its spot is in the middle.
   checkOver(Rect::centeredOn(frame().metrics.center(), {150, 150}), {"Main1"});
+  run("tap \"Bakery\"");
+  check("#drawer_screens_&_actions", {"Main6"});
   EXPECT_EQ(checked.size(), tutorialScreens().size());
 }
 

@@ -4,7 +4,9 @@
 #include "frame/frame.h"
 #include "frame/image_utility.h"
 #include "frame/texts.h"
+#include "screens/stack/wizard_steps.h"
 #include "screens/wizard/ratio_tab_bar.h"
+#include "widgets/bars/status_bar.h"
 #include "widgets/panels/image_tile.h"
 #include "widgets/panels/options_panel_buttons.h"
 #include "widgets/panels/photo_buttons.h"
@@ -20,6 +22,8 @@ constexpr double diagonal = 660;
 constexpr double tallDiagonal = 860;
 /// The photo must cover a frame that is this much larger than the first one shown.
 constexpr double metaFrameScale = 1.025;
+/// Between the progress dots and the hint on their row.
+constexpr double dotsGap = 20;
 
 std::vector<CropRatio> backgroundRatios() {
   constexpr Size usual = PicturePanel::backgroundSize;
@@ -47,7 +51,10 @@ PicturePanel::PicturePanel(Frame& frame)
       panel_(add<OptionsPanelButtons>(frame, {.buttons = photoButtons::all(), .id = "picture_panel"})),
       iconWindow_(addWindow(iconFrameSize, windowHeight)),
       backgroundWindow_(addBackgroundWindow()),
-      instruction_(add<InstructionText>(frame)) {
+      // On the row of the progress dots, and clear of them: one for each step but the apps list.
+      instruction_(
+          add<InstructionText>(frame, {.left = KSStatusBar::dotsReach(wizardParameters.size() - 1) + dotsGap,
+                                       .fit = InstructionText::Options::Fit::OneLine})) {
   panel_.disable();
   panel_.released.connect(*this, [this](const std::string& id) { onButton(id); });
   panel_.clicked.connect(*this, [this](bool) { commit(); });

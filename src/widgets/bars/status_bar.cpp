@@ -12,6 +12,7 @@ namespace {
 
 constexpr double left = 45;
 constexpr double dotPitch = 15;
+constexpr double dotWidth = 12;
 constexpr const char* emptyDot = "assets/images/cirlce_empty.png";
 constexpr const char* filledDot = "assets/images/circle_filled.png";
 constexpr double labelSize = 9;
@@ -33,7 +34,13 @@ KSStatusBar::KSStatusBar(Frame& frame, std::vector<std::string> stepIds)
       stepIds_(std::move(stepIds)),
       dots_(addDots(*this, stepIds_.size())),
       label_(navBarText(add<Group>(Point{dotPitch * dots_.size(), 0}),
-                        {.text = "", .font = FONT4, .size = labelSize})) {}
+                        {.text = "", .font = FONT4, .size = labelSize})) {
+  setId("progress_dots");
+}
+
+double KSStatusBar::dotsReach(std::size_t steps) {
+  return left + dotPitch * static_cast<double>(steps - 1) + dotWidth;
+}
 
 void KSStatusBar::setText(std::string_view) {
   label_.setText("");

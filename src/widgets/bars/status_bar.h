@@ -18,6 +18,9 @@ class KSStatusBar : public Group {
   /// It has a dot for each step.
   KSStatusBar(Frame& frame, std::vector<std::string> stepIds);
 
+  /// How far from the screen's left edge the dots of that many steps reach.
+  static double dotsReach(std::size_t steps);
+
   /// Fills or empties one dot, counted from 1.
   void setEnabled(int position, bool filled);
   /// Fills the dots up to that step and empties the rest. Any other id changes nothing.

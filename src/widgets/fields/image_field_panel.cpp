@@ -13,6 +13,7 @@ namespace {
 
 constexpr double instructionGap = 16;
 constexpr double backingMargin = 12;
+constexpr double edgeGap = 10;
 constexpr Color backingColor = Color::rgb255(24, 26, 32);
 
 }  // namespace
@@ -25,8 +26,10 @@ ImageFieldPanel::ImageFieldPanel(Frame& frame, const Options& options)
                                                         .height = options.iconFrameH,
                                                         .background = {.tile = panelTile},
                                                         .mask = Size{contentWidth, options.iconFrameH}})),
-      instructionBacking_(add<Rectangle>({.fill = backingColor})),
-      instruction_(add<InstructionText>(frame)) {
+      instructionBacking_(add<Rectangle>({.fill = backingColor, .id = "instruction_backing"})),
+      // Its backing keeps clear of the screen's edges too.
+      instruction_(
+          add<InstructionText>(frame, {.left = edgeGap + backingMargin, .right = edgeGap + backingMargin})) {
   // At the top it would lie over the bar of the form that the picture belongs to. Just above the panel it
   // may lie over the form's rows, and a backing keeps it legible there.
   instruction_.setAnchor(anchors::bottomRight);

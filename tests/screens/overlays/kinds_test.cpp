@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/shapes.h"
 #include "frame/key_controller.h"
 #include "frame/overlay_controller.h"
 #include "screens/overlays/hex_color_overlay.h"
@@ -88,6 +89,20 @@ TEST_F(OverlayKinds, ASheetsFirstButtonStandsLowestAndStaysThereAsTheColumnChang
   EXPECT_NEAR(driver.expect("#Only").bottom(), bottom, 0.01);
   driver.tap("Only");
   EXPECT_THAT(released, ElementsAre("Only"));
+}
+
+TEST_F(OverlayKinds, ASheetHidesTheEdgesOfWhatLiesAboutIt) {
+  // A bright screen beneath, whose rows the card's edge would slice.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = colors::white});
+  overlays.showOverlay<OverlayActionPanel>({});
+  driver.settle();
+  const Rect card = driver.expect("#overlay_card");
+  // Just above the card, and beneath it where a sheet carries its links.
+  for (const Point near : {Point{100, card.top() - 6}, Point{Metrics::w, card.bottom() + 8}}) {
+    EXPECT_LT(colorAt(near).red, 0.1) << near.x << ", " << near.y;
+  }
+  // Further off the screen is only dimmed.
+  EXPECT_GT(colorAt({Metrics::w, card.top() - 200}).red, 0.3);
 }
 
 TEST_F(OverlayKinds, AButtonsCardGrowsAboutItsCentre) {

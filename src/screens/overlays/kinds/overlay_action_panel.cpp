@@ -16,6 +16,10 @@ constexpr double labelSize = 28;
 constexpr ButtonColors labelColors{Color::grey255(47), overlayButton::pressedBlue,
                                    overlayButton::disabledGrey};
 constexpr Duration growTime = 300ms;
+/// Darkens what lies about the sheet, above the dim layer.
+constexpr Color shadeColor = colors::black.withAlpha(0.9);
+/// How far above the card the shade fades in.
+constexpr double shadeReach = 90;
 
 }  // namespace
 
@@ -23,7 +27,19 @@ OverlayActionPanel::OverlayActionPanel(Frame& frame, const Options& options)
     : DimmedOverlay(frame, {.box = Rect::centeredOn(frame.metrics.center(), cardSize),
                             .radius = options.radius,
                             .entrance = OverlayEntrance::Rise}),
+      shade_(view().add<Group>()),
       column_(view().add<Group>(Point{cardSize.width / 2, cardSize.height})) {
+  // Through the dim layer, the rows of the screen show sliced by the card's edge, and the bar at the foot of
+  // the screen shows among what lies under the card. A shade rises with the sheet and hides them: it fades in
+  // above the card and covers the screen below.
+  const double left = (contentWidth - cardSize.width) / 2;
+  shade_.add<Rectangle>({.size = {contentWidth, shadeReach},
+                         .at = {contentWidth / 2 - left, -shadeReach / 2},
+                         .gradient = Gradient{.from = colors::transparent, .to = shadeColor}});
+  shade_.add<Rectangle>({.size = {contentWidth, frame.metrics.H},
+                         .at = {contentWidth / 2 - left, frame.metrics.H / 2},
+                         .fill = shadeColor});
+  shade_.toBack();
   buildColumn(options.buttons);
 }
 
@@ -63,7 +79,11 @@ void OverlayActionPanel::updateButtons(const std::vector<OverlayButton>& buttons
 void OverlayActionPanel::animateIn(Callback done) {
   const Metrics& metrics = frame().metrics;
   const double bottom = metrics.H - bottomMargin - metrics.halfSafeAreaHeightFactor;
-  view().translate({0, bottom - view().contentBounds().bottom()});
+  Rect sheet;
+  for (const auto& child : view().children()) {
+    if (child.get() != &shade_) sheet = sheet.united(child->contentBounds());
+  }
+  view().translate({0, bottom - sheet.bottom()});
   DimmedOverlay::animateIn(std::move(done));
 }
 

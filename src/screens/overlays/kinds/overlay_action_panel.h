@@ -32,6 +32,8 @@ class OverlayActionPanel : public DimmedOverlay {
  private:
   void buildColumn(const std::vector<OverlayButton>& buttons);
 
+  /// Behind the card, and not part of the sheet.
+  Group& shade_;
   Group& column_;
   double columnHeight_ = 0;
 };

@@ -1,0 +1,28 @@
+// What a user reads as the rows and controls of the screen beneath something laid over it: its texts, text
+// fields, icons and lines. A backing that is laid over them covers each of them whole or none, since a row
+// cut by the backing's edge still shows through the dimmed screen, half hidden.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace zelvo {
+
+class Node;
+
+/// On the screen, in the order of painting, less what something opaque has covered since. `over` and what it
+/// holds don't count.
+std::vector<Rect> rowsBeneath(const Node& over);
+
+/// Whether the box reaches into a row without holding it whole. Rows that hold the box are the ground it
+/// stands on.
+bool liesOverARow(const Rect& box, const std::vector<Rect>& rows);
+
+/// The box grown until it holds whole every row that it reaches into, if it can while it keeps within the
+/// area and clear of `keepClear`.
+std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, const Rect& area,
+                                     const Rect& keepClear = {});
+
+}  // namespace zelvo
