@@ -14,6 +14,7 @@
 #include "frame/texts.h"
 #include "frame/translations.h"
 #include "support/frame_rig.h"
+#include "support/scripts.h"
 
 namespace zelvo {
 namespace {
@@ -50,6 +51,68 @@ TEST_F(Drawing, ChineseIsSetInAChineseFaceOfTheSameKindInEveryTextFont) {
   }
 }
 
+TEST_F(Drawing, EveryScriptIsSetInAFaceThatHasItInEveryTextFont) {
+  Typesetter& typesetter = stage.typesetter();
+  for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
+    for (const auto& [script, word, family] : test::scriptSamples) {
+      // The rig fails on a glyph that no face has.
+      const auto faces = typesetter.facesSetting({.text = word, .font = font, .size = 30});
+      if (*family) {
+        EXPECT_THAT(faces, testing::ElementsAre(testing::StartsWith(family))) << script << " in " << font;
+      }
+    }
+  }
+}
+
+/// The first and the last of the columns of `area`, in the picture's pixels, that hold a dark pixel.
+std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
+  std::pair<int, int> columns{picture.width(), -1};
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      if (picture.pixel(x, y).red > 0.5) continue;
+      columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    }
+  }
+  return columns;
+}
+
+TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
+  stage.setBackground(colors::white);
+  constexpr double rowHeight = 34;
+  constexpr double controlLeft = 330;
+  std::vector<Rect> rows;
+  for (const auto& sample : test::scriptSamples) {
+    const Rect row{0, 10 + rowHeight * rows.size(), 640, rowHeight};
+    stage.add<Text>({.text = sample.word,
+                     .font = FONT9,
+                     .size = 24,
+                     .at = {10, row.center().y},
+                     .anchor = anchors::left,
+                     .fill = colors::black});
+    stage.add<NativeText>({.text = sample.word,
+                           .font = FONT9,
+                           .fontSize = 24,
+                           .size = {300, rowHeight},
+                           .at = {controlLeft, row.center().y},
+                           .anchor = anchors::left,
+                           .fill = colors::black});
+    rows.push_back(row);
+  }
+  const Path file = dataFolder.path() / "scripts.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Rect row = toPixels.map(rows[i]);
+    const auto [drawnFrom, drawnTo] = inkColumns(shot, {row.x, row.y, row.width / 2, row.height});
+    const auto [shownFrom, shownTo] = inkColumns(shot, {row.center().x, row.y, row.width / 2, row.height});
+    // A box in place of a glyph, or another face, is as wide as the glyph only by chance.
+    const double drawn = drawnTo - drawnFrom;
+    EXPECT_GT(drawn, 0) << test::scriptSamples[i].script;
+    EXPECT_NEAR(shownTo - shownFrom, drawn, std::max(3.0, drawn * 0.05)) << test::scriptSamples[i].script;
+  }
+}
+
 /// Those of `area`, in the picture's pixels, that are clearly red.
 int redPixels(const Bitmap& picture, const Rect& area) {
   int red = 0;
@@ -76,6 +139,31 @@ TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
       loop.dispatch([&] { text.remove(); });
     }
   }
+}
+
+TEST_F(Drawing, EmojiSequencesJoinIntoOnePictureEach) {
+  Typesetter& typesetter = stage.typesetter();
+  const auto width = [&](const std::string& text) {
+    return typesetter.measure({.text = text, .font = FONT9, .size = 40}).width;
+  };
+  const double picture = width("😀");
+  const std::pair<const char*, int> cases[] = {{"1️⃣", 1},
+                                               {"#️⃣", 1},
+                                               {"🏳️‍🌈", 1},
+                                               {"👩‍❤️‍👨", 1},
+                                               {"👨‍👩‍👧‍👦", 1},
+                                               {"🇬🇧👋🏽", 2},
+                                               {"👋🏽🇬🇧", 2},
+                                               {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", 1},
+                                               {"❤️😀", 2}};
+  for (const auto& [sequence, pictures] : cases) {
+    EXPECT_NEAR(width(sequence), pictures * picture, 0.5) << sequence;
+    EXPECT_NEAR(width(std::string("Tea ") + sequence + "1"), width("Tea 1") + pictures * picture, 0.5)
+        << sequence;
+  }
+  // Digits and symbols that nothing joins stay letters.
+  EXPECT_THAT(typesetter.facesSetting({.text = "#1 ©", .font = FONT9, .size = 40}),
+              testing::ElementsAre(testing::StartsWith("Roboto Condensed")));
 }
 
 TEST_F(Drawing, ATextControlDrawsEmojiInColour) {
