@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
+#include "engine/shapes.h"
 #include "engine/system_fonts.h"
 #include "engine/typesetter.h"
 #include "frame/image_circle.h"
@@ -77,7 +78,8 @@ std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
 }
 
 TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
-  stage.setBackground(colors::white);
+  // White paper over the blueprint, so that only the ink is dark.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
   constexpr double rowHeight = 34;
   constexpr double controlLeft = 330;
   std::vector<Rect> rows;
@@ -110,6 +112,54 @@ TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
     const double drawn = drawnTo - drawnFrom;
     EXPECT_GT(drawn, 0) << test::scriptSamples[i].script;
     EXPECT_NEAR(shownTo - shownFrom, drawn, std::max(3.0, drawn * 0.05)) << test::scriptSamples[i].script;
+  }
+}
+
+TEST_F(Drawing, ATextControlWithTheKeyboardPutsRightToLeftTextWhereATextDoes) {
+  // White paper over the blueprint, so that only the ink is dark.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  struct Row {
+    const char* text;
+    Align align;
+    Anchor anchor;
+  };
+  const Row rows[] = {{"مرحبا abc", Align::Right, anchors::right},
+                      {"abc מרחב", Align::Right, anchors::right},
+                      {"مرحبا abc", Align::Left, anchors::left},
+                      {"abc מרחב", Align::Center, anchors::center}};
+  // One above the other, so that each Text stands where its control's text would.
+  const Rect drawnBox{20, 100, 600, 50};
+  const Rect controlBox{20, 200, 600, 50};
+  const Path file = dataFolder.path() / "directions.png";
+  for (const auto& [text, align, anchor] : rows) {
+    auto& drawn = stage.add<Text>({.text = text,
+                                   .font = FONT9,
+                                   .size = 28,
+                                   .at = drawnBox.at(anchor),
+                                   .anchor = anchor,
+                                   .fill = colors::black});
+    auto& control = stage.add<NativeText>({.font = FONT9,
+                                           .fontSize = 28,
+                                           .align = align,
+                                           .size = controlBox.size(),
+                                           .at = controlBox.center(),
+                                           .fill = colors::black});
+    control.focus();
+    // Typed, as Qt takes the direction of a field's text from the keys.
+    ASSERT_TRUE(driver.remote().type(text));
+    driver.shot(file);
+    const Bitmap shot = Bitmap::load(file).value();
+    const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+    const auto [drawnFrom, drawnTo] = inkColumns(shot, toPixels.map(drawnBox));
+    // The caret stands at the end of the text, which is its left in right-to-left text: in the box alone.
+    const auto [shownFrom, shownTo] = inkColumns(shot, toPixels.map(controlBox));
+    const double slack = toPixels.map(Rect{0, 0, 6, 0}).width;
+    EXPECT_NEAR(shownFrom, drawnFrom, slack) << text;
+    EXPECT_NEAR(shownTo, drawnTo, slack) << text;
+    loop.dispatch([&] {
+      drawn.remove();
+      control.remove();
+    });
   }
 }
 

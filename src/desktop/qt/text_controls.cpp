@@ -17,8 +17,13 @@ constexpr int builtInMargin = 2;
 constexpr double pointsPerInch = 72;
 constexpr QColor selectionColor(120, 180, 255, 150);
 
+/// Where the field puts its text, whichever way the text runs: Qt would otherwise mirror a left or right
+/// alignment for right-to-left text, and move it away from where the field draws it while it has no keyboard.
 Qt::Alignment alignmentOf(Align align) {
-  return align == Align::Left ? Qt::AlignLeft : align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+  const Qt::Alignment side = align == Align::Left     ? Qt::AlignLeft
+                             : align == Align::Center ? Qt::AlignHCenter
+                                                      : Qt::AlignRight;
+  return side | Qt::AlignAbsolute;
 }
 
 Qt::InputMethodHints hintsOf(InputType type) {
