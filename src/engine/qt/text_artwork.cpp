@@ -27,16 +27,6 @@ constexpr char32_t unknownIcon = U'•';
 constexpr char16_t zeroWidthJoiner = 0x200D;
 constexpr char16_t keycap = 0x20E3;
 
-QFont fontOf(const FontFace& face) {
-  QStringList families;
-  for (const std::string& family : face.families) families << toQt(family);
-  QFont font(families);
-  font.setPixelSize(layoutSize);
-  font.setWeight(static_cast<QFont::Weight>(face.weight));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
 /// Qt answers no outline and no bounding box for a glyph of colour bitmaps, and once asked for either it no
 /// longer draws that glyph: such runs must be told apart by their font's tables alone.
 bool hasColorGlyphs(const QRawFont& font) {
@@ -141,7 +131,17 @@ double shareOfSlack(Align align) {
 
 }  // namespace
 
-TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
+QFont TextArtwork::fontOf(const FontFace& face) {
+  QStringList families;
+  for (const std::string& family : face.families) families << toQt(family);
+  QFont font(families);
+  font.setPixelSize(layoutSize);
+  font.setWeight(static_cast<QFont::Weight>(face.weight));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const QFont& font)
     : scale_(std::max(paragraph.size, 1.0) / layoutSize) {
   const double lineHeight = layoutSize * (face.glyphs.empty() ? Typesetter::lineSpacing : 1);
   // Labels are often made empty and filled later. One empty line needs nothing of the font, and loading a
@@ -150,7 +150,6 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
     size_ = {paragraph.width.value_or(0), paragraph.height.value_or(lineHeight * scale_)};
     return;
   }
-  const QFont font = fontOf(face);
   const QFontMetricsF metrics(font);
   // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
   const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
