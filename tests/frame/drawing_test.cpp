@@ -163,6 +163,53 @@ TEST_F(Drawing, ATextControlWithTheKeyboardPutsRightToLeftTextWhereATextDoes) {
   }
 }
 
+TEST_F(Drawing, AParagraphSetToTheLeftStartsWhereItRunsFromInATextAndInATextBox) {
+  // White paper over the blueprint, so that only the ink is dark.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  // The caret ends up on the last line, which is empty.
+  const std::string text = "نحن نخبز الخبز بجانب البحيرة منذ عام 1990 ببطء وباليد.\nWe bake by the lake.\n";
+  constexpr double size = 28;
+  const Rect drawnBox{20, 100, 400, 200};
+  const Rect controlBox{20, 400, 400, 200};
+  stage.add<Text>({.text = text,
+                   .font = FONT1,
+                   .size = size,
+                   .width = drawnBox.width,
+                   .at = drawnBox.at(anchors::topLeft),
+                   .anchor = anchors::topLeft,
+                   .fill = colors::black});
+  auto& control = stage.add<NativeText>({.multiline = true,
+                                         .font = FONT1,
+                                         .fontSize = size,
+                                         .size = controlBox.size(),
+                                         .at = controlBox.center(),
+                                         .fill = colors::black});
+  control.focus();
+  ASSERT_TRUE(driver.remote().paste(text));
+  const Path file = dataFolder.path() / "paragraphs.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+  const double slack = toPixels.map(Rect{0, 0, 6, 0}).width;
+  const auto inkOfLine = [&](const Rect& box, int line) {
+    const double height = size * Typesetter::lineSpacing;
+    return inkColumns(shot,
+                      toPixels.map(Rect{box.x, box.y + (line + 0.3) * height, box.width, 0.4 * height}));
+  };
+  const Rect drawnPixels = toPixels.map(drawnBox);
+  // The Arabic paragraph's short second line ends at the right, and the English one starts at the left.
+  const auto [arabicFrom, arabicTo] = inkOfLine(drawnBox, 1);
+  EXPECT_NEAR(arabicTo, drawnPixels.right(), slack);
+  EXPECT_GT(arabicFrom, drawnPixels.x + drawnPixels.width / 4);
+  EXPECT_NEAR(inkOfLine(drawnBox, 2).first, drawnPixels.x, slack);
+  for (const int line : {0, 1, 2}) {
+    const auto [drawnFrom, drawnTo] = inkOfLine(drawnBox, line);
+    const auto [shownFrom, shownTo] = inkOfLine(controlBox, line);
+    EXPECT_NEAR(shownFrom, drawnFrom, slack) << "line " << line;
+    EXPECT_NEAR(shownTo, drawnTo, slack) << "line " << line;
+  }
+}
+
 /// Those of `area`, in the picture's pixels, that are clearly red.
 int redPixels(const Bitmap& picture, const Rect& area) {
   int red = 0;

@@ -6,7 +6,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/qt/blending.h"
@@ -125,8 +127,10 @@ void forEachGlyph(const QList<QGlyphRun>& runs, Visit visit) {
   }
 }
 
-double shareOfSlack(Align align) {
-  return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+/// A text set to the left starts where its paragraph does: a paragraph that runs right to left starts at the
+/// right, as it does in a text box while it is edited.
+double shareOfSlack(Align align, bool rightToLeft) {
+  return align == Align::Left ? (rightToLeft ? 1 : 0) : align == Align::Center ? 0.5 : 1;
 }
 
 }  // namespace
@@ -154,34 +158,41 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const
   // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
   const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
 
-  const QString text =
-      substituteGlyphs(withoutControlCharacters(paragraph.text), face).replace('\n', QChar::LineSeparator);
-  QTextLayout layout(text, font);
-  layout.setFormats(emojiSequences(text, face));
   QTextOption option;
   option.setWrapMode(paragraph.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
   option.setUseDesignMetrics(true);
   if (!paragraph.width) option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.setCacheEnabled(true);
 
+  // A layout for each paragraph, so that each runs its own way, as in a text box.
+  std::vector<std::unique_ptr<QTextLayout>> layouts;
   QList<QTextLine> lines;
+  std::vector<bool> runRightToLeft;
   double widest = 0;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
-    const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
-    if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
-    widest = std::max(widest, line.naturalTextWidth());
-    lines << line;
+  const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
+  for (const QString& part : text.split('\n')) {
+    QTextLayout& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
+    layout.setFormats(emojiSequences(part, face));
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
+      const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
+      if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
+      widest = std::max(widest, line.naturalTextWidth());
+      lines << line;
+      runRightToLeft.push_back(part.isRightToLeft());
+    }
+    layout.endLayout();
   }
-  layout.endLayout();
   size_ = {paragraph.width.value_or(widest * scale_),
            paragraph.height.value_or(std::max<qsizetype>(lines.size(), 1) * lineHeight * scale_)};
 
-  for (int row = 0; QTextLine & line : lines) {
-    line.setPosition({(size_.width / scale_ - line.naturalTextWidth()) * shareOfSlack(paragraph.align),
-                      row++ * lineHeight + baseline - line.ascent()});
+  for (qsizetype row = 0; row < lines.size(); ++row) {
+    QTextLine& line = lines[row];
+    const double slack = size_.width / scale_ - line.naturalTextWidth();
+    line.setPosition({slack * shareOfSlack(paragraph.align, runRightToLeft[row]),
+                      row * lineHeight + baseline - line.ascent()});
     for (const QGlyphRun& run : line.glyphRuns()) {
       lacksGlyphs_ |= run.glyphIndexes().contains(0);
       (hasColorGlyphs(run.rawFont()) ? colorRuns_ : runs_) << run;
