@@ -100,15 +100,17 @@ QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFa
   if (face.colorFamily.empty()) return ranges;
   std::optional<QRawFont> colorFont;
   QTextCharFormat color;
-  color.setFontFamilies(QStringList{toQt(face.colorFamily)});
-  color.setFontStyleStrategy(QFont::NoFontMerging);
   for (qsizetype at = 0; at < text.size();) {
     const qsizetype end = emojiEnd(text, at);
     if (end == at) {
       at = codePointAt(text, at).second;
       continue;
     }
-    if (!colorFont) colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
+    if (!colorFont) {
+      colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
+      color.setFontFamilies(QStringList{toQt(face.colorFamily)});
+      color.setFontStyleStrategy(QFont::NoFontMerging);
+    }
     if (colorFont->supportsCharacter(codePointAt(text, at).first)) {
       ranges.append({static_cast<int>(at), static_cast<int>(end - at), color});
     }
@@ -169,7 +171,7 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const
   std::vector<bool> runRightToLeft;
   double widest = 0;
   const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
-  for (const QString& part : text.split('\n')) {
+  for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
     QTextLayout& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
     layout.setFormats(emojiSequences(part, face));
     layout.setTextOption(option);
