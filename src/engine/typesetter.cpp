@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QFontDatabase>
+#include <map>
 
 #include "engine/qt/conversions.h"
 #include "engine/qt/text_artwork.h"
@@ -20,6 +21,8 @@ static std::size_t qHash(const Paragraph& paragraph, std::size_t seed) {
 
 struct Typesetter::Cache : QCache<Paragraph, std::shared_ptr<const Artwork>> {
   using QCache::QCache;
+
+  std::map<const FontFace*, QFont> fonts;
 };
 
 Typesetter::Typesetter() : cache_(std::make_unique<Cache>(cachedParagraphs)) {
@@ -31,6 +34,7 @@ Typesetter::~Typesetter() = default;
 void Typesetter::define(std::string name, FontFace face) {
   faces_.insert_or_assign(std::move(name), std::move(face));
   cache_->clear();
+  cache_->fonts.clear();
 }
 
 const FontFace& Typesetter::face(const std::string& name) const {
@@ -53,7 +57,11 @@ std::vector<std::string> Typesetter::facesSetting(const Paragraph& paragraph) {
 std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
   if (const auto* cached = cache_->object(paragraph)) return *cached;
   awaitFonts();
-  const auto artwork = std::make_shared<TextArtwork>(paragraph, face(paragraph.font));
+  const FontFace& fontFace = face(paragraph.font);
+  auto font = cache_->fonts.find(&fontFace);
+  if (font == cache_->fonts.end())
+    font = cache_->fonts.emplace(&fontFace, TextArtwork::fontOf(fontFace)).first;
+  const auto artwork = std::make_shared<TextArtwork>(paragraph, fontFace, font->second);
   cache_->insert(paragraph, new std::shared_ptr<const Artwork>(artwork));
   if (artwork->lacksGlyphs()) missingGlyph.emit(paragraph);
   return artwork;

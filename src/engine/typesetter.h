@@ -18,6 +18,9 @@ struct FontFace {
   /// A character is taken from the first family that has it.
   std::vector<std::string> families;
   int weight = 400;
+  /// A font of colour pictures that sets each emoji sequence whole, so that it joins into one picture: a
+  /// keycap, a flag, a family, a hand and its skin tone. None when empty.
+  std::string colorFamily;
   /// For an icon font: the glyph of the installed font that each of its code points stands for.
   std::map<char32_t, char32_t> glyphs;
   /// For an icon font, those of another for the code points that it lacks: a document from elsewhere may

@@ -30,7 +30,14 @@ char32_t codePointOf(const std::string& text) {
 }  // namespace
 
 void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
-  typesetter.define("", {.families = {systemFamily, emojiFamily, chineseFamily}});
+  // A maker may type any script into their app. After the faces that set the app's own languages comes one
+  // for each script that the installed fonts cover, so that none is left to whatever the system would pick:
+  // a face of the wrong weight may lack the very script that its regular one has.
+  std::vector<std::string> plainFamilies{systemFamily, emojiFamily, chineseFamily};
+  for (const auto& family : readTable(resourceFolder / "assets/script_fonts.json")) {
+    plainFamilies.push_back(family.get<std::string>());
+  }
+  typesetter.define("", {.families = plainFamilies, .colorFamily = emojiFamily});
 
   const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
   for (const auto& [name, face] : textFonts.items()) {
@@ -39,8 +46,10 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
     for (const auto& fallback : face.value("fallbacks", Json::array())) {
       families.push_back(fallback.get<std::string>());
     }
-    families.insert(families.end(), {systemFamily, emojiFamily, chineseFamily});
-    typesetter.define(name, {.families = std::move(families), .weight = face.at("weight").get<int>()});
+    families.insert(families.end(), plainFamilies.begin(), plainFamilies.end());
+    typesetter.define(name, {.families = std::move(families),
+                             .weight = face.at("weight").get<int>(),
+                             .colorFamily = emojiFamily});
   }
 
   const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
+#include "engine/shapes.h"
 #include "engine/system_fonts.h"
 #include "engine/typesetter.h"
 #include "frame/image_circle.h"
@@ -14,6 +15,7 @@
 #include "frame/texts.h"
 #include "frame/translations.h"
 #include "support/frame_rig.h"
+#include "support/scripts.h"
 
 namespace zelvo {
 namespace {
@@ -50,6 +52,164 @@ TEST_F(Drawing, ChineseIsSetInAChineseFaceOfTheSameKindInEveryTextFont) {
   }
 }
 
+TEST_F(Drawing, EveryScriptIsSetInAFaceThatHasItInEveryTextFont) {
+  Typesetter& typesetter = stage.typesetter();
+  for (const char* font : {"", FONT1, FONT2, FONT4, FONT5, FONT7, FONT8, FONT9}) {
+    for (const auto& [script, word, family] : test::scriptSamples) {
+      // The rig fails on a glyph that no face has.
+      const auto faces = typesetter.facesSetting({.text = word, .font = font, .size = 30});
+      if (*family) {
+        EXPECT_THAT(faces, testing::ElementsAre(testing::StartsWith(family))) << script << " in " << font;
+      }
+    }
+  }
+}
+
+/// The first and the last of the columns of `area`, in the picture's pixels, that hold a dark pixel.
+std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
+  std::pair<int, int> columns{picture.width(), -1};
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      if (picture.pixel(x, y).red > 0.5) continue;
+      columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    }
+  }
+  return columns;
+}
+
+TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
+  // White paper over the blueprint, so that only the ink is dark.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  constexpr double rowHeight = 34;
+  constexpr double controlLeft = 330;
+  std::vector<Rect> rows;
+  for (const auto& sample : test::scriptSamples) {
+    const Rect row{0, 10 + rowHeight * rows.size(), 640, rowHeight};
+    stage.add<Text>({.text = sample.word,
+                     .font = FONT9,
+                     .size = 24,
+                     .at = {10, row.center().y},
+                     .anchor = anchors::left,
+                     .fill = colors::black});
+    stage.add<NativeText>({.text = sample.word,
+                           .font = FONT9,
+                           .fontSize = 24,
+                           .size = {300, rowHeight},
+                           .at = {controlLeft, row.center().y},
+                           .anchor = anchors::left,
+                           .fill = colors::black});
+    rows.push_back(row);
+  }
+  const Path file = dataFolder.path() / "scripts.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Rect row = toPixels.map(rows[i]);
+    const auto [drawnFrom, drawnTo] = inkColumns(shot, {row.x, row.y, row.width / 2, row.height});
+    const auto [shownFrom, shownTo] = inkColumns(shot, {row.center().x, row.y, row.width / 2, row.height});
+    // A box in place of a glyph, or another face, is as wide as the glyph only by chance.
+    const double drawn = drawnTo - drawnFrom;
+    EXPECT_GT(drawn, 0) << test::scriptSamples[i].script;
+    EXPECT_NEAR(shownTo - shownFrom, drawn, std::max(3.0, drawn * 0.05)) << test::scriptSamples[i].script;
+  }
+}
+
+TEST_F(Drawing, ATextControlWithTheKeyboardPutsRightToLeftTextWhereATextDoes) {
+  // White paper over the blueprint, so that only the ink is dark.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  struct Row {
+    const char* text;
+    Align align;
+    Anchor anchor;
+  };
+  const Row rows[] = {{"مرحبا abc", Align::Right, anchors::right},
+                      {"abc מרחב", Align::Right, anchors::right},
+                      {"مرحبا abc", Align::Left, anchors::left},
+                      {"abc מרחב", Align::Center, anchors::center}};
+  // One above the other, so that each Text stands where its control's text would.
+  const Rect drawnBox{20, 100, 600, 50};
+  const Rect controlBox{20, 200, 600, 50};
+  const Path file = dataFolder.path() / "directions.png";
+  for (const auto& [text, align, anchor] : rows) {
+    auto& drawn = stage.add<Text>({.text = text,
+                                   .font = FONT9,
+                                   .size = 28,
+                                   .at = drawnBox.at(anchor),
+                                   .anchor = anchor,
+                                   .fill = colors::black});
+    auto& control = stage.add<NativeText>({.font = FONT9,
+                                           .fontSize = 28,
+                                           .align = align,
+                                           .size = controlBox.size(),
+                                           .at = controlBox.center(),
+                                           .fill = colors::black});
+    control.focus();
+    // Typed, as Qt takes the direction of a field's text from the keys.
+    ASSERT_TRUE(driver.remote().type(text));
+    driver.shot(file);
+    const Bitmap shot = Bitmap::load(file).value();
+    const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+    const auto [drawnFrom, drawnTo] = inkColumns(shot, toPixels.map(drawnBox));
+    // The caret stands at the end of the text, which is its left in right-to-left text: in the box alone.
+    const auto [shownFrom, shownTo] = inkColumns(shot, toPixels.map(controlBox));
+    const double slack = toPixels.map(Rect{0, 0, 6, 0}).width;
+    EXPECT_NEAR(shownFrom, drawnFrom, slack) << text;
+    EXPECT_NEAR(shownTo, drawnTo, slack) << text;
+    loop.dispatch([&] {
+      drawn.remove();
+      control.remove();
+    });
+  }
+}
+
+TEST_F(Drawing, AParagraphSetToTheLeftStartsWhereItRunsFromInATextAndInATextBox) {
+  // White paper over the blueprint, so that only the ink is dark.
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  // The caret ends up on the last line, which is empty.
+  const std::string text = "نحن نخبز الخبز بجانب البحيرة منذ عام 1990 ببطء وباليد.\nWe bake by the lake.\n";
+  constexpr double size = 28;
+  const Rect drawnBox{20, 100, 400, 200};
+  const Rect controlBox{20, 400, 400, 200};
+  stage.add<Text>({.text = text,
+                   .font = FONT1,
+                   .size = size,
+                   .width = drawnBox.width,
+                   .at = drawnBox.at(anchors::topLeft),
+                   .anchor = anchors::topLeft,
+                   .fill = colors::black});
+  auto& control = stage.add<NativeText>({.multiline = true,
+                                         .font = FONT1,
+                                         .fontSize = size,
+                                         .size = controlBox.size(),
+                                         .at = controlBox.center(),
+                                         .fill = colors::black});
+  control.focus();
+  ASSERT_TRUE(driver.remote().paste(text));
+  const Path file = dataFolder.path() / "paragraphs.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+  const double slack = toPixels.map(Rect{0, 0, 6, 0}).width;
+  const auto inkOfLine = [&](const Rect& box, int line) {
+    const double height = size * Typesetter::lineSpacing;
+    return inkColumns(shot,
+                      toPixels.map(Rect{box.x, box.y + (line + 0.3) * height, box.width, 0.4 * height}));
+  };
+  const Rect drawnPixels = toPixels.map(drawnBox);
+  // The Arabic paragraph's short second line ends at the right, and the English one starts at the left.
+  const auto [arabicFrom, arabicTo] = inkOfLine(drawnBox, 1);
+  EXPECT_NEAR(arabicTo, drawnPixels.right(), slack);
+  EXPECT_GT(arabicFrom, drawnPixels.x + drawnPixels.width / 4);
+  EXPECT_NEAR(inkOfLine(drawnBox, 2).first, drawnPixels.x, slack);
+  for (const int line : {0, 1, 2}) {
+    const auto [drawnFrom, drawnTo] = inkOfLine(drawnBox, line);
+    const auto [shownFrom, shownTo] = inkOfLine(controlBox, line);
+    EXPECT_NEAR(shownFrom, drawnFrom, slack) << "line " << line;
+    EXPECT_NEAR(shownTo, drawnTo, slack) << "line " << line;
+  }
+}
+
 /// Those of `area`, in the picture's pixels, that are clearly red.
 int redPixels(const Bitmap& picture, const Rect& area) {
   int red = 0;
@@ -76,6 +236,31 @@ TEST_F(Drawing, EmojiDrawInTheirOwnColoursInEveryTextFontAtEverySize) {
       loop.dispatch([&] { text.remove(); });
     }
   }
+}
+
+TEST_F(Drawing, EmojiSequencesJoinIntoOnePictureEach) {
+  Typesetter& typesetter = stage.typesetter();
+  const auto width = [&](const std::string& text) {
+    return typesetter.measure({.text = text, .font = FONT9, .size = 40}).width;
+  };
+  const double picture = width("😀");
+  const std::pair<const char*, int> cases[] = {{"1️⃣", 1},
+                                               {"#️⃣", 1},
+                                               {"🏳️‍🌈", 1},
+                                               {"👩‍❤️‍👨", 1},
+                                               {"👨‍👩‍👧‍👦", 1},
+                                               {"🇬🇧👋🏽", 2},
+                                               {"👋🏽🇬🇧", 2},
+                                               {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", 1},
+                                               {"❤️😀", 2}};
+  for (const auto& [sequence, pictures] : cases) {
+    EXPECT_NEAR(width(sequence), pictures * picture, 0.5) << sequence;
+    EXPECT_NEAR(width(std::string("Tea ") + sequence + "1"), width("Tea 1") + pictures * picture, 0.5)
+        << sequence;
+  }
+  // Digits and symbols that nothing joins stay letters.
+  EXPECT_THAT(typesetter.facesSetting({.text = "#1 ©", .font = FONT9, .size = 40}),
+              testing::ElementsAre(testing::StartsWith("Roboto Condensed")));
 }
 
 TEST_F(Drawing, ATextControlDrawsEmojiInColour) {

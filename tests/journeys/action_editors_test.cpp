@@ -1,4 +1,6 @@
 // The editors of the call, SMS, e-mail and payment screens.
+#include <fmt/format.h>
+
 #include "editor_rig.h"
 
 namespace zelvo {
@@ -17,12 +19,21 @@ TEST_F(ActionEditors, TheKeypadTakesTwoToTwentyCharacters) {
   run("tap #key_pause\nexpect #done");
   for (int presses = 0; presses < 19; ++presses) run("tap #key_0");
   EXPECT_EQ(held(FieldKey::Number), "+;" + std::string(18, '0'));
-  EXPECT_LE(driver().expect("#number").right(), driver().expect("#clear").left() + 10);
+  // The number keeps as far from the delete key as the key keeps from the edge.
+  const auto keepsClearOfTheKey = [&] {
+    EXPECT_LE(driver().expect("#number").right() + 10, driver().expect("#clear").left());
+  };
+  keepsClearOfTheKey();
 
-  for (int presses = 0; presses < 20; ++presses) run("tap #clear");
-  run("expect-no #done\ncontact \"020 7946 0018\" \"\"\ntap #contacts\nexpect \"020 7946 0018\"\nexpect "
-      "#done");
-  EXPECT_EQ(held(FieldKey::Number), "020 7946 0018");
+  std::size_t shown = 20;
+  for (const std::string number : {"020 7946 0018", "+44 20 7946 0018"}) {
+    for (; shown > 0; --shown) run("tap #clear");
+    run(fmt::format("expect-no #done\ncontact \"{0}\" \"\"\ntap #contacts\nexpect \"{0}\"\nexpect #done",
+                    number));
+    EXPECT_EQ(held(FieldKey::Number), number);
+    keepsClearOfTheKey();
+    shown = number.size();
+  }
 }
 
 TEST_F(ActionEditors, AContactsNumberIsStoredWholeThoughTheSmsFieldIsShort) {

@@ -175,6 +175,15 @@ std::string Browser::dom() {
   return evaluate("document.documentElement.outerHTML");
 }
 
+Json Browser::platformFonts(std::string_view selector) {
+  call("DOM.enable", Json::object());
+  call("CSS.enable", Json::object());
+  const Json root = call("DOM.getDocument", {{"depth", 0}})["root"]["nodeId"];
+  const Json node = call("DOM.querySelector", {{"nodeId", root}, {"selector", selector}})["nodeId"];
+  if (node == 0) throw std::runtime_error(fmt::format("Nothing matches {}", selector));
+  return call("CSS.getPlatformFontsForNode", {{"nodeId", node}})["fonts"];
+}
+
 std::vector<std::string> Browser::takeErrors() {
   // A round trip brings in whatever the page has reported so far.
   evaluate("0");

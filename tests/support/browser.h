@@ -31,6 +31,9 @@ class Browser {
   void click(std::string_view selector);
 
   std::string dom();
+  /// The installed faces that draw the text of the first element that matches, as the browser reports them:
+  /// {familyName, glyphCount, ...} for each.
+  Json platformFonts(std::string_view selector);
   /// Uncaught exceptions, console errors and failed loads from this machine, since the last call.
   std::vector<std::string> takeErrors();
   void saveScreenshot(const Path& png);

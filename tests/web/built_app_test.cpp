@@ -1,7 +1,11 @@
 // The built app, served by a real backend and used in a real browser.
 #include "web/built_app.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include "base/text.h"
 #include "document/template_parameters.h"
+#include "support/scripts.h"
 
 namespace zelvo::test {
 namespace {
@@ -149,6 +153,47 @@ TEST_F(BuiltApp, WearsTheDocumentsLanguageColourAndIcons) {
   preview(document, "#/1");
   // A dark yellow would be olive, so pale yellow bars take ink.
   EXPECT_EQ(barColors(), "rgb(24, 26, 32) on rgb(255, 255, 255)");
+}
+
+/// Whether an installed face of that family has a glyph for the character.
+bool hasGlyph(const std::string& family, char32_t character) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcObjectSet* properties = FcObjectSetBuild(FC_CHARSET, nullptr);
+  FcFontSet* faces = FcFontList(nullptr, pattern, properties);
+  bool found = false;
+  for (int i = 0; faces && i < faces->nfont && !found; ++i) {
+    FcCharSet* characters = nullptr;
+    found = FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+            FcCharSetHasChar(characters, character);
+  }
+  if (faces) FcFontSetDestroy(faces);
+  FcObjectSetDestroy(properties);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+TEST_F(BuiltApp, DrawsEveryScriptInFacesThatHaveIt) {
+  Json rows = Json::array();
+  for (const auto& sample : scriptSamples) rows.push_back({{"title", sample.word}});
+  client_->uploadDocument(app_, {{"links", {link("List_Simple", {{"rows", rows}})}}});
+  open(client_->publish(app_) + "/pwa#/1");
+  browser_.waitFor("document.querySelector('.screen:not(.covered) .texts span')");
+  ASSERT_EQ(browser_.evaluate("[...document.querySelectorAll('.screen:not(.covered) .texts span')]"
+                              ".map((title, index) => title.id = `script-${index}`).length"),
+            scriptSamples.size());
+  for (std::size_t index = 0; index < scriptSamples.size(); ++index) {
+    const auto& [script, word, family] = scriptSamples[index];
+    // A box stands in the face that was asked for, which has none of the script's letters.
+    std::u32string undrawn = toCodePoints(word);
+    for (const Json& face : browser_.platformFonts(fmt::format("#script-{}", index))) {
+      const std::string name = face["familyName"];
+      const auto drawn = [&](char32_t letter) { return hasGlyph(name, letter); };
+      EXPECT_TRUE(std::ranges::any_of(toCodePoints(word), drawn)) << script << " drawn partly in " << name;
+      std::erase_if(undrawn, drawn);
+    }
+    EXPECT_TRUE(undrawn.empty()) << script << " lacks " << toUtf8(undrawn);
+  }
 }
 
 TEST_F(BuiltApp, ListsSearchFoldAndRememberTheirState) {

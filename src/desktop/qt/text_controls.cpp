@@ -17,8 +17,19 @@ constexpr int builtInMargin = 2;
 constexpr double pointsPerInch = 72;
 constexpr QColor selectionColor(120, 180, 255, 150);
 
+/// Where a field puts its one line, whichever way the text runs: Qt would otherwise mirror a left or right
+/// alignment for right-to-left text, and move it away from where the field draws it while it has no keyboard.
 Qt::Alignment alignmentOf(Align align) {
-  return align == Align::Left ? Qt::AlignLeft : align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+  const Qt::Alignment side = align == Align::Left     ? Qt::AlignLeft
+                             : align == Align::Center ? Qt::AlignHCenter
+                                                      : Qt::AlignRight;
+  return side | Qt::AlignAbsolute;
+}
+
+/// A box's paragraphs set to the left start where they run from, as a drawn text's do: a right-to-left one
+/// at the right.
+Qt::Alignment paragraphAlignmentOf(Align align) {
+  return align == Align::Left ? Qt::AlignLeft : alignmentOf(align);
 }
 
 Qt::InputMethodHints hintsOf(InputType type) {
@@ -176,7 +187,7 @@ class PlainTextEdit : public QTextEdit {
 class BoxControl final : public EditorControl<PlainTextEdit> {
  public:
   BoxControl(Screen& screen, const TextControlStyle& style, const Listener& listener)
-      : EditorControl(screen, style, listener), alignment_(alignmentOf(style.align)) {
+      : EditorControl(screen, style, listener), alignment_(paragraphAlignmentOf(style.align)) {
     editor_.setFrameShape(QFrame::NoFrame);
     editor_.setAcceptRichText(false);
     editor_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,8 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/qt/blending.h"
@@ -22,16 +26,8 @@ constexpr double overhang = 0.2;
 constexpr double inkMargin = 1.5;
 constexpr double unlimitedWidth = 4e6;
 constexpr char32_t unknownIcon = U'•';
-
-QFont fontOf(const FontFace& face) {
-  QStringList families;
-  for (const std::string& family : face.families) families << toQt(family);
-  QFont font(families);
-  font.setPixelSize(layoutSize);
-  font.setWeight(static_cast<QFont::Weight>(face.weight));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
+constexpr char16_t zeroWidthJoiner = 0x200D;
+constexpr char16_t keycap = 0x20E3;
 
 /// Qt answers no outline and no bounding box for a glyph of colour bitmaps, and once asked for either it no
 /// longer draws that glyph: such runs must be told apart by their font's tables alone.
@@ -49,6 +45,80 @@ std::string withoutControlCharacters(const std::string& text) {
   return toUtf8(codePoints);
 }
 
+bool isRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+/// What may follow a picture in the same emoji: the request for colour, the keycap, a skin tone, the letters
+/// of a flag of a region.
+bool extendsEmoji(char32_t c) {
+  return c == 0xFE0F || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+/// Those that are pictures wherever they stand.
+bool isPicture(char32_t c) {
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2300 && c <= 0x23FF) ||
+         (c >= 0x2B00 && c <= 0x2BFF) || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x25A0 && c <= 0x25FF) ||
+         c == 0x00A9 || c == 0x00AE || c == 0x203C || c == 0x2049 || c == 0x2122 || c == 0x2139 ||
+         c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
+}
+
+/// The code point at `at`, and where the next one begins.
+std::pair<char32_t, qsizetype> codePointAt(const QString& text, qsizetype at) {
+  if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate()) {
+    return {QChar::surrogateToUcs4(text[at], text[at + 1]), at + 2};
+  }
+  return {text[at].unicode(), at + 1};
+}
+
+/// The end of the emoji sequence that begins at `from`, or `from` if none does. A picture that stands alone
+/// is left to the families' order, which finds it in colour too. A symbol that may be a letter is a picture
+/// only where a request for colour, a skin tone or a joiner follows it, and a digit only as a keycap.
+qsizetype emojiEnd(const QString& text, qsizetype from) {
+  const auto [first, next] = codePointAt(text, from);
+  const bool keycapBase = (first >= '0' && first <= '9') || first == '#' || first == '*';
+  if (!isPicture(first) && !keycapBase) return from;
+  qsizetype end = next;
+  if (isRegionalIndicator(first) && end < text.size()) {
+    if (const auto [second, after] = codePointAt(text, end); isRegionalIndicator(second)) end = after;
+  }
+  for (;;) {
+    while (end < text.size() && extendsEmoji(codePointAt(text, end).first))
+      end = codePointAt(text, end).second;
+    if (end + 1 >= text.size() || text[end] != QChar(zeroWidthJoiner)) break;
+    end = codePointAt(text, end + 1).second;
+  }
+  if (keycapBase && !QStringView(text).sliced(from, end - from).contains(QChar(keycap))) return from;
+  return end == next ? from : end;
+}
+
+/// Each emoji sequence is shaped in the colour font alone. Split between fonts, its parts would be shaped
+/// apart: a keycap as its digit and an empty frame, a rainbow flag as a white flag and a rainbow. The
+/// colour font has no glyph for the request for colour, which the other fonts would claim.
+QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFace& face) {
+  QList<QTextLayout::FormatRange> ranges;
+  if (face.colorFamily.empty()) return ranges;
+  std::optional<QRawFont> colorFont;
+  QTextCharFormat color;
+  for (qsizetype at = 0; at < text.size();) {
+    const qsizetype end = emojiEnd(text, at);
+    if (end == at) {
+      at = codePointAt(text, at).second;
+      continue;
+    }
+    if (!colorFont) {
+      colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
+      color.setFontFamilies(QStringList{toQt(face.colorFamily)});
+      color.setFontStyleStrategy(QFont::NoFontMerging);
+    }
+    if (colorFont->supportsCharacter(codePointAt(text, at).first)) {
+      ranges.append({static_cast<int>(at), static_cast<int>(end - at), color});
+    }
+    at = end;
+  }
+  return ranges;
+}
+
 template <class Visit>
 void forEachGlyph(const QList<QGlyphRun>& runs, Visit visit) {
   for (const QGlyphRun& run : runs) {
@@ -59,13 +129,25 @@ void forEachGlyph(const QList<QGlyphRun>& runs, Visit visit) {
   }
 }
 
-double shareOfSlack(Align align) {
-  return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+/// A text set to the left starts where its paragraph does: a paragraph that runs right to left starts at the
+/// right, as it does in a text box while it is edited.
+double shareOfSlack(Align align, bool rightToLeft) {
+  return align == Align::Left ? (rightToLeft ? 1 : 0) : align == Align::Center ? 0.5 : 1;
 }
 
 }  // namespace
 
-TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
+QFont TextArtwork::fontOf(const FontFace& face) {
+  QStringList families;
+  for (const std::string& family : face.families) families << toQt(family);
+  QFont font(families);
+  font.setPixelSize(layoutSize);
+  font.setWeight(static_cast<QFont::Weight>(face.weight));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const QFont& font)
     : scale_(std::max(paragraph.size, 1.0) / layoutSize) {
   const double lineHeight = layoutSize * (face.glyphs.empty() ? Typesetter::lineSpacing : 1);
   // Labels are often made empty and filled later. One empty line needs nothing of the font, and loading a
@@ -74,38 +156,45 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face)
     size_ = {paragraph.width.value_or(0), paragraph.height.value_or(lineHeight * scale_)};
     return;
   }
-  const QFont font = fontOf(face);
   const QFontMetricsF metrics(font);
   // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
   const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
 
-  QTextLayout layout(
-      substituteGlyphs(withoutControlCharacters(paragraph.text), face).replace('\n', QChar::LineSeparator),
-      font);
   QTextOption option;
   option.setWrapMode(paragraph.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
   option.setUseDesignMetrics(true);
   if (!paragraph.width) option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.setCacheEnabled(true);
 
+  // A layout for each paragraph, so that each runs its own way, as in a text box.
+  std::vector<std::unique_ptr<QTextLayout>> layouts;
   QList<QTextLine> lines;
+  std::vector<bool> runRightToLeft;
   double widest = 0;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
-    const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
-    if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
-    widest = std::max(widest, line.naturalTextWidth());
-    lines << line;
+  const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
+  for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
+    QTextLayout& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
+    layout.setFormats(emojiSequences(part, face));
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
+      const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
+      if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
+      widest = std::max(widest, line.naturalTextWidth());
+      lines << line;
+      runRightToLeft.push_back(part.isRightToLeft());
+    }
+    layout.endLayout();
   }
-  layout.endLayout();
   size_ = {paragraph.width.value_or(widest * scale_),
            paragraph.height.value_or(std::max<qsizetype>(lines.size(), 1) * lineHeight * scale_)};
 
-  for (int row = 0; QTextLine & line : lines) {
-    line.setPosition({(size_.width / scale_ - line.naturalTextWidth()) * shareOfSlack(paragraph.align),
-                      row++ * lineHeight + baseline - line.ascent()});
+  for (qsizetype row = 0; row < lines.size(); ++row) {
+    QTextLine& line = lines[row];
+    const double slack = size_.width / scale_ - line.naturalTextWidth();
+    line.setPosition({slack * shareOfSlack(paragraph.align, runRightToLeft[row]),
+                      row * lineHeight + baseline - line.ascent()});
     for (const QGlyphRun& run : line.glyphRuns()) {
       lacksGlyphs_ |= run.glyphIndexes().contains(0);
       (hasColorGlyphs(run.rawFont()) ? colorRuns_ : runs_) << run;

@@ -2,6 +2,7 @@
 // emoji keep their own colours.
 #pragma once
 
+#include <QFont>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -15,7 +16,11 @@ namespace zelvo {
 
 class TextArtwork final : public Artwork {
  public:
-  TextArtwork(const Paragraph& paragraph, const FontFace& face);
+  /// The font that sets texts of that face. Made once for each face: a copy shares what Qt has found out
+  /// about its families, which with many fallbacks costs more than setting a short text.
+  static QFont fontOf(const FontFace& face);
+
+  TextArtwork(const Paragraph& paragraph, const FontFace& face, const QFont& font);
 
   bool lacksGlyphs() const { return lacksGlyphs_; }
   /// The installed faces that set it, family and style, in the order in which they first appear.

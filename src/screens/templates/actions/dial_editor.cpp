@@ -18,8 +18,7 @@ namespace {
 constexpr std::size_t longestNumber = 20;
 constexpr double numberY = 70;
 constexpr double numberSize = 72;
-/// Centred, it stays clear of the backspace button.
-constexpr double numberWidth = 488;
+/// Between the backspace button and the screen's edge, and as much again between the number and the button.
 constexpr double backspaceMargin = 10;
 constexpr double contactsY = 121;
 constexpr Duration contactsFadeTime = 200ms;
@@ -119,7 +118,9 @@ void DialEditor::enter(const std::string& number) {
 
 void DialEditor::show(const std::string& number) {
   number_.setText(number);
-  fitText(number_, numberSize, numberWidth);
+  // Centred, so it may reach as far to the left as to the button.
+  const double halfWidth = backspace_.bounds().x - backspaceMargin - Metrics::w;
+  fitText(number_, numberSize, 2 * halfWidth);
   backspace_.setVisible(!number.empty());
 
   const bool offersContacts = number.empty() && !frame().device.isAndroid;
