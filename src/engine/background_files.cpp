@@ -17,10 +17,10 @@ BackgroundFiles::~BackgroundFiles() {
   worker_.join();
 }
 
-void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<void(bool)> done) {
+void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) {
   ++pending_;
   ++unreported_[write.file];
-  std::function<void(bool)> writer = guarded(lifetime, std::move(done));
+  std::function<void(WriteResult)> writer = guarded(lifetime, std::move(done));
   {
     const std::scoped_lock lock(mutex_);
     const auto [waiting, isNew] = waiting_.try_emplace(write.file);
@@ -107,7 +107,7 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
       auto waiting = waiting_.extract(std::get<Path>(next));
       running_ = std::move(waiting.mapped());
       lock.unlock();
-      const bool written = perform(running_->write);
+      const WriteResult written = perform(running_->write);
       lock.lock();
       QMetaObject::invokeMethod(
           receiver_.get(), [this, job = std::move(*running_), written] { report(job, written); },
@@ -118,7 +118,7 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
   }
 }
 
-void BackgroundFiles::report(Job job, bool written) {
+void BackgroundFiles::report(Job job, WriteResult written) {
   pending_ -= static_cast<int>(job.writers.size());
   const Path& file = job.write.file;
   const bool isLast = (unreported_[file] -= static_cast<int>(job.writers.size())) == 0;
@@ -132,6 +132,7 @@ void BackgroundFiles::report(Job job, bool written) {
   loop_.dispatch([&] {
     for (const auto& writer : job.writers) writer(written);
     for (const Callback& waiter : waiters) waiter();
+    if (!written) failed.emit(written);
   });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/file_service.h"
+#include "base/signal.h"
 #include "engine/loop.h"
 
 namespace zelvo {
@@ -25,7 +26,7 @@ class BackgroundFiles final : public FileService {
   /// dropped.
   ~BackgroundFiles() override;
 
-  void write(FileWrite write, Lifetime lifetime, std::function<void(bool written)> done) override;
+  void write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) override;
   bool isWriting(const Path& file) const override;
   std::optional<std::string> read(const Path& file) const override;
   void afterWrites(const Path& file, Lifetime lifetime, Callback done) override;
@@ -33,11 +34,15 @@ class BackgroundFiles final : public FileService {
   void finish() override;
   int pendingCount() const override { return pending_; }
 
+  /// Tells of each write that failed, once its completions have learnt it, even when none of them is
+  /// left to: the user hears of every file that couldn't be written.
+  Signal<WriteResult> failed;
+
  private:
   /// The newest write of one file, and the completions of every write that it stands for.
   struct Job {
     FileWrite write;
-    std::vector<std::function<void(bool)>> writers;
+    std::vector<std::function<void(WriteResult)>> writers;
   };
   /// Work that process() was handed. Its completion is only moved on the writer's thread, never called.
   struct Task {
@@ -50,7 +55,7 @@ class BackgroundFiles final : public FileService {
   /// Starts the thread on the first call.
   void wakeWorker();
   /// On the loop's thread.
-  void report(Job job, bool written);
+  void report(Job job, WriteResult written);
   Loop& loop_;
   std::unique_ptr<Receiver> receiver_;
   /// Only on the loop's thread.

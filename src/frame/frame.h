@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "base/signal.h"
 #include "frame/audio_controller.h"
 #include "frame/device.h"
@@ -55,6 +56,10 @@ struct Frame {
   /// `answered` gets the button's position from 1, or 0 when the back key closed the alert.
   void showTranslatedAlert(Lifetime lifetime, std::string_view key, const AlertOptions& options,
                            std::function<void(int button)> answered) const;
+
+  /// Tells the user that something of theirs couldn't be written, and whether the storage is full. While
+  /// the alert is open, the other writes that fail add none of their own.
+  void showWriteFailure(WriteResult failure) const;
 
   /// A line of diagnostics, printed only with the `debug` setting. Never pass a password or a token.
   void print(std::string_view line) const;

@@ -37,7 +37,6 @@ class FakeEditingHost : public EditingHost {
     gear = std::to_string(done) + "/" + std::to_string(total);
   }
   void hideUploadProgress() override { gear.clear(); }
-  void showSaveError() override { ++saveErrors; }
 
   void runTimers() {
     for (const Callback& timer : std::exchange(timers_, {})) timer();
@@ -45,7 +44,6 @@ class FakeEditingHost : public EditingHost {
 
   /// Empty while the gear is hidden.
   std::string gear;
-  int saveErrors = 0;
 
  private:
   std::vector<Callback> timers_;

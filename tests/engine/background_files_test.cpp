@@ -57,8 +57,8 @@ TEST_F(BackgroundWrites, GoInOrderAndANewerOneOvertakesThoseThatWait) {
   holdTheWriter();
   std::vector<std::string> outcomes;
   for (const char* bytes : {"first", "second", "third"}) {
-    engine.files.write(writeOf(bytes), scope, [&, bytes](bool written) {
-      outcomes.push_back(fmt::format("{} {}", bytes, written));
+    engine.files.write(writeOf(bytes), scope, [&, bytes](WriteResult written) {
+      outcomes.push_back(fmt::format("{} {}", bytes, static_cast<bool>(written)));
     });
   }
   bool waited = false;
@@ -84,13 +84,14 @@ TEST_F(BackgroundWrites, ReportFailuresAndNothingOnceTheirLifetimeHasEnded) {
   ASSERT_TRUE(writeFile(file, "old"));
   std::optional<bool> refused, blocked;
   engine.files.write({.file = file, .bytes = "new", .check = [](const FileWrite&) { return false; }}, scope,
-                     [&](bool written) { refused = written; });
+                     [&](WriteResult written) { refused = static_cast<bool>(written); });
   settle();
   engine.files.write({.file = dataFolder / "App-1", .bytes = "a folder is in the way"}, scope,
-                     [&](bool written) { blocked = written; });
+                     [&](WriteResult written) { blocked = static_cast<bool>(written); });
   {
     Scope gone;
-    engine.files.write(writeOf("unheard"), gone, [](bool) { ADD_FAILURE() << "its lifetime has ended"; });
+    engine.files.write(writeOf("unheard"), gone,
+                       [](WriteResult) { ADD_FAILURE() << "its lifetime has ended"; });
   }
   settle();
   EXPECT_EQ(refused, false);
