@@ -78,6 +78,7 @@ Frame::Frame(Engine& engine, Settings settings)
   platform.setWording(*this, [this](std::string_view key) { return trans(key); });
   engine.files.failed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
   platform.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  http.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
 
   audioController.enableMixMode();
   layPermanentLayers();

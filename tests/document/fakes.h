@@ -68,6 +68,7 @@ class FakeImageBackend : public ImageBackend {
     downloads.push_back(request);
     done(online && writeFile(*folders_.pathOf(request.target), "downloaded"));
   }
+  void tellWriteFailure(WriteResult failure) override { writeFailures.push_back(failure); }
 
   /// Answers the oldest request with an address that ends in its file's name, and a later date each time.
   void answer() { reply(ImageReply{"https://files.example/" + waiting_.at(0).name, ++date}); }
@@ -94,6 +95,7 @@ class FakeImageBackend : public ImageBackend {
   std::vector<ImageUploadRequest> uploads;
   std::vector<ImageResizeRequest> resizes;
   std::vector<ImageDownloadRequest> downloads;
+  std::vector<WriteResult> writeFailures;
 
  private:
   struct Request {

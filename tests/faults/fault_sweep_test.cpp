@@ -15,6 +15,7 @@
 #include "base/json.h"
 #include "document/manifest.h"
 #include "document/manifest_controller.h"
+#include "engine/bitmap.h"
 #include "engine/platform.h"
 #include "faults/stored_files.h"
 #include "frame/frame.h"
@@ -39,6 +40,7 @@ constexpr Fault deviceError{EIO, FileFaults::Lasting::Once, "Not saved"};
 /// is kept, and `expectStored` looks for the n-th change in the files. A file that a failed attempt leaves
 /// must be as it was before or after the retry, or else whole with the n-th change, as `isNew` tells.
 struct Operation {
+  std::function<void()> prepare = [] {};
   std::function<void(int n)> attempt;
   std::function<void()> retry;
   std::function<void(int n)> expectStored;
@@ -48,7 +50,7 @@ struct Operation {
 class FaultSweep : public AppRig {
  protected:
   Path dataFolder() { return runner.installation().dataFolder(); }
-  /// The phone's files, and none of the backend's.
+  /// The phone's files, and none of the backend's, whose store lives elsewhere in real use.
   std::vector<Path> phoneFolders() {
     return {frame().folders.documents, frame().folders.temporary, dataFolder() / "notifications.json"};
   }
@@ -61,6 +63,7 @@ class FaultSweep : public AppRig {
     const int failuresBefore = failures();
     for (int n = 1;; ++n) {
       SCOPED_TRACE(testing::Message() << "call " << n << " fails with error " << fault.error);
+      operation.prepare();
       const auto before = storedFiles();
       FileFaults faults(phoneFolders(), n, fault.error, fault.lasting);
       operation.attempt(n);
@@ -102,8 +105,10 @@ class FaultSweep : public AppRig {
   /// What a killed or failed write leaves is removed at the next start, so it isn't a stored file.
   std::map<Path, std::string> storedFiles() {
     auto files = filesIn(dataFolder());
-    std::erase_if(files,
-                  [](const auto& file) { return file.first.string().find(".draft-") != std::string::npos; });
+    std::erase_if(files, [](const auto& file) {
+      const std::string name = file.first.string();
+      return name.find(".draft-") != std::string::npos || name.starts_with("server/");
+    });
     return files;
   }
 
@@ -214,6 +219,42 @@ TEST_F(FaultSweep, ChoosingAndFramingAPictureTellsAFailureAndWorksOnceThereIsRoo
     const int points = sweep(picture, fault);
     EXPECT_GT(points, 0);
     std::printf("Choosing and framing a picture: %d points of failure, each failed with error %d.\n", points,
+                fault.error);
+  }
+}
+
+TEST_F(FaultSweep, SendingTheIconAndBackgroundTellsAFailureAndGoesOnOnceThereIsRoom) {
+  run("include steps/register.txt\ntap #appName\ntype \"Bakery\"\ntap #next\ntap #next\nexpect #select_icon");
+  const Operation sending{
+      .prepare =
+          [&] {
+            run("photo photos/cup.svg\ntap #select_icon\ntap #choose\ntap #crop_frame\nexpect #icon_preview\n"
+                "photo photos/lake.svg\ntap #select_background\ntap #choose\ntap #crop_frame\n"
+                "expect #background_preview");
+          },
+      .attempt = [&](int) { run("tap #next"); },
+      // A source picture that can't be kept is downloaded again when it is shown, so the step goes on.
+      .retry =
+          [&] {
+            if (driver().sees("#select_icon")) run("tap #next");
+          },
+      .expectStored =
+          [&](int) {
+            run("expect #style_grid\ntap #back\ntap #drawer_icon_&_background_image\nexpect #select_icon");
+          },
+      // Sending dates the app, its reminders and its pictures anew at each attempt, so a file that a failed
+      // one leaves need only be whole: a picture in the temporary folder that the next one replaces, or a
+      // record.
+      .isNew =
+          [](const std::string& bytes, int) {
+            const bool isPicture =
+                bytes.starts_with("\xff\xd8") && bytes.ends_with("\xff\xd9") && Bitmap::isPicture(bytes);
+            return isPicture || parseJson(bytes).has_value();
+          }};
+  for (const Fault& fault : {storageFull, deviceError}) {
+    const int points = sweep(sending, fault);
+    EXPECT_GT(points, 0);
+    std::printf("Sending the icon and background: %d points of failure, each failed with error %d.\n", points,
                 fault.error);
   }
 }
