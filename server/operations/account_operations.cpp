@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "server/operations/call.h"
+#include "server/page_files.h"
 
 namespace zelvo::server {
 namespace {
@@ -64,11 +65,10 @@ Json requestPasswordReset(Call& call) {
   const auto account = call.store.accounts.withAddress(call["UserEmail"]);
   if (!account) return refusal(ErrorCode::UnknownAddress);
   const std::string link = call.store.addresses.passwordReset(call.store.accounts.beginReset(*account));
-  call.store.postMail(
-      account->email, "Choose a new Zelvo password",
-      fmt::format("Open this link to choose a new password. It works once, and not for long.\n\n"
-                  "{}\n\nIf you didn't ask for this, you needn't do anything.\n",
-                  link));
+  // In the language that the app asked in, as the page that the link opens will speak.
+  const std::string_view language = pageLanguage(call.request.languages);
+  call.store.postMail(account->email, pageWord(language, "mail.reset_subject"),
+                      replaceAll(pageWord(language, "mail.reset_text"), "{link}", link));
   return success();
 }
 

@@ -96,7 +96,7 @@ void AppsList::showPreview(const AppId& id, Weak<Preview> preview, Callback done
     // With no address the page fails to load, and the view says so.
     const std::string url = app->getPreviewUrl().value_or("");
     if (app->getAppReviewStatus() && !url.empty()) {
-      account_.frame.platform.openUrl(url);
+      account_.frame.openUrl(url);
       preview->abort();
     } else {
       preview->loadUrl(url);
@@ -163,7 +163,7 @@ std::string AppsList::getWebAppUrl(const AppId& id) const {
 }
 
 void AppsList::openViewAppUrl(const AppId& id) const {
-  account_.frame.platform.openUrl(getWebAppUrl(id));
+  account_.frame.openUrl(getWebAppUrl(id));
 }
 
 }  // namespace zelvo

@@ -10,8 +10,10 @@
 #include "engine/engine.h"
 #include "engine/http.h"
 #include "frame/frame.h"
+#include "frame/language.h"
 #include "frame/loading_gear.h"
 #include "frame/settings.h"
+#include "frame/translations.h"
 
 namespace zelvo {
 namespace {
@@ -117,6 +119,9 @@ void BackendCommunicationController::post(Request request, Lifetime lifetime, Re
   } else {
     message.body = pairs;
   }
+  // The one header that the platform sends of itself, but in the app's language rather than the system's,
+  // so that what the backend writes for the user, such as a mail, speaks as the app does.
+  message.headers.emplace_back("Accept-Language", tagOf(frame.translations.lg()));
 
   const ReplyMode mode = request.options.quiet ? ReplyMode::Quiet : entry.mode;
   const auto gear = request.options.showsGear ? showLoadingGear(frame, account_) : Weak<LoadingGear>();

@@ -111,12 +111,12 @@ void NotificationsHandler::route(const Notification& notification) {
 
 void NotificationsHandler::openAddress(const Notification& notification) const {
   const std::string url = customValue(notification, "u");
-  if (!url.empty() && !frame_.platform.showBrowserView(url)) frame_.platform.openUrl(url);
+  if (!url.empty() && !frame_.platform.showBrowserView(url)) frame_.openUrl(url);
 }
 
 void NotificationsHandler::offerHelp(const Notification& notification) const {
   const auto answered = [this](int button) {
-    if (button == 1) frame_.platform.openUrl(frame_.settings.faqUrl());
+    if (button == 1) frame_.openUrl(frame_.settings.faqUrl());
   };
   if (!notification.inForeground) return answered(1);
   frame_.platform.showAlert(

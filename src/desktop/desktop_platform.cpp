@@ -118,8 +118,9 @@ void DesktopPlatform::show(Lifetime lifetime, Dialog dialog, std::function<void(
 
 void DesktopPlatform::showAlert(Lifetime lifetime, Alert alert, std::function<void(int button)> answered) {
   if (alert.buttons.empty()) alert.buttons = {word("ok")};
-  show(std::move(lifetime), {.title = alert.title, .message = alert.message, .buttons = alert.buttons},
-       std::move(answered));
+  Dialog dialog{.title = alert.title, .message = alert.message, .buttons = alert.buttons};
+  if (!alert.copyable.empty()) dialog.copy = Dialog::Copy{word("copy"), word("copied"), alert.copyable};
+  show(std::move(lifetime), std::move(dialog), std::move(answered));
 }
 
 Access DesktopPlatform::access(PhotoSource source) const {
@@ -219,6 +220,7 @@ bool DesktopPlatform::openUrl(const std::string& url) {
   if (!QStringList{"http", "https", "mailto", "tel", "sms", "app-settings"}.contains(address.scheme()))
     return false;
   if (user_ == User::Script) {
+    if (!surroundings_.opensUrls) return false;
     surroundings_.openedUrls.push_back(url);
     return true;
   }

@@ -29,6 +29,8 @@ struct Surroundings {
   /// In place of the web engine.
   std::function<std::unique_ptr<WebControl>(WebControl::Listener)> makeWebControl;
 
+  /// Whether an address can be opened, in a browser or another app.
+  bool opensUrls = true;
   /// What the app has asked for. A scripted phone opens no address.
   std::vector<std::string> openedUrls;
   std::vector<ShareSheet> shared;

@@ -1,6 +1,7 @@
 #include "desktop/memory_watch.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "base/text.h"
@@ -32,27 +33,56 @@ std::optional<std::uint64_t> availableOf(const std::string& meminfo) {
   return std::nullopt;
 }
 
-/// The group of version 2 that holds this process, from "0::/its/path".
-std::optional<Path> unifiedGroup() {
-  const auto groups = readFile("/proc/self/cgroup");
-  if (!groups) return std::nullopt;
-  for (const auto& line : split(*groups, '\n')) {
-    if (line.starts_with("0::/")) return Path("/sys/fs/cgroup") / line.substr(4);
+/// "inactive_file 917504" among the lines of a group's memory.stat.
+std::uint64_t figureOf(const Path& stat, std::string_view key) {
+  const auto text = readFile(stat);
+  if (!text) return 0;
+  for (const auto& line : split(*text, '\n')) {
+    if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ' ') continue;
+    const auto figure = parseInteger(trim(line.substr(key.size())));
+    return figure && *figure > 0 ? static_cast<std::uint64_t>(*figure) : 0;
   }
-  return std::nullopt;
+  return 0;
+}
+
+/// The limits of the group at `relative` below `mount` and of every group above it, up to the mount itself,
+/// which is where a container sees its own group.
+void addGroupAndAbove(std::vector<MemoryWatch::Limit>& limits, const Path& mount, const std::string& relative,
+                      const MemoryWatch::Limit& names) {
+  std::vector<Path> groups{mount};
+  for (const Path& part : Path(relative).relative_path().lexically_normal()) {
+    // What the kernel writes holds no "..", and a path that left the mount would name no group of it.
+    if (!part.empty() && part != "." && part != "..") groups.push_back(groups.back() / part);
+  }
+  for (const Path& group : groups | std::views::reverse)
+    limits.push_back({group / names.limit, group / names.usage, group / names.stat, names.reclaimable});
 }
 
 }  // namespace
 
-MemoryWatch::Sources MemoryWatch::systemSources() {
+MemoryWatch::Sources MemoryWatch::sourcesOf(const std::string& selfGroups, const Path& mounts) {
+  // Version 2's files, and version 1's: what it holds counts only the files that its own members read.
+  const Limit unified{"memory.max", "memory.current", "memory.stat", "inactive_file"};
+  const Limit legacy{"memory.limit_in_bytes", "memory.usage_in_bytes", "memory.stat", "total_inactive_file"};
+  std::string unifiedPath = "/";
+  std::string legacyPath = "/";
+  // "0::/its/path" for version 2, "4:memory:/its/path" for version 1.
+  for (const auto& line : split(selfGroups, '\n')) {
+    const auto fields = split(line, ':');
+    if (fields.size() < 3 || !fields[2].starts_with('/')) continue;
+    const std::string path = line.substr(fields[0].size() + fields[1].size() + 2);
+    if (fields[0] == "0" && fields[1].empty()) unifiedPath = path;
+    const auto controllers = split(fields[1], ',');
+    if (std::ranges::find(controllers, "memory") != controllers.end()) legacyPath = path;
+  }
   Sources sources;
-  if (const auto group = unifiedGroup())
-    sources.limits.push_back({*group / "memory.max", *group / "memory.current"});
-  // A container sees its own group at the root.
-  sources.limits.push_back({"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory.current"});
-  sources.limits.push_back(
-      {"/sys/fs/cgroup/memory/memory.limit_in_bytes", "/sys/fs/cgroup/memory/memory.usage_in_bytes"});
+  addGroupAndAbove(sources.limits, mounts, unifiedPath, unified);
+  addGroupAndAbove(sources.limits, mounts / "memory", legacyPath, legacy);
   return sources;
+}
+
+MemoryWatch::Sources MemoryWatch::systemSources() {
+  return sourcesOf(readFile("/proc/self/cgroup").value_or(""), "/sys/fs/cgroup");
 }
 
 MemoryWatch::MemoryWatch(std::uint64_t bound, Sources sources)
@@ -64,9 +94,10 @@ std::optional<std::uint64_t> MemoryWatch::readLeft() const {
   for (const Limit& limit : sources_.limits) {
     // "max", or a figure beyond any memory, stands for no limit and reads as nothing.
     const auto most = readNumber(limit.limit);
-    const auto used = readNumber(limit.usage);
-    if (!most || !used) continue;
-    const std::uint64_t room = *most > *used ? *most - *used : 0;
+    const auto usage = readNumber(limit.usage);
+    if (!most || !usage) continue;
+    const std::uint64_t used = *usage - std::min(*usage, figureOf(limit.stat, limit.reclaimable));
+    const std::uint64_t room = *most > used ? *most - used : 0;
     left = left ? std::min(*left, room) : room;
   }
   return left;

@@ -24,7 +24,8 @@ struct ScreenItem {
 
 class RemoteControl {
  public:
-  enum class Key { Enter, Backspace, SelectAll };
+  /// The keys of a computer's keyboard, where a phone has none: Tab, and Tab with Shift.
+  enum class Key { Enter, Backspace, SelectAll, Tab, ShiftTab };
 
   explicit RemoteControl(Phone& phone);
   ~RemoteControl();

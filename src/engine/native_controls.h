@@ -43,6 +43,8 @@ class TextControl : public NativeControl {
     /// The user has changed the text, by whatever means.
     Callback edited;
     Callback submitted;
+    /// The user has asked for the field before this one.
+    Callback steppedBack;
   };
 
   virtual std::string text() const = 0;

@@ -42,7 +42,8 @@ TextControl& NativeText::makeControl(const Options& options) {
   return host(stage().platform().makeTextControl(
       style, {.wantsFocus = asEvent([this] { focus(); }),
               .edited = asEvent([this] { takeEdit(); }),
-              .submitted = asEvent([this] { userInput.emit({.phase = InputPhase::Submitted}); })}));
+              .submitted = asEvent([this] { userInput.emit({.phase = InputPhase::Submitted}); }),
+              .steppedBack = asEvent([this] { userInput.emit({.phase = InputPhase::SteppedBack}); })}));
 }
 
 void NativeText::setText(std::string text) {

@@ -26,7 +26,8 @@ struct NativeTextOptions {
   std::string id;
 };
 
-enum class InputPhase { Began, Editing, Submitted, Ended };
+/// SteppedBack asks for the field before this one, which a computer's keyboard does with Shift+Tab.
+enum class InputPhase { Began, Editing, Submitted, Ended, SteppedBack };
 
 struct NativeTextEvent {
   InputPhase phase = InputPhase::Began;

@@ -57,6 +57,8 @@ struct Alert {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;
+  /// A text of the message, such as an address, that the alert offers to copy; none when empty.
+  std::string copyable;
 };
 
 enum class PhotoSource { Camera, Library };

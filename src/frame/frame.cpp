@@ -131,7 +131,8 @@ void Frame::showTranslatedAlert(std::string_view key, const AlertOptions& option
 void Frame::showTranslatedAlert(Lifetime lifetime, std::string_view key, const AlertOptions& options,
                                 std::function<void(int)> answered) const {
   const TitledText text = translations.getAlertTranslation(key);
-  Alert alert{.title = text.title, .message = text.description};
+  Alert alert{.title = text.title, .message = text.description, .copyable = options.copyable};
+  if (!options.copyable.empty()) alert.message += "\n\n" + options.copyable;
   for (const auto& label : options.buttons) alert.buttons.push_back(trans(label));
   audioController.play(options.sound);
   platform.showAlert(std::move(lifetime), std::move(alert), std::move(answered));
@@ -141,6 +142,10 @@ void Frame::showWriteFailure(WriteResult failure) const {
   if (std::exchange(services_->showsWriteFailure, true)) return;
   showTranslatedAlert(*this, failure == WriteResult::StorageFull ? "storage_full" : "write_failed",
                       {.sound = Sound::Warning}, [this](int) { services_->showsWriteFailure = false; });
+}
+
+void Frame::openUrl(const std::string& url) const {
+  if (!platform.openUrl(url)) showTranslatedAlert("cant_open_address", {.copyable = url});
 }
 
 void Frame::print(std::string_view line) const {

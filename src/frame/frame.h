@@ -38,6 +38,8 @@ struct AlertOptions {
   /// Label keys.
   std::vector<std::string> buttons{"ok"};
   Sound sound = Sound::None;
+  /// Shown as it stands under the message, and offered to copy: an address, say.
+  std::string copyable;
 };
 
 struct Frame {
@@ -60,6 +62,10 @@ struct Frame {
   /// Tells the user that something of theirs couldn't be written, and whether the storage is full. While
   /// the alert is open, the other writes that fail add none of their own.
   void showWriteFailure(WriteResult failure) const;
+
+  /// Opens an address in the browser, or in whichever app it is for; where none can be opened, an alert
+  /// says so and offers the address to copy.
+  void openUrl(const std::string& url) const;
 
   /// A line of diagnostics, printed only with the `debug` setting. Never pass a password or a token.
   void print(std::string_view line) const;

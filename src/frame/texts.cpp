@@ -154,9 +154,8 @@ UrlLinkButton::UrlLinkButton(Frame& frame, const TextOptions& label, std::string
                                     .at = box.at(anchors::bottom),
                                     .anchor = anchors::bottom,
                                     .fill = label.fill});
-  buttonTouchHandle(frame, *this, {.over = underline, .onRelease = [&frame, url = std::move(url)] {
-                                     frame.platform.openUrl(url);
-                                   }});
+  buttonTouchHandle(frame, *this,
+                    {.over = underline, .onRelease = [&frame, url = std::move(url)] { frame.openUrl(url); }});
 }
 
 InstructionText::InstructionText(Frame& frame)

@@ -230,10 +230,19 @@ TEST_F(Drawing, TouchingAScrollViewsBackgroundPutsTheKeyboardAway) {
   EXPECT_FALSE(field.hasFocus());
 }
 
-TEST_F(Drawing, ALinkOpensItsAddress) {
+TEST_F(Drawing, ALinkOpensItsAddressOrSaysWhyNotAndOffersItToCopy) {
   stage.add<UrlLinkButton>(frame, TextOptions{.text = "Terms", .at = {320, 300}}, "https://example.com");
   driver.tap("Terms");
   EXPECT_EQ(surroundings.openedUrls, std::vector<std::string>{"https://example.com"});
+
+  surroundings.opensUrls = false;
+  driver.tap("Terms");
+  driver.expect(frame.translations.getAlertTranslation("cant_open_address").title);
+  EXPECT_THAT(driver.dump(), testing::HasSubstr("\\n\\nhttps://example.com\""));
+  driver.tap(frame.trans("copy"));
+  EXPECT_EQ(driver.remote().clipboard(), "https://example.com");
+  driver.tap(frame.trans("ok"));
+  driver.expectNo("#alert_message");
 }
 
 TEST_F(Drawing, AnImageCircleIsMaskedAndShowsItsHintUntilItHasAnIcon) {

@@ -1,10 +1,12 @@
 // From the very first start to the builder, with a look at what is stored, mailed and printed on the way.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "account/account.h"
 #include "account/notifications_handler.h"
 #include "account/user_data.h"
+#include "engine/native_text.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
@@ -90,6 +92,60 @@ TEST_F(LoginJourney, AForgottenPasswordIsReplacedThroughTheMailedToken) {
          enter
          expect-no #submit)");
   EXPECT_TRUE(account().userData.isSignedIn());
+}
+
+TEST_F(LoginJourney, TabMovesOnAsTheNextKeyDoesAndShiftTabGoesBack) {
+  const auto focused = [this] {
+    const NativeText* field = frame().stage.keyboardFocus();
+    return field ? field->text() : "(nothing)";
+  };
+  run("tap #email\ntype \"ada@example.com\"\ntab\ntype \"secret123\"\ntab");
+  EXPECT_EQ(focused(), "");
+  run("shift-tab");
+  EXPECT_EQ(focused(), "secret123");
+  run("shift-tab");
+  EXPECT_EQ(focused(), "ada@example.com");
+  // The first field has none before it.
+  run("shift-tab");
+  EXPECT_EQ(focused(), "ada@example.com");
+  run("tab\ntab\ntype \"secret123\"\ntab\nexpect-no #submit");
+  EXPECT_TRUE(account().userData.isSignedIn());
+  EXPECT_EQ(account().userData.getUserEmail(), "ada@example.com");
+}
+
+TEST_F(LoginJourney, TheResetMailSpeaksTheLanguageOfTheAppThatAskedForIt) {
+  run("include steps/register.txt");
+  const auto lastMail = [this] {
+    std::string newest;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder() / "server/outbox")) {
+      if (entry.path().filename().string() > std::filesystem::path(newest).filename().string())
+        newest = entry.path().string();
+    }
+    return readFile(newest).value_or("");
+  };
+  for (const auto& [name, subject, line] :
+       {std::tuple{"Deutsch", "Wähle ein neues Passwort für Zelvo", "Wenn du das nicht angefordert hast"},
+        std::tuple{"中文", "设置新的 Zelvo 密码", "无需任何操作"},
+        std::tuple{"Pусский", "Новый пароль для Zelvo", "ничего делать не нужно"}}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(dataFolder() / "server/outbox");
+    // The first tap turns the wheel to the language, the second chooses it.
+    run(fmt::format(R"(reinstall
+                       tap "{0}"
+                       tap "{0}"
+                       tap #switch_mode
+                       tap @forgot_user_password
+                       tap #email
+                       type "ada@example.com"
+                       tap #submit
+                       expect @password_reset_request
+                       tap @ok)",
+                    name));
+    const std::string mail = lastMail();
+    EXPECT_THAT(mail, HasSubstr(fmt::format("Subject: {}\n", subject)));
+    EXPECT_THAT(mail, HasSubstr(line));
+    EXPECT_THAT(mail, HasSubstr("token="));
+  }
 }
 
 /// A base of the rig, because the settings must be in place before the app starts.

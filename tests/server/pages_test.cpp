@@ -104,6 +104,15 @@ TEST_F(ServerPages, ServicesStatisticsAndTheFeedPreviewShowWhatTheyAreGiven) {
   browser.open(browser.evaluate("document.querySelector('.button').href").get<std::string>());
   browser.click(".bar:has([style*='75%'])");
   EXPECT_THAT(visibleText(), HasSubstr(": 3 views"));
+  // The figures and the chart take the whole width of the card, within the page's own margin.
+  EXPECT_EQ(
+      browser.evaluate("(() => { const body = document.body, style = getComputedStyle(body);"
+                       "  const inner = body.clientWidth - parseFloat(style.paddingLeft)"
+                       "      - parseFloat(style.paddingRight);"
+                       "  return ['.figures', '.chart'].map(s => "
+                       "      Math.round(document.querySelector(s).getBoundingClientRect().width - inner));"
+                       "})()"),
+      Json::parse("[0, 0]"));
 
   browser.open(backend.url() + "/preview/feedtest/Feed_Instagram?account=a%2eb");
   EXPECT_EQ(browser.evaluate("document.querySelector('a').href"), "https://www.instagram.com/a.b");

@@ -119,8 +119,8 @@ void Driver::clearText() {
   });
 }
 
-void Driver::enter() {
-  useKeyboard([&] { return remote_.press(RemoteControl::Key::Enter); });
+void Driver::press(RemoteControl::Key key) {
+  useKeyboard([&] { return remote_.press(key); });
 }
 
 void Driver::back() {

@@ -39,7 +39,8 @@ class Driver {
   void type(const std::string& text);
   void paste(const std::string& text);
   void clearText();
-  void enter();
+  void enter() { press(RemoteControl::Key::Enter); }
+  void press(RemoteControl::Key key);
   void back();
   void shake();
   void resume();

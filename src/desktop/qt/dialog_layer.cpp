@@ -171,7 +171,8 @@ QBoxLayout* DialogLayer::buildButtons(const Dialog& dialog) {
   if (dialog.copy) {
     auto* copy = new QPushButton(buttonText(dialog.copy->label));
     connect(copy, &QPushButton::clicked, [copy, dialog] {
-      QGuiApplication::clipboard()->setText(QString::fromStdString(dialog.message));
+      const std::string& text = dialog.copy->text.empty() ? dialog.message : dialog.copy->text;
+      QGuiApplication::clipboard()->setText(QString::fromStdString(text));
       copy->setText(buttonText(dialog.copy->doneLabel));
     });
     buttons << copy;

@@ -20,10 +20,11 @@ class Screen;
 
 /// Its answer is a position from 1 among the choices and then the buttons, or 0 when it was dismissed.
 struct Dialog {
-  /// The labels of a button that copies the message, before and after.
+  /// The labels of a button that copies the message, or `text` where one is given, before and after.
   struct Copy {
     std::string label;
     std::string doneLabel;
+    std::string text;
   };
 
   std::string title;

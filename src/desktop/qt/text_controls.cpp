@@ -32,20 +32,30 @@ Qt::InputMethodHints hintsOf(InputType type) {
   return Qt::ImhNone;
 }
 
-/// Qt's own editors, telling when the user touches them.
+/// Qt's own editors, telling when the user touches them. On a computer's keyboard, Tab moves on as a phone
+/// keyboard's next key does, and Shift+Tab goes back to the field before.
 template <class Editor>
 class Touchable final : public Editor {
  public:
-  Touchable(QWidget& parent, Callback touched) : Editor(&parent), touched_(std::move(touched)) {}
+  Touchable(QWidget& parent, const TextControl::Listener& listener) : Editor(&parent), listener_(listener) {}
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    touched_();
+    listener_.wantsFocus();
     Editor::mousePressEvent(event);
   }
 
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) return listener_.submitted();
+    if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
+      return listener_.steppedBack();
+    }
+    Editor::keyPressEvent(event);
+  }
+
  private:
-  Callback touched_;
+  TextControl::Listener listener_;
 };
 
 /// What a field and a box have in common.
@@ -53,7 +63,7 @@ template <class Editor>
 class EditorControl : public TextControl {
  public:
   EditorControl(Screen& screen, const TextControlStyle& style, const Listener& listener)
-      : editor_(*new Touchable<Editor>(screen, listener.wantsFocus)), screen_(screen), style_(style) {
+      : editor_(*new Touchable<Editor>(screen, listener)), screen_(screen), style_(style) {
     const QColor color =
         QColor::fromRgbF(style.color.red, style.color.green, style.color.blue, style.color.alpha);
     QPalette palette = editor_.palette();

@@ -23,8 +23,8 @@ QRect inkOf(const QImage& image);
 /// box that holds every pixel of the source that isn't transparent, is sampled.
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
                  const Transform& toTarget, double opacity);
-/// A picture of one colour, as how far each pixel is covered: a quarter of the bytes of its pixels, and one
-/// channel to weigh.
+/// A picture of one colour, as how far each pixel is covered, with one channel to weigh. With its flats and
+/// runs it takes four bytes a pixel, as many as the picture's own pixels.
 struct Coverage {
   /// Marks a pixel of `flats` whose neighbours differ from it.
   static constexpr uchar mixed = 1;

@@ -69,11 +69,17 @@ const Coverage* RasterCache::coverage(const std::shared_ptr<const Artwork>& artw
                                       QRgb tint) {
   const auto found = index_.find({artwork.get(), pixels.width(), pixels.height(), tint});
   if (found == index_.end() || found->second->artwork.expired()) return nullptr;
-  Entry& entry = *found->second;
+  // It is in use, so room for its coverage is made from the others.
+  entries_.splice(entries_.begin(), entries_, found->second);
+  Entry& entry = entries_.front();
   // A drawing in bands is large and mostly upright, and an opaque one has nothing to weigh.
   if (!entry.coverageChecked && entry.bandsDone.empty() && !artwork->isOpaque()) {
     entry.coverage = coverageOf(entry.image, tint);
-    if (entry.coverage) bytes_ += entry.coverage->sizeInBytes();
+    if (entry.coverage) {
+      const auto size = static_cast<std::size_t>(entry.coverage->sizeInBytes());
+      makeRoom(size, 1);
+      bytes_ += size;
+    }
   }
   entry.coverageChecked = true;
   return entry.coverage ? &*entry.coverage : nullptr;
@@ -100,11 +106,13 @@ void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, 
   if (std::ranges::all_of(entry.bandsDone, std::identity())) entry.bandsDone.clear();
 }
 
-void RasterCache::makeRoom(std::size_t bytes) {
-  for (auto entry = entries_.begin(); entry != entries_.end();) {
+void RasterCache::makeRoom(std::size_t bytes, std::size_t spared) {
+  for (auto entry =
+           std::next(entries_.begin(), static_cast<std::ptrdiff_t>(std::min(spared, entries_.size())));
+       entry != entries_.end();) {
     entry = entry->artwork.expired() ? drop(entry) : std::next(entry);
   }
-  while (!entries_.empty() && bytes_ + bytes > budget) drop(std::prev(entries_.end()));
+  while (entries_.size() > spared && bytes_ + bytes > budget_) drop(std::prev(entries_.end()));
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {

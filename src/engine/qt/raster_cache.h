@@ -20,13 +20,17 @@ class RasterCache {
   /// About ten full screens of the largest phones. A trip from the home screen into an editor and back shows
   /// a backdrop, a photo, the cards of the picker and a mask that each fill one, and with less room they
   /// pushed one another out, to be rasterised again each time.
-  static constexpr std::size_t budget = 128 << 20;
+  static constexpr std::size_t defaultBudget = 128 << 20;
   /// A drawing taller than this is rasterised a band at a time, when one of its rows is first asked for: a
   /// screen's background mostly lies under other figures.
   static constexpr int leastBandedRows = 512;
   /// Fine enough that a sliver of a background, such as what shows behind a bar that slides in, costs only
   /// a few rows more than it shows.
   static constexpr int bandRows = 64;
+
+  /// Rasters and their coverages together never hold more than `budget` bytes, but for the one raster in
+  /// use when that alone is larger.
+  explicit RasterCache(std::size_t budget = defaultBudget) : budget_(budget) {}
 
   struct Raster {
     QImage image;
@@ -39,7 +43,8 @@ class RasterCache {
                 int bottom = std::numeric_limits<int>::max());
   /// The raster that raster() made last for these, as its coverage when every pixel of it is the tint at some
   /// opacity, as text and tinted art are; null otherwise. It is made at the first asking, since only a
-  /// picture that stands at an angle is blended from it, and it lasts until the next call of raster().
+  /// picture that stands at an angle is blended from it, and it counts in the budget as the raster does. It
+  /// lasts until the next call of raster() or coverage().
   const Coverage* coverage(const std::shared_ptr<const Artwork>& artwork, QSize pixels, QRgb tint);
   std::size_t bytes() const { return bytes_; }
 
@@ -62,11 +67,14 @@ class RasterCache {
 
   Entries::iterator drop(Entries::iterator entry);
   void rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom);
-  void makeRoom(std::size_t bytes);
+  /// Drops what was used longest ago until `bytes` more fit in the budget, sparing the first `spared`
+  /// entries.
+  void makeRoom(std::size_t bytes, std::size_t spared = 0);
 
   /// The most recently used first.
   Entries entries_;
   std::map<Key, Entries::iterator> index_;
+  std::size_t budget_;
   std::size_t bytes_ = 0;
 };
 

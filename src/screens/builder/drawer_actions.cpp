@@ -96,7 +96,7 @@ void DrawerActions::showPublishedPanel(App& app) {
 
 void DrawerActions::openServices(const App& app) {
   const std::string url = servicesUrl(services_.frame.settings, services_.account.userData, app);
-  if (app.getAppReviewStatus()) return drawer_.close([this, url] { services_.frame.platform.openUrl(url); });
+  if (app.getAppReviewStatus()) return drawer_.close([this, url] { services_.frame.openUrl(url); });
 
   const Callback show = [this, url] { drawer_.close([this, url] { appsList_.openServices(url); }); };
   if (wizard_.isOnAppsList()) return show();

@@ -144,6 +144,7 @@ void LoginWidget::nextMode() {
 
 void LoginWidget::onInput(LoginField field, const FieldEvent& event) {
   if (event.phase == InputPhase::Began) return rows_[field]->setStatus(FieldStatus::Neutral);
+  if (event.phase == InputPhase::SteppedBack) return moveBackFrom(field);
   const FieldVerdict verdict = model_.validateField(field, event.value);
   if (event.phase == InputPhase::Editing) return;
 
@@ -158,6 +159,12 @@ void LoginWidget::moveOnFrom(LoginField field) {
   const ModeLayout layout = layoutOf(shownMode_);
   const int next = static_cast<int>(std::ranges::find(layout.rows, field) - layout.rows.begin()) + 1;
   layout.shows(next) ? rows_[layout.rows[next]]->setKeyboardFocus() : submit();
+}
+
+void LoginWidget::moveBackFrom(LoginField field) {
+  const ModeLayout layout = layoutOf(shownMode_);
+  const int previous = static_cast<int>(std::ranges::find(layout.rows, field) - layout.rows.begin()) - 1;
+  if (layout.shows(previous)) rows_[layout.rows[previous]]->setKeyboardFocus();
 }
 
 void LoginWidget::submit() {

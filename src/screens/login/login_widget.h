@@ -32,6 +32,7 @@ class LoginWidget : public Group {
   void onStatusUpdate(LoginMode mode);
   void onInput(LoginField field, const FieldEvent& event);
   void moveOnFrom(LoginField field);
+  void moveBackFrom(LoginField field);
   void submit();
 
   Frame& frame_;

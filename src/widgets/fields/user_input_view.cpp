@@ -178,6 +178,9 @@ void UserInputView::handle(const FieldEvent& event) {
     case InputPhase::Ended:
       if (!focused_ || focused_.get() == &event.input) endFocus();
       return;
+    case InputPhase::SteppedBack:
+      if (focused_.get() == &event.input) focusPrevious();
+      return;
   }
 }
 
@@ -209,6 +212,14 @@ void UserInputView::focusNext() {
   auto* next = after == all.end() ? nullptr : dynamic_cast<TextInput*>(*after);
   if (options_.focusNextOnSubmit && next && !next->isLocked()) return next->setKeyboardFocus();
   stage().dismissKeyboard();
+}
+
+void UserInputView::focusPrevious() {
+  const auto all = fields();
+  const auto at = std::ranges::find(all, focused_.get());
+  if (at == all.begin() || at == all.end()) return;
+  auto* previous = dynamic_cast<TextInput*>(*std::prev(at));
+  if (previous && !previous->isLocked()) previous->setKeyboardFocus();
 }
 
 void UserInputView::endFocus() {

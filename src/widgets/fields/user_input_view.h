@@ -104,6 +104,7 @@ class UserInputView : public Group {
   void begin(InputField& field);
   void bringIntoView(const InputField& field);
   void focusNext();
+  void focusPrevious();
   void endFocus();
   void putUpTopStrip();
   void shadeFields(double alpha, Duration time);

@@ -47,6 +47,17 @@ TEST_F(PublishedPanel, EachWayOutTellsTheCallerWhatItShould) {
   EXPECT_THAT(surroundings.openedUrls, ElementsAre(app.getAppUrl()));
 }
 
+TEST_F(PublishedPanel, ViewAppWithNoBrowserSaysSoAndOffersTheAddress) {
+  surroundings.opensUrls = false;
+  open();
+  driver.tap("#view_app");
+  driver.expectNo("#overlay_card");
+  EXPECT_THAT(driver.dump(), testing::HasSubstr("\\n\\n" + app.getWebAppUrl() + "\""));
+  driver.tap(frame.trans("copy"));
+  EXPECT_EQ(driver.remote().clipboard(), app.getWebAppUrl());
+  EXPECT_THAT(events, ElementsAre("acted"));
+}
+
 TEST_F(PublishedPanel, ComesBackAfterALegalPageWithOrWithoutANetwork) {
   open();
   driver.tap("#privacy_policy");

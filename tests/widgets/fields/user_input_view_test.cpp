@@ -65,6 +65,33 @@ TEST_F(FormView, SubmittingPassesTheKeyboardOnWhileTheNextFieldCanTakeIt) {
   EXPECT_EQ(stage.keyboardFocus(), nullptr);
 }
 
+/// On a computer's keyboard Tab is the next key, and Shift+Tab goes back over the fields that take text.
+TEST_F(FormView, TabMovesOnAndShiftTabBack) {
+  makeForm();
+  auto& first = addField("first", 0);
+  auto& middle = addField("middle", 100);
+  middle.lock();
+  auto& last = addField("last", 200);
+  driver.tap("#first");
+  driver.press(RemoteControl::Key::Tab);
+  EXPECT_FALSE(form->isKeyboardFocus()) << "the next field is locked";
+
+  driver.tap("#last");
+  driver.press(RemoteControl::Key::ShiftTab);
+  EXPECT_EQ(form->getField(), &last) << "the field before is locked";
+  middle.unlock();
+  driver.press(RemoteControl::Key::ShiftTab);
+  EXPECT_EQ(form->getField(), &middle);
+  driver.press(RemoteControl::Key::ShiftTab);
+  EXPECT_EQ(form->getField(), &first);
+  driver.press(RemoteControl::Key::ShiftTab);
+  EXPECT_EQ(form->getField(), &first) << "nothing stands before the first";
+  driver.type("a");
+  driver.press(RemoteControl::Key::Tab);
+  EXPECT_EQ(form->getField(), &middle);
+  EXPECT_EQ(first.getText(), "a");
+}
+
 TEST_F(FormView, ScrollsAFieldJustAboveTheKeyboardAndBackAgain) {
   makeForm({.height = 1280, .scrollTop = 120});
   addField("high", 200);

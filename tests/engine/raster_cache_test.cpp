@@ -1,0 +1,70 @@
+#include "engine/qt/raster_cache.h"
+
+#include <QPainter>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+constexpr QSize pixels{64, 64};
+constexpr QRgb white = qRgb(255, 255, 255);
+
+/// White art on a transparent ground, as text and tinted art are, so that its raster has a coverage.
+std::shared_ptr<PixelArtwork> disc() {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::white);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QRectF(4, 4, 56, 56));
+  painter.end();
+  return std::make_shared<PixelArtwork>(image);
+}
+
+std::size_t rasterBytes() {
+  return static_cast<std::size_t>(QImage(pixels, QImage::Format_ARGB32_Premultiplied).sizeInBytes());
+}
+
+TEST(RasterCache, CountsEachCoverageInItsBudget) {
+  // Room for three rasters, and so for one raster and its coverage and a little more.
+  RasterCache rasters(3 * rasterBytes());
+  std::vector<std::shared_ptr<PixelArtwork>> artworks;
+  for (int i = 0; i < 3; ++i) {
+    artworks.push_back(disc());
+    rasters.raster(artworks.back(), pixels, white);
+  }
+  ASSERT_EQ(rasters.bytes(), 3 * rasterBytes());
+
+  const Coverage* coverage = rasters.coverage(artworks.back(), pixels, white);
+  ASSERT_TRUE(coverage);
+  EXPECT_GE(static_cast<std::size_t>(coverage->sizeInBytes()), rasterBytes()) << "four bytes a pixel";
+  EXPECT_LE(rasters.bytes(), 3 * rasterBytes()) << "a coverage was added without making room for it";
+  // What made room for it was used longest ago; the one in use is still there, and so is its coverage.
+  EXPECT_EQ(rasters.coverage(artworks.back(), pixels, white), coverage);
+}
+
+TEST(RasterCache, GivesBackTheBytesOfWhatItDrops) {
+  RasterCache rasters(2 * rasterBytes());
+  for (int round = 0; round < 4; ++round) {
+    auto gone = disc();
+    rasters.raster(gone, pixels, white);
+    ASSERT_TRUE(rasters.coverage(gone, pixels, white));
+    // Dropped at the next raster, as its artwork is gone, and then only that raster is held.
+    gone.reset();
+    const auto kept = disc();
+    rasters.raster(kept, pixels, white);
+    EXPECT_EQ(rasters.bytes(), rasterBytes()) << "round " << round;
+    // A raster that is dropped to make room gives its coverage's bytes back too.
+    ASSERT_TRUE(rasters.coverage(kept, pixels, white));
+    const auto next = disc();
+    rasters.raster(next, pixels, white);
+    EXPECT_EQ(rasters.bytes(), rasterBytes()) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace zelvo
