@@ -48,7 +48,7 @@ auto counted(const Path& file, Call call) -> decltype(call()) {
   return call();
 }
 
-/// The error of the call that just failed, of one that stopped short without an error too.
+/// The error of the call that just failed, or EIO for one that stopped short without saying why.
 WriteResult lastError() {
   return WriteResult::ofError(errno == 0 ? EIO : errno);
 }
