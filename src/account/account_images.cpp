@@ -54,4 +54,8 @@ void AccountImages::downloadImage(Lifetime lifetime, const ImageDownloadRequest&
                std::move(done));
 }
 
+void AccountImages::tellWriteFailure(WriteResult failure) {
+  account_.frame.showWriteFailure(failure);
+}
+
 }  // namespace zelvo

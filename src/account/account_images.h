@@ -19,6 +19,7 @@ class AccountImages final : public ImageBackend {
   void resizeImage(Lifetime lifetime, const ImageResizeRequest& request, ReplyHandler done) override;
   void downloadImage(Lifetime lifetime, const ImageDownloadRequest& request,
                      std::function<void(bool downloaded)> done) override;
+  void tellWriteFailure(WriteResult failure) override;
 
  private:
   zelvo::ReplyHandler readingReply(std::optional<std::string> appId, ReplyHandler done) const;

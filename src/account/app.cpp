@@ -253,7 +253,9 @@ bool App::hasManifest() const {
 }
 
 bool App::storeManifest(const Json& document) const {
-  return manifestTable().saveNow(document);
+  const WriteResult written = manifestTable().saveNow(document);
+  if (!written) account_.frame.showWriteFailure(written);
+  return static_cast<bool>(written);
 }
 
 void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> done, bool showsGear) const {

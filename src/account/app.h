@@ -127,6 +127,7 @@ class App : public StoredObject {
   /// Through the file service, which knows of the writes still under way.
   DataTable manifestTable() const;
   Json loadManifest() const;
+  /// Written before it returns. A failure has been told to the user.
   [[nodiscard]] bool storeManifest(const Json& document) const;
   DocumentLedger ledger() const;
 

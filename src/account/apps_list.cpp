@@ -28,9 +28,8 @@ AppsList::AppsList(Account& account)
 void AppsList::save() const {
   Json records = Json::array();
   for (const auto& app : apps_) records.push_back(app->toJson());
-  file_.save(records, account_, [&account = account_](bool written) {
-    if (!written) account.errorFired.emit(errorCodes::general);
-  });
+  // A failure is told by the file service, and the list is still whole here for the next save.
+  file_.save(records, account_);
 }
 
 std::vector<App*> AppsList::apps() const {

@@ -38,8 +38,4 @@ void DocumentHost::hideUploadProgress() {
   if (const auto gear = std::exchange(gear_, {})) gear->hide();
 }
 
-void DocumentHost::showSaveError() {
-  account_.errorFired.emit(errorCodes::general);
-}
-
 }  // namespace zelvo

@@ -21,7 +21,6 @@ class DocumentHost final : public DocumentLocale, public EditingHost {
   void after(Lifetime lifetime, std::chrono::milliseconds delay, Callback callback) override;
   void showUploadProgress(int done, int total) override;
   void hideUploadProgress() override;
-  void showSaveError() override;
 
  private:
   Account& account_;

@@ -41,9 +41,8 @@ void UserData::start() {
 }
 
 void UserData::save() const {
-  file_.save(toJson(), account_, [&account = account_](bool written) {
-    if (!written) account.errorFired.emit(errorCodes::general);
-  });
+  // A failure is told by the file service, and the record is still whole here for the next save.
+  file_.save(toJson(), account_);
 }
 
 void UserData::store(std::string_view key, FieldValue value) {

@@ -55,20 +55,20 @@ std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
                    }};
 }
 
-void DataTable::save(const Json& record, Lifetime lifetime, std::function<void(bool)> done) const {
+void DataTable::save(const Json& record, Lifetime lifetime, std::function<void(WriteResult)> done) const {
   const auto newest = [saves = saves_, number = ++*saves_,
-                       done = guarded(lifetime, std::move(done))](bool written) {
+                       done = guarded(lifetime, std::move(done))](WriteResult written) {
     if (number == *saves) done(written);
   };
   auto write = writeOf(record);
-  if (!write) return files_->afterWrites(file_, lifetime, [newest] { newest(true); });
+  if (!write) return files_->afterWrites(file_, lifetime, [newest] { newest(WriteResult::Written); });
   files_->write(std::move(*write), lifetime, newest);
 }
 
-bool DataTable::saveNow(const Json& record) const {
+WriteResult DataTable::saveNow(const Json& record) const {
   if (files_->isWriting(file_)) files_->finish();
   const auto write = writeOf(record);
-  return !write || perform(*write);
+  return write ? perform(*write) : WriteResult::Written;
 }
 
 bool DataTable::hasAccess(FileAccess access) const {

@@ -31,10 +31,10 @@ class DataTable {
   /// fails when it couldn't be read back if it were, and the old file is then untouched. An old file that
   /// doesn't decode is first kept as "<name>.damaged-<number>". A file that already holds the record as it
   /// would be written is left as it is.
-  void save(const Json& record, Lifetime lifetime = {}, std::function<void(bool written)> done = {}) const;
+  void save(const Json& record, Lifetime lifetime = {}, std::function<void(WriteResult)> done = {}) const;
   /// The same, written before it returns, on this thread. A write of the file that is under way is waited
   /// for first.
-  [[nodiscard]] bool saveNow(const Json& record) const;
+  [[nodiscard]] WriteResult saveNow(const Json& record) const;
 
  private:
   /// Nothing when the file holds the record already.

@@ -2,8 +2,9 @@
 
 namespace zelvo {
 
-bool perform(const FileWrite& write) {
-  return (!write.check || write.check(write)) && writeFile(write.file, write.bytes, write.access);
+WriteResult perform(const FileWrite& write) {
+  if (write.check && !write.check(write)) return WriteResult::Failed;
+  return writeFile(write.file, write.bytes, write.access);
 }
 
 ImmediateFiles& ImmediateFiles::instance() {
@@ -11,7 +12,7 @@ ImmediateFiles& ImmediateFiles::instance() {
   return files;
 }
 
-void ImmediateFiles::write(FileWrite write, Lifetime lifetime, std::function<void(bool)> done) {
+void ImmediateFiles::write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) {
   guarded(lifetime, std::move(done))(perform(write));
 }
 

@@ -20,8 +20,8 @@ struct FileWrite {
   std::function<bool(const FileWrite&)> check;
 };
 
-/// Runs the check, then replaces the file.
-[[nodiscard]] bool perform(const FileWrite& write);
+/// Runs the check, then replaces the file. A write that the check calls off has failed.
+[[nodiscard]] WriteResult perform(const FileWrite& write);
 
 class FileService {
  public:
@@ -29,7 +29,7 @@ class FileService {
 
   /// Replaces the file as writeFile() does, after every earlier write of it. A write that is still waiting
   /// when a newer one of the same file comes is dropped, and its `done` learns the newer one's outcome.
-  virtual void write(FileWrite write, Lifetime lifetime, std::function<void(bool written)> done) = 0;
+  virtual void write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) = 0;
   /// Whether a write of the file has yet to call back.
   virtual bool isWriting(const Path& file) const = 0;
   /// What the file will hold once its writes are over: the bytes of the newest of them, or else what it
@@ -52,7 +52,7 @@ class ImmediateFiles final : public FileService {
  public:
   static ImmediateFiles& instance();
 
-  void write(FileWrite write, Lifetime lifetime, std::function<void(bool written)> done) override;
+  void write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) override;
   bool isWriting(const Path&) const override { return false; }
   std::optional<std::string> read(const Path& file) const override { return readFile(file); }
   void afterWrites(const Path&, Lifetime lifetime, Callback done) override { guarded(lifetime, done)(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -35,21 +37,47 @@ class Descriptor {
   int number_;
 };
 
-bool writeAll(const Descriptor& file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(written);
+/// Makes a call of the system on `file` that a test's faults may fail instead: then it sets errno and
+/// answers -1, as the call would.
+template <class Call>
+auto counted(const Path& file, Call call) -> decltype(call()) {
+  if (const int error = FileFaults::nextCallOn(file)) {
+    errno = error;
+    return -1;
   }
-  return true;
+  return call();
 }
 
-/// Makes a rename inside `folder` survive a loss of power.
-void syncFolder(const Path& folder) {
-  const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (descriptor.isOpen()) ::fsync(descriptor.number());
+/// The error of the call that just failed, or EIO for one that stopped short without saying why.
+WriteResult lastError() {
+  return WriteResult::ofError(errno == 0 ? EIO : errno);
 }
+
+WriteResult writeAll(const Path& file, const Descriptor& descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    errno = 0;
+    const ssize_t written =
+        counted(file, [&] { return ::write(descriptor.number(), bytes.data(), bytes.size()); });
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return lastError();
+    bytes.remove_prefix(written);
+  }
+  return WriteResult::Written;
+}
+
+/// Makes the rename of `file` inside `folder` survive a loss of power.
+WriteResult syncFolder(const Path& folder, const Path& file) {
+  const Descriptor descriptor(
+      counted(file, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+  if (!descriptor.isOpen() || counted(file, [&] { return ::fsync(descriptor.number()); }) != 0) {
+    return lastError();
+  }
+  return WriteResult::Written;
+}
+
+/// The faults of the test that is running, if one has made them.
+std::mutex faultsMutex;
+FileFaults* activeFaults = nullptr;
 
 }  // namespace
 
@@ -90,21 +118,32 @@ std::optional<std::string> readFile(const Path& file) {
   }
 }
 
-bool writeFile(const Path& file, std::string_view bytes, FileAccess access) {
+WriteResult WriteResult::ofError(int error) {
+  return error == ENOSPC || error == EDQUOT ? StorageFull : Failed;
+}
+
+WriteResult writeFile(const Path& file, std::string_view bytes, FileAccess access) {
   const Path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (!makeFolder(folder)) return false;
+  errno = 0;
+  if (!makeFolder(folder)) return lastError();
 
   std::string draft = file.string().append(draftPattern);
-  const Descriptor descriptor(::mkostemp(draft.data(), O_CLOEXEC));
-  if (!descriptor.isOpen()) return false;
+  const Descriptor descriptor(counted(file, [&] { return ::mkostemp(draft.data(), O_CLOEXEC); }));
+  if (!descriptor.isOpen()) return lastError();
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-  if (::fchmod(descriptor.number(), mode) != 0 || !writeAll(descriptor, bytes) ||
-      ::fsync(descriptor.number()) != 0 || ::rename(draft.c_str(), file.c_str()) != 0) {
-    ::unlink(draft.c_str());
-    return false;
+  WriteResult result = ::fchmod(descriptor.number(), mode) == 0 ? WriteResult::Written : lastError();
+  if (result) result = writeAll(file, descriptor, bytes);
+  if (result && counted(file, [&] { return ::fsync(descriptor.number()); }) != 0) result = lastError();
+  if (result && counted(file, [&] { return ::rename(draft.c_str(), file.c_str()); }) != 0) {
+    result = lastError();
   }
-  syncFolder(folder);
-  return true;
+  if (!result) {
+    // What can't be removed now is removed with the other drafts at the next start.
+    counted(file, [&] { return ::unlink(draft.c_str()); });
+    return result;
+  }
+  // The file has its new bytes, but a loss of power could still take them.
+  return syncFolder(folder, file);
 }
 
 std::optional<FileStamp> stampOf(const Path& file) {
@@ -132,7 +171,18 @@ CopyResult copyFile(const Path& source, const Path& target, Overwrite overwrite)
   if (!fs::exists(source, error)) return CopyResult::NoSource;
   if (overwrite == Overwrite::No && fs::exists(target, error)) return CopyResult::TargetExists;
   const auto bytes = readFile(source);
-  return bytes && writeFile(target, *bytes) ? CopyResult::Copied : CopyResult::Failed;
+  if (!bytes) return CopyResult::Failed;
+  switch (writeFile(target, *bytes).kind) {
+    case WriteResult::Written: return CopyResult::Copied;
+    case WriteResult::StorageFull: return CopyResult::StorageFull;
+    case WriteResult::Failed: return CopyResult::Failed;
+  }
+  return CopyResult::Failed;
+}
+
+WriteResult writeResultOf(CopyResult copy) {
+  if (copy == CopyResult::Copied) return WriteResult::Written;
+  return copy == CopyResult::StorageFull ? WriteResult::StorageFull : WriteResult::Failed;
 }
 
 bool makeFolder(const Path& folder) {
@@ -157,6 +207,47 @@ void clearFolder(const Path& folder, const std::vector<std::string>& keep) {
   for (const Path& entry : entries) {
     if (std::ranges::find(keep, entry.filename().string()) == keep.end()) removePath(entry);
   }
+}
+
+FileFaults::FileFaults(std::vector<Path> folders, int first, int error, Lasting lasting)
+    : folders_(std::move(folders)), first_(first), error_(error), lasting_(lasting) {
+  for (Path& folder : folders_) {
+    folder = folder.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+  }
+  const std::scoped_lock lock(faultsMutex);
+  if (activeFaults) throw std::logic_error("a test's file faults are already made");
+  activeFaults = this;
+}
+
+FileFaults::~FileFaults() {
+  const std::scoped_lock lock(faultsMutex);
+  activeFaults = nullptr;
+}
+
+int FileFaults::calls() const {
+  const std::scoped_lock lock(faultsMutex);
+  return calls_;
+}
+
+void FileFaults::lift() {
+  const std::scoped_lock lock(faultsMutex);
+  lifted_ = true;
+}
+
+int FileFaults::nextCallOn(const Path& file) {
+  const std::scoped_lock lock(faultsMutex);
+  return activeFaults ? activeFaults->failureOf(file) : 0;
+}
+
+int FileFaults::failureOf(const Path& file) {
+  const auto holds = [&](const Path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first == folder.end();
+  };
+  if (std::ranges::none_of(folders_, holds)) return 0;
+  const int call = ++calls_;
+  const bool fails = lasting_ == Lasting::Once ? call == first_ : call >= first_;
+  return fails && !lifted_ ? error_ : 0;
 }
 
 ScratchFolder::ScratchFolder() {

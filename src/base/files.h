@@ -21,11 +21,26 @@ bool isPlainName(std::string_view name);
 bool filePathExists(const Path& file);
 std::optional<std::string> readFile(const Path& file);
 
+/// How a write ended. It tests true when the file was written; a failure tells a full storage from the rest,
+/// since the user can mend the one and not the other.
+struct WriteResult {
+  enum Kind : std::uint8_t { Written, StorageFull, Failed };
+
+  WriteResult(Kind kind = Written) : kind(kind) {}
+  /// Of a call of the system that failed with that error number.
+  static WriteResult ofError(int error);
+
+  explicit operator bool() const { return kind == Written; }
+  bool operator==(const WriteResult&) const = default;
+
+  Kind kind;
+};
+
 enum class FileAccess { Shared, OwnerOnly };
 /// Replaces `file`, making its folder if need be. After a crash or a failure it is either the old file or
 /// the new one, never a part.
-[[nodiscard]] bool writeFile(const Path& file, std::string_view bytes,
-                             FileAccess access = FileAccess::Shared);
+[[nodiscard]] WriteResult writeFile(const Path& file, std::string_view bytes,
+                                    FileAccess access = FileAccess::Shared);
 /// Tells one version of a file from another. Every write replaces the file, so any write changes it.
 struct FileStamp {
   std::uintmax_t device = 0;
@@ -42,14 +57,49 @@ std::optional<FileStamp> stampOf(const Path& file);
 void removeDrafts(const Path& folder);
 
 enum class Overwrite { No, Yes };
-enum class CopyResult { NoSource, TargetExists, Failed, Copied };
+enum class CopyResult { NoSource, TargetExists, Failed, StorageFull, Copied };
 [[nodiscard]] CopyResult copyFile(const Path& source, const Path& target, Overwrite overwrite);
+/// Of a copy that had a source and a target to write: Failed when the source couldn't be read.
+WriteResult writeResultOf(CopyResult copy);
 
 bool makeFolder(const Path& folder);
 /// Removes a file, or a folder with all that it holds. Links are removed, never followed.
 void removePath(const Path& path);
 /// Empties `folder` but for the entries named in `keep`. Links are removed, never followed.
 void clearFolder(const Path& folder, const std::vector<std::string>& keep = {});
+
+/// Makes the files under some folders fail as a full or failing disk would, for the tests of what the app and
+/// the backend do then. Every open, write, sync, rename and unlink that writeFile() and the backend's
+/// database make on a file there is counted from 1, and from the `first` of them on each fails with `error`
+/// (ENOSPC or EIO, say), or only that one when the fault is `Once`. Calls elsewhere are neither counted nor
+/// failed. One may be alive at a time, and the calls may come on any thread.
+class FileFaults {
+ public:
+  enum class Lasting { Once, FromThenOn };
+
+  FileFaults(std::vector<Path> folders, int first, int error, Lasting lasting = Lasting::FromThenOn);
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+  ~FileFaults();
+
+  /// How many calls on files under the folders have been made so far.
+  int calls() const;
+  /// From now on no call fails. They are still counted.
+  void lift();
+
+  /// For the calls that are counted: the error with which the next one on `file` must fail, or 0.
+  static int nextCallOn(const Path& file);
+
+ private:
+  int failureOf(const Path& file);
+
+  std::vector<Path> folders_;
+  const int first_;
+  const int error_;
+  const Lasting lasting_;
+  int calls_ = 0;
+  bool lifted_ = false;
+};
 
 /// A new, empty folder under the system's temporary folder, removed again with this object.
 class ScratchFolder {

@@ -33,7 +33,9 @@ std::optional<std::string> extractEntry(std::string_view archive, std::string_vi
 bool extractAll(std::string_view archive, const Path& folder) {
   const auto entries = uncompress(archive);
   const auto staysInside = [&](const Entry& entry) { return safeJoin(folder, entry.name).has_value(); };
-  const auto write = [&](const Entry& entry) { return writeFile(folder / entry.name, entry.bytes); };
+  const auto write = [&](const Entry& entry) {
+    return static_cast<bool>(writeFile(folder / entry.name, entry.bytes));
+  };
   return entries && std::ranges::all_of(*entries, staysInside) && std::ranges::all_of(*entries, write);
 }
 

@@ -44,6 +44,7 @@ DesktopPlatform::DesktopPlatform(Loop& loop, Screen& screen, SystemInfo info, Pa
       user_(user),
       schedule_(loop, dataFolder_ / scheduleFile) {
   schedule_.due.connect(scope_, [this](const Notification& notification) { deliver(notification); });
+  schedule_.saveFailed().connect(scope_, [this](WriteResult failure) { writeFailed.emit(failure); });
   if (user_ == User::Person) watchMemory(MemoryWatch::defaultBound);
 }
 
@@ -135,11 +136,12 @@ void DesktopPlatform::requestAccess(Lifetime lifetime, PhotoSource source,
 }
 
 void DesktopPlatform::pickPhoto(Lifetime lifetime, PhotoSource, Path file,
-                                std::function<void(bool picked)> done) {
+                                std::function<void(std::optional<WriteResult>)> done) {
   const auto answer = [this, lifetime, file = std::move(file),
                        done = std::move(done)](const std::optional<Path>& chosen) {
-    loop_.post(lifetime,
-               [=] { done(chosen && copyFile(*chosen, file, Overwrite::Yes) == CopyResult::Copied); });
+    loop_.post(lifetime, [=] {
+      done(chosen ? std::optional(writeResultOf(copyFile(*chosen, file, Overwrite::Yes))) : std::nullopt);
+    });
   };
   if (!surroundings_.photos.empty()) return answer(takeFirst(surroundings_.photos));
   if (user_ == User::Script) return answer(std::nullopt);

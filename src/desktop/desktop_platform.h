@@ -75,7 +75,7 @@ class DesktopPlatform final : public Platform {
   Access access(PhotoSource source) const override;
   void requestAccess(Lifetime lifetime, PhotoSource source, std::function<void(bool granted)> done) override;
   void pickPhoto(Lifetime lifetime, PhotoSource source, Path file,
-                 std::function<void(bool picked)> done) override;
+                 std::function<void(std::optional<WriteResult>)> done) override;
   void pickContact(Lifetime lifetime, Contact::Detail detail,
                    std::function<void(std::optional<Contact>)> done) override;
 

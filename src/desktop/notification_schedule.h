@@ -22,6 +22,10 @@ class NotificationSchedule {
   /// How many writes of the file have yet to call back.
   int pendingWrites() const { return writer_.pendingCount(); }
 
+  /// Tells of each write of the file that failed. The schedule stays whole here, and the next change writes
+  /// it all.
+  Signal<WriteResult>& saveFailed() { return writer_.failed; }
+
   /// One that fell due while the app wasn't running comes soon after the start, as not in the foreground.
   Signal<const Notification&> due;
 

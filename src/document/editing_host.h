@@ -17,9 +17,6 @@ class EditingHost {
   /// "uploading" and the count: "Uploading 1/3".
   virtual void showUploadProgress(int done, int total) = 0;
   virtual void hideUploadProgress() = 0;
-
-  /// Shows the general error alert.
-  virtual void showSaveError() = 0;
 };
 
 }  // namespace zelvo

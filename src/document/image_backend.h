@@ -60,6 +60,8 @@ class ImageBackend {
   virtual void resizeImage(Lifetime lifetime, const ImageResizeRequest& request, ReplyHandler done) = 0;
   virtual void downloadImage(Lifetime lifetime, const ImageDownloadRequest& request,
                              std::function<void(bool downloaded)> done) = 0;
+  /// Tells the user that a picture couldn't be stored on the phone.
+  virtual void tellWriteFailure(WriteResult failure) = 0;
 
   /// Uploads run in this lifetime, whatever becomes of the screen that started them.
   const Lifetime& lifetime() const { return scope_.lifetime(); }

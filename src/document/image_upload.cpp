@@ -39,8 +39,12 @@ void ImageUpload::sourceUploaded(const std::optional<ImageReply>& reply) {
   const auto name = reply ? getFilenameFromUrl(reply->imageUrl) : std::nullopt;
   if (!name) return finish(State::Failed);
   const ImageFile uploaded(reply->imageUrl, *name);
-  // A source that can't be moved is downloaded when it is next shown.
-  if (options_.moveSource) moveIntoFolder(*image_->source->local(), uploaded);
+  // A source that can't be moved is downloaded when it is next shown, but the user hears of it.
+  if (options_.moveSource) {
+    if (const WriteResult moved = moveIntoFolder(*image_->source->local(), uploaded); !moved) {
+      backend_.tellWriteFailure(moved);
+    }
+  }
   image_->source = uploaded;
   lastUpdatedUtc_ = reply->lastUpdatedUtc;
   createThumbnails(*reply, *name);
@@ -70,7 +74,10 @@ void ImageUpload::thumbnailMade(const std::string& name, const std::string& file
   if (!reply || reply->imageUrl.empty()) return finish(State::Failed);
   ImageFile& thumbnail = image_->thumbnails.at(name);
   const ImageFile uploaded(reply->imageUrl, fileName);
-  if (!moveIntoFolder(*thumbnail.local(), uploaded)) return finish(State::Failed);
+  if (const WriteResult moved = moveIntoFolder(*thumbnail.local(), uploaded); !moved) {
+    backend_.tellWriteFailure(moved);
+    return finish(State::Failed);
+  }
   thumbnail = uploaded;
   lastUpdatedUtc_ = reply->lastUpdatedUtc;
   stepDone();
@@ -91,13 +98,14 @@ void ImageUpload::finish(State state) {
   finished.emit({state, owner_.appId, state == State::Completed ? lastUpdatedUtc_ : std::nullopt});
 }
 
-bool ImageUpload::moveIntoFolder(const Filetable& local, const ImageFile& uploaded) const {
+WriteResult ImageUpload::moveIntoFolder(const Filetable& local, const ImageFile& uploaded) const {
   const auto copy = uploaded.copyIn(owner_);
   const auto from = backend_.folders().pathOf(local);
   const auto to = copy ? backend_.folders().pathOf(*copy) : std::nullopt;
-  if (!from || !to || copyFile(*from, *to, Overwrite::Yes) != CopyResult::Copied) return false;
-  if (local.baseDir == Directory::Temporary) removePath(*from);
-  return true;
+  const WriteResult copied =
+      from && to ? writeResultOf(copyFile(*from, *to, Overwrite::Yes)) : WriteResult::Failed;
+  if (copied && local.baseDir == Directory::Temporary) removePath(*from);
+  return copied;
 }
 
 }  // namespace zelvo

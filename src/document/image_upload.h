@@ -27,7 +27,7 @@ class ImageUpload : public std::enable_shared_from_this<ImageUpload> {
   void thumbnailMade(const std::string& name, const std::string& fileName,
                      const std::optional<ImageReply>& reply);
   void stepDone();
-  bool moveIntoFolder(const Filetable& local, const ImageFile& uploaded) const;
+  WriteResult moveIntoFolder(const Filetable& local, const ImageFile& uploaded) const;
 
   ImageBackend& backend_;
   std::shared_ptr<ImageState> image_;

@@ -74,7 +74,7 @@ std::optional<Manifest> Manifest::load(const Path& file) {
   return stored && stored->is_object() ? std::optional(Manifest(*stored)) : std::nullopt;
 }
 
-bool Manifest::save(const Path& file) const {
+WriteResult Manifest::save(const Path& file) const {
   return DataTable(file).saveNow(toJson());
 }
 

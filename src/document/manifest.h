@@ -49,7 +49,7 @@ class Manifest : public StoredObject {
 
   /// Nothing when the file is missing or can't be read, which comes to the same.
   static std::optional<Manifest> load(const Path& file);
-  [[nodiscard]] bool save(const Path& file) const;
+  [[nodiscard]] WriteResult save(const Path& file) const;
 
   /// Nothing, or a value beyond the attribute's limits, removes the attribute and answers false.
   bool putAttribute(Attribute attribute, const FieldValue& value);

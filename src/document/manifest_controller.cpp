@@ -82,13 +82,13 @@ void ManifestController::saveManifest() {
                            !files_.isWriting(*file_) && stampOf(*file_) == saved_->stamp;
   if (isUnchanged) return saved.emit();
   saved_.reset();
-  table_->save(*document, scope_.lifetime(),
-               [this, file = *file_, document](bool written) { noteSave(file, document, written); });
+  table_->save(*document, scope_.lifetime(), [this, file = *file_, document](WriteResult written) {
+    noteSave(file, document, static_cast<bool>(written));
+  });
 }
 
 void ManifestController::noteSave(const Path& file, std::shared_ptr<const Json> document, bool written) {
-  // An app that the user has left since keeps nothing in memory, but its failure is still told.
-  if (!written) host_.showSaveError();
+  // The file service tells the user of a failure, also of an app that the user has left since.
   if (file != file_) return;
   saveFailed_ = !written;
   const auto stamp = written ? stampOf(file) : std::nullopt;

@@ -13,12 +13,12 @@ BackgroundFiles::~BackgroundFiles() {
   worker_.join();
 }
 
-void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<void(bool)> done) {
+void BackgroundFiles::write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) {
   ++pending_;
   Unreported& unreported = unreported_[write.file];
   ++unreported.writes;
   const std::uint64_t number = ++unreported.newest;
-  std::function<void(bool)> writer = guarded(lifetime, std::move(done));
+  std::function<void(WriteResult)> writer = guarded(lifetime, std::move(done));
   {
     const std::scoped_lock lock(mutex_);
     const auto [waiting, isNew] = waiting_.try_emplace(write.file);
@@ -105,7 +105,7 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
       auto waiting = waiting_.extract(std::get<Path>(next));
       running_ = std::move(waiting.mapped());
       lock.unlock();
-      bool written = false;
+      WriteResult written = WriteResult::Failed;
       try {
         written = perform(running_->write);
       } catch (...) {
@@ -121,7 +121,7 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
   }
 }
 
-void BackgroundFiles::report(Job job, bool written, const std::optional<CaughtException>& thrown) {
+void BackgroundFiles::report(Job job, WriteResult written, const std::optional<CaughtException>& thrown) {
   const auto unreported = unreported_.find(job.write.file);
   unreported->second.writes -= static_cast<int>(job.writers.size());
   for (auto& writer : job.writers) callBack([writer = std::move(writer), written] { writer(written); });
@@ -132,6 +132,7 @@ void BackgroundFiles::report(Job job, bool written, const std::optional<CaughtEx
   for (auto waiter = waiters.begin(); waiter != later; ++waiter) callBack(std::move(waiter->done));
   waiters.erase(waiters.begin(), later);
   if (unreported->second.writes == 0) unreported_.erase(unreported);
+  if (!written) enqueue([this, written] { failed.emit(written); });
   if (thrown) enqueue([this, thrown = *thrown] { loop_.rethrow(thrown); });
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/file_service.h"
+#include "base/signal.h"
 #include "engine/loop.h"
 
 namespace zelvo {
@@ -28,7 +29,7 @@ class BackgroundFiles final : public FileService {
   ~BackgroundFiles() override;
 
   /// A check that throws fails the write, and what it threw reaches the loop after the completions.
-  void write(FileWrite write, Lifetime lifetime, std::function<void(bool written)> done) override;
+  void write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) override;
   bool isWriting(const Path& file) const override;
   std::optional<std::string> read(const Path& file) const override;
   void afterWrites(const Path& file, Lifetime lifetime, Callback done) override;
@@ -36,11 +37,15 @@ class BackgroundFiles final : public FileService {
   void finish() override;
   int pendingCount() const override { return pending_; }
 
+  /// Tells of each write that failed, once its completions have learnt it, even when none of them is
+  /// left to: the user hears of every file that couldn't be written.
+  Signal<WriteResult> failed;
+
  private:
   /// The newest write of one file, and the completions of every write that it stands for.
   struct Job {
     FileWrite write;
-    std::vector<std::function<void(bool)>> writers;
+    std::vector<std::function<void(WriteResult)>> writers;
     /// The number, among the writes of its file, of the newest that it stands for.
     std::uint64_t newest = 0;
   };
@@ -67,7 +72,7 @@ class BackgroundFiles final : public FileService {
   /// Starts the thread on the first call.
   void wakeWorker();
   /// On the loop's thread.
-  void report(Job job, bool written, const std::optional<CaughtException>& thrown);
+  void report(Job job, WriteResult written, const std::optional<CaughtException>& thrown);
   /// On the loop's thread: runs `done` as an event of its own, and counts it as having called back then.
   void callBack(Callback done);
   /// On the loop's thread: runs `event` as an event of its own, after those enqueued before it, so that the

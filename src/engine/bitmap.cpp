@@ -16,10 +16,10 @@ Bitmap toBitmap(QImage image) {
   return Bitmap(std::make_shared<PixelArtwork>(std::move(image)));
 }
 
-bool save(const QImage& image, const Path& file, const char* format, int quality) {
+WriteResult save(const QImage& image, const Path& file, const char* format, int quality) {
   QBuffer buffer;
-  return image.save(&buffer, format, quality) &&
-         writeFile(file, std::string_view(buffer.data().constData(), buffer.data().size()));
+  if (!image.save(&buffer, format, quality)) return WriteResult::Failed;
+  return writeFile(file, std::string_view(buffer.data().constData(), buffer.data().size()));
 }
 
 /// PNG and JPEG, which nearly every picture is, by their first bytes. Telling any other format by its content
@@ -136,14 +136,14 @@ Bitmap Bitmap::scaled(int width, int height) const {
   return toBitmap(pixels_->rasterise({std::max(width, 1), std::max(height, 1)}));
 }
 
-bool Bitmap::saveJpeg(const Path& file, int quality) const {
+WriteResult Bitmap::saveJpeg(const Path& file, int quality) const {
   QImage flat(pixels_->image().size(), QImage::Format_RGB32);
   flat.fill(Qt::white);
   QPainter(&flat).drawImage(0, 0, pixels_->image());
   return save(flat, file, "JPEG", quality);
 }
 
-bool Bitmap::savePng(const Path& file) const {
+WriteResult Bitmap::savePng(const Path& file) const {
   return save(pixels_->image(), file, "PNG", -1);
 }
 

@@ -35,8 +35,8 @@ class Bitmap {
   Bitmap scaled(int width, int height) const;
 
   /// Transparent parts turn white. `quality` runs to 100.
-  [[nodiscard]] bool saveJpeg(const Path& file, int quality = 100) const;
-  [[nodiscard]] bool savePng(const Path& file) const;
+  [[nodiscard]] WriteResult saveJpeg(const Path& file, int quality = 100) const;
+  [[nodiscard]] WriteResult savePng(const Path& file) const;
 
   const std::shared_ptr<const PixelArtwork>& artwork() const { return pixels_; }
 

@@ -199,9 +199,11 @@ void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<voi
 void Http::download(Lifetime lifetime, const std::string& url, Path file,
                     std::function<void(bool saved)> done) {
   send(std::move(lifetime), {.url = url},
-       [file = std::move(file), done = std::move(done)](const HttpReply& reply) {
-         const bool saved = reply.isSuccess() && Bitmap::isPicture(reply.body) && writeFile(file, reply.body);
-         callIfSet(done, saved);
+       [this, file = std::move(file), done = std::move(done)](const HttpReply& reply) {
+         const bool isPicture = reply.isSuccess() && Bitmap::isPicture(reply.body);
+         const WriteResult written = isPicture ? writeFile(file, reply.body) : WriteResult::Failed;
+         if (isPicture && !written) writeFailed.emit(written);
+         callIfSet(done, static_cast<bool>(written));
        });
 }
 

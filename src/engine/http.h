@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/signal.h"
 #include "engine/loop.h"
 
 namespace zelvo {
@@ -69,6 +70,9 @@ class Http {
 
   /// How many requests and probes are under way.
   int pendingCount() const;
+
+  /// A picture that was downloaded couldn't be written.
+  Signal<WriteResult> writeFailed;
 
  private:
   struct Network;

@@ -123,9 +123,9 @@ class Platform {
   virtual Access access(PhotoSource source) const = 0;
   virtual void requestAccess(Lifetime lifetime, PhotoSource source,
                              std::function<void(bool granted)> done) = 0;
-  /// Writes the picture to `file`.
+  /// Writes the picture to `file`. `done` learns how that went, or nothing when no picture was chosen.
   virtual void pickPhoto(Lifetime lifetime, PhotoSource source, Path file,
-                         std::function<void(bool picked)> done) = 0;
+                         std::function<void(std::optional<WriteResult> written)> done) = 0;
   /// Offers the contacts that have the detail.
   virtual void pickContact(Lifetime lifetime, Contact::Detail detail,
                            std::function<void(std::optional<Contact>)> done) = 0;
@@ -154,6 +154,8 @@ class Platform {
   Signal<> lowMemory;
   Signal<> pushRegistered;
   Signal<const Notification&> notified;
+  /// A file that the platform keeps for the app, such as the schedule of notifications, couldn't be written.
+  Signal<WriteResult> writeFailed;
 };
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -43,6 +44,7 @@ struct Frame::Services {
   ImageUtility imageUtility;
   Tutorial tutorial;
   Weak<Node> bottomNavBarOverlay;
+  bool showsWriteFailure = false;
 };
 
 Frame::Frame(Engine& engine, Settings settings)
@@ -74,6 +76,9 @@ Frame::Frame(Engine& engine, Settings settings)
   translations.languageChanged.connect(*this, fitTextsToLanguage);
   translations.missing.connect(*this, [this](const std::string& text) { print("No text for " + text); });
   platform.setWording(*this, [this](std::string_view key) { return trans(key); });
+  engine.files.failed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  platform.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  http.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
 
   audioController.enableMixMode();
   layPermanentLayers();
@@ -131,6 +136,12 @@ void Frame::showTranslatedAlert(Lifetime lifetime, std::string_view key, const A
   for (const auto& label : options.buttons) alert.buttons.push_back(trans(label));
   audioController.play(options.sound);
   platform.showAlert(std::move(lifetime), std::move(alert), std::move(answered));
+}
+
+void Frame::showWriteFailure(WriteResult failure) const {
+  if (std::exchange(services_->showsWriteFailure, true)) return;
+  showTranslatedAlert(*this, failure == WriteResult::StorageFull ? "storage_full" : "write_failed",
+                      {.sound = Sound::Warning}, [this](int) { services_->showsWriteFailure = false; });
 }
 
 void Frame::openUrl(const std::string& url) const {

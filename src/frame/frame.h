@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "base/signal.h"
 #include "frame/audio_controller.h"
 #include "frame/device.h"
@@ -57,6 +58,10 @@ struct Frame {
   /// `answered` gets the button's position from 1, or 0 when the back key closed the alert.
   void showTranslatedAlert(Lifetime lifetime, std::string_view key, const AlertOptions& options,
                            std::function<void(int button)> answered) const;
+
+  /// Tells the user that something of theirs couldn't be written, and whether the storage is full. While
+  /// the alert is open, the other writes that fail add none of their own.
+  void showWriteFailure(WriteResult failure) const;
 
   /// Opens an address in the browser, or in whichever app it is for; where none can be opened, an alert
   /// says so and offers the address to copy.

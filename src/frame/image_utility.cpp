@@ -55,7 +55,9 @@ void ImageUtility::pickPhoto(const Lifetime& lifetime, PhotoSource source, const
     if (platform.access(source) != Access::Granted) return offerSettings(lifetime, source);
     const Filetable file = request.file ? *request.file : newFiletable();
     platform.pickPhoto(lifetime, source, frame_.folders.pathOf(file).value(),
-                       [file, done](bool picked) { done(picked ? std::optional(file) : std::nullopt); });
+                       [this, file, done](std::optional<WriteResult> written) {
+                         done(written && reportWrite(*written) ? std::optional(file) : std::nullopt);
+                       });
   };
   if (platform.access(source) != Access::MustAsk) return open();
   platform.requestAccess(lifetime, source, [open](bool granted) {
@@ -103,13 +105,22 @@ std::optional<Filetable> ImageUtility::scaleImage(const Filetable& source,
   copy.filename = scaledCopyName(source.filename, options.width);
   const auto from = frame_.folders.pathOf(source);
   const auto to = frame_.folders.pathOf(copy);
-  if (!from || !to) return std::nullopt;
-  removePath(*to);
-  return createNewScaleJpjImage(*from, *to, options.width) ? std::optional(copy) : std::nullopt;
+  if (from && to) removePath(*to);
+  const auto written = from && to ? createNewScaleJpjImage(*from, *to, options.width) : std::nullopt;
+  if (!written) {
+    showMemoryError();
+    return std::nullopt;
+  }
+  return reportWrite(*written) ? std::optional(copy) : std::nullopt;
 }
 
 void ImageUtility::showMemoryError() const {
   frame_.showTranslatedAlert("image_memory_error");
+}
+
+bool ImageUtility::reportWrite(WriteResult written) const {
+  if (!written) frame_.showWriteFailure(written);
+  return static_cast<bool>(written);
 }
 
 void ImageUtility::getImage(Lifetime lifetime, const Download& image, FileHandler done) const {
@@ -125,10 +136,7 @@ void ImageUtility::uploadAndSetSplashScreen(ImageBackend& backend, Lifetime life
                                             std::function<void(std::optional<UploadedImage>)> done) const {
   const bool skipsScaling = frame_.settings.debug && frame_.device.isSimulator;
   const auto thumbnail = scaleImage(upload.source, {.width = upload.thumbnailWidth, .hdImage = skipsScaling});
-  if (!thumbnail) {
-    showMemoryError();
-    return done(std::nullopt);
-  }
+  if (!thumbnail) return done(std::nullopt);
 
   ImageData image(upload.source);
   image.addThumbnail(upload.thumbnailWidth, *thumbnail);

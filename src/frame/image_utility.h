@@ -56,10 +56,13 @@ class ImageUtility {
   void takePhoto(Lifetime lifetime, const PhotoRequest& request, FileHandler done);
   void chooseFromLibrary(Lifetime lifetime, const PhotoRequest& request, FileHandler done);
 
-  /// A copy beside the source. Nothing when it can't be made, which callers answer with showMemoryError().
+  /// A copy beside the source. Nothing when it can't be made, and then the user has been told why: that the
+  /// copy couldn't be written, or that the picture can't be used.
   std::optional<Filetable> scaleImage(const Filetable& source, const ScaleOptions& options) const;
-  /// Tells the user that a picture couldn't be read or written.
+  /// Tells the user that a picture can't be used.
   void showMemoryError() const;
+  /// Tells the user why a picture that was made couldn't be written, and answers whether it was.
+  bool reportWrite(WriteResult written) const;
 
   /// At once when the file is there; otherwise it is downloaded first.
   void getImage(Lifetime lifetime, const Download& image, FileHandler done) const;

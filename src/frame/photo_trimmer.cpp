@@ -8,7 +8,7 @@ namespace {
 
 constexpr double longestCropSide = 2048;
 
-bool saveScaled(const Bitmap& picture, double factor, const Path& target) {
+WriteResult saveScaled(const Bitmap& picture, double factor, const Path& target) {
   if (factor == 1) return picture.saveJpeg(target);
   const auto scaled = [factor](int pixels) { return static_cast<int>(std::lround(pixels * factor)); };
   return picture.scaled(scaled(picture.width()), scaled(picture.height())).saveJpeg(target);
@@ -16,8 +16,8 @@ bool saveScaled(const Bitmap& picture, double factor, const Path& target) {
 
 }  // namespace
 
-bool cropImage(const Bitmap& photo, const Path& target, const Rect& area) {
-  if (area.isEmpty()) return false;
+WriteResult cropImage(const Bitmap& photo, const Path& target, const Rect& area) {
+  if (area.isEmpty()) return WriteResult::Failed;
   const double fit = std::min({1.0, photo.width() / area.width, photo.height() / area.height});
   Rect inside = Rect::centeredOn(area.center(), area.size() * fit);
   inside.x = std::max(std::min(inside.x, photo.width() - std::round(inside.width)), 0.0);
@@ -27,10 +27,10 @@ bool cropImage(const Bitmap& photo, const Path& target, const Rect& area) {
   return saveScaled(crop, std::min(1.0, longestCropSide / std::max(crop.width(), crop.height())), target);
 }
 
-bool createNewScaleJpjImage(const Path& source, const Path& target, int width) {
+std::optional<WriteResult> createNewScaleJpjImage(const Path& source, const Path& target, int width) {
   const auto picture = Bitmap::load(source);
-  if (!picture) return false;
-  if (picture->width() < width) return copyFile(source, target, Overwrite::Yes) == CopyResult::Copied;
+  if (!picture) return std::nullopt;
+  if (picture->width() < width) return writeResultOf(copyFile(source, target, Overwrite::Yes));
   return saveScaled(*picture, static_cast<double>(width) / picture->width(), target);
 }
 

@@ -60,8 +60,9 @@ void ImageCapture::pick(PhotoSource source) {
         *this, {"Photo", fmt::format("This device does not have a {}.", lacking), {"OK"}}, [](int) {});
   }
   const Path file = stage().folders().temporary / "myImage.jpg";
-  platform.pickPhoto(*this, source, file, [this, file](bool picked) {
-    if (picked) loop().after(*this, showDelay, [this, file] { show({.bitmap = Bitmap::load(file)}); });
+  platform.pickPhoto(*this, source, file, [this, file](std::optional<WriteResult> written) {
+    if (written && *written)
+      loop().after(*this, showDelay, [this, file] { show({.bitmap = Bitmap::load(file)}); });
   });
 }
 

@@ -124,7 +124,7 @@ Filetable writeSampleIcon(Frame& frame, const std::string& name) {
   auto& icon = frame.stage.add<Image>({.file = App::defaultIcon, .size = iconSize});
   const Bitmap pixels = frame.stage.capture(icon, icon.bounds(), 1);
   icon.remove();
-  require(pixels.savePng(frame.folders.temporary / name), "write " + name);
+  require(static_cast<bool>(pixels.savePng(frame.folders.temporary / name)), "write " + name);
   return {Directory::Temporary, name};
 }
 

@@ -256,11 +256,15 @@ TEST_F(Apps, ADocumentThatCouldntBeSavedIsSavedBeforeItIsUploaded) {
   removePath(file);
   makeFolder(file / "in the way");
   beginToDescribe("unsaved");
-  // The upload waits for the failing write, which it doesn't try again.
-  EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
-  EXPECT_THAT(errors, ElementsAre(101));
-  EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
-  EXPECT_THAT(errors, ElementsAre(101, 101));
+  // The upload waits for the failing write, which it doesn't try again. Each failure says what it was.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_TRUE(driver.sees("Not saved"));
+    driver.tap("#alert_1");
+    driver.settle();
+    EXPECT_FALSE(driver.sees("#alert_1"));
+  }
 
   removePath(file);
   ASSERT_TRUE(writeFile(file, *old));

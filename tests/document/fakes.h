@@ -39,7 +39,6 @@ class FakeEditingHost : public EditingHost {
     gear = std::to_string(done) + "/" + std::to_string(total);
   }
   void hideUploadProgress() override { gear.clear(); }
-  void showSaveError() override { ++saveErrors; }
 
   void runTimers() {
     for (const Callback& timer : std::exchange(timers_, {})) timer();
@@ -47,7 +46,6 @@ class FakeEditingHost : public EditingHost {
 
   /// Empty while the gear is hidden.
   std::string gear;
-  int saveErrors = 0;
 
  private:
   std::vector<Callback> timers_;
@@ -72,6 +70,7 @@ class FakeImageBackend : public ImageBackend {
     downloads.push_back(request);
     done(online && writeFile(*folders_.pathOf(request.target), "downloaded"));
   }
+  void tellWriteFailure(WriteResult failure) override { writeFailures.push_back(failure); }
 
   /// Answers the oldest request with an address that ends in its file's name, and a later date each time.
   void answer() { reply(ImageReply{"https://files.example/" + waiting_.at(0).name, ++date}); }
@@ -98,6 +97,7 @@ class FakeImageBackend : public ImageBackend {
   std::vector<ImageUploadRequest> uploads;
   std::vector<ImageResizeRequest> resizes;
   std::vector<ImageDownloadRequest> downloads;
+  std::vector<WriteResult> writeFailures;
 
  private:
   struct Request {

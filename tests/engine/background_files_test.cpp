@@ -124,8 +124,8 @@ TEST_F(BackgroundWrites, GoInOrderAndANewerOneOvertakesThoseThatWait) {
   holdTheWriter();
   std::vector<std::string> outcomes;
   for (const char* bytes : {"first", "second", "third"}) {
-    engine.files.write(writeOf(bytes), scope, [&, bytes](bool written) {
-      outcomes.push_back(fmt::format("{} {}", bytes, written));
+    engine.files.write(writeOf(bytes), scope, [&, bytes](WriteResult written) {
+      outcomes.push_back(fmt::format("{} {}", bytes, static_cast<bool>(written)));
     });
   }
   bool waited = false;
@@ -151,13 +151,14 @@ TEST_F(BackgroundWrites, ReportFailuresAndNothingOnceTheirLifetimeHasEnded) {
   ASSERT_TRUE(writeFile(file, "old"));
   std::optional<bool> refused, blocked;
   engine.files.write({.file = file, .bytes = "new", .check = [](const FileWrite&) { return false; }}, scope,
-                     [&](bool written) { refused = written; });
+                     [&](WriteResult written) { refused = static_cast<bool>(written); });
   settle();
   engine.files.write({.file = dataFolder / "App-1", .bytes = "a folder is in the way"}, scope,
-                     [&](bool written) { blocked = written; });
+                     [&](WriteResult written) { blocked = static_cast<bool>(written); });
   {
     Scope gone;
-    engine.files.write(writeOf("unheard"), gone, [](bool) { ADD_FAILURE() << "its lifetime has ended"; });
+    engine.files.write(writeOf("unheard"), gone,
+                       [](WriteResult) { ADD_FAILURE() << "its lifetime has ended"; });
   }
   settle();
   EXPECT_EQ(refused, false);
@@ -212,9 +213,10 @@ TEST_F(BackgroundWrites, OneCompletionThatThrowsKeepsNoOtherFromRunning) {
   expectsErrors = true;
   holdTheWriter();
   std::vector<std::string> heard;
-  engine.files.write(writeOf("a"), scope, [](bool) { throw std::runtime_error("a's completion"); });
-  engine.files.write(writeOf("b"), scope,
-                     [&](bool written) { heard.push_back(fmt::format("b {}", written)); });
+  engine.files.write(writeOf("a"), scope, [](WriteResult) { throw std::runtime_error("a's completion"); });
+  engine.files.write(writeOf("b"), scope, [&](WriteResult written) {
+    heard.push_back(fmt::format("b {}", static_cast<bool>(written)));
+  });
   engine.files.afterWrites(file, scope, [] { throw std::runtime_error("the first wait"); });
   engine.files.afterWrites(file, scope, [&] { heard.emplace_back("the second wait"); });
   engine.files.process([] {}, scope, [] { throw std::runtime_error("a job's completion"); });
@@ -230,7 +232,9 @@ TEST_F(BackgroundWrites, AWaitEndsOnceTheWritesBeforeItHaveReportedWhateverComes
   Gate& first = newGate();
   Gate& second = newGate();
   std::vector<std::string> heard;
-  const auto hear = [&](const std::string& what) { return [&, what](bool) { heard.push_back(what); }; };
+  const auto hear = [&](const std::string& what) {
+    return [&, what](WriteResult) { heard.push_back(what); };
+  };
   engine.files.write(heldWriteOf(file, "first", first), scope, hear("first"));
   // Under way, so that the next write of the file can't take its place.
   ASSERT_TRUE(runUntil([&] { return begun() == "first"; }));
@@ -253,9 +257,9 @@ TEST_F(BackgroundWrites, AWriteWhoseCheckThrowsFailsAndTheWriterGoesOn) {
   std::optional<bool> broken, next;
   engine.files.write(
       {.file = file, .bytes = "new", .check = [](const FileWrite&) -> bool { throw std::bad_alloc(); }},
-      scope, [&](bool written) { broken = written; });
+      scope, [&](WriteResult written) { broken = static_cast<bool>(written); });
   engine.files.write({.file = dataFolder / "next.txt", .bytes = "next"}, scope,
-                     [&](bool written) { next = written; });
+                     [&](WriteResult written) { next = static_cast<bool>(written); });
   settle();
   EXPECT_EQ(broken, false);
   EXPECT_EQ(readFile(file), "old");

@@ -104,13 +104,14 @@ struct Store {
 
 std::vector<Store> storesIn(const Folders& folders) {
   const auto table = [](const DataTable& file) {
-    return Store{[file](const Json& record) { return file.saveNow(record); }, [file] { return file.load(); }};
+    return Store{[file](const Json& record) { return static_cast<bool>(file.saveNow(record)); },
+                 [file] { return file.load(); }};
   };
   const Path document = folders.documents / "App-1" / Manifest::fileName;
   const Path crop = folders.temporary / "crop.jpg", picture = folders.documents / "App-1/picture.jpg";
   return {table(DataTable(folders.documents / "appslist.txt")),
           table(DataTable(folders.documents / "userdata.txt", DataTable::Form::Scrambled)),
-          {[=](const Json& record) { return Manifest(record).save(document); },
+          {[=](const Json& record) { return static_cast<bool>(Manifest(record).save(document)); },
            [=] { return DataTable(document).load(); }},
           {[=](const Json& record) {
              return writeFile(crop, toJsonText(record)) &&

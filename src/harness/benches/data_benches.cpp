@@ -166,7 +166,7 @@ void placeImageToTempDirectoryForIconTest(Workbench& bench) {
   auto& icon = bench.add<Image>({.file = App::defaultIcon, .size = iconSize, .anchor = anchors::topLeft});
   const auto save = [&bench, &icon](const char* name) {
     const Path file = bench.frame.folders.temporary / name;
-    const bool saved = bench.stage().capture(icon, icon.bounds(), 1).saveJpeg(file);
+    const bool saved = static_cast<bool>(bench.stage().capture(icon, icon.bounds(), 1).saveJpeg(file));
     bench.print(saved ? "Saved" : "Couldn't save", file.string());
   };
   bench.loop().after(icon, iconSaveDelay, [save] { save("icontoupload.jpg"); });

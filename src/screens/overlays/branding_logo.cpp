@@ -97,7 +97,7 @@ void BrandingLogo::onPanelButton(const std::string& id) {
 void BrandingLogo::adoptPhoto(const std::optional<Filetable>& photo) {
   if (!photo) return;
   const auto scaled = frame_.imageUtility.scaleImage(*photo, {.width = storedWidth});
-  if (!scaled) return frame_.imageUtility.showMemoryError();
+  if (!scaled) return;
   showPicture(*scaled);
 
   // The logo is stored even if the card has been closed by the time that the upload ends.

@@ -130,7 +130,7 @@ void PicturePanel::edit(const Filetable& photo) {
 void PicturePanel::commit() {
   if (!panel_.close()) return;
   if (window().hasImage()) {
-    window().capture(cropFile(target_)) ? cropped.emit(target_) : frame_.imageUtility.showMemoryError();
+    if (window().capture(cropFile(target_))) cropped.emit(target_);
   }
   if (instruction_.isShown()) instruction_.hide();
   finished.emit();

@@ -74,7 +74,7 @@ void ImageField::pickPhoto(const std::string& buttonId) {
 void ImageField::commit() {
   if (panel_->isEditing()) {
     const Filetable crop = frame().imageUtility.newFiletable();
-    panel_->capture(crop) ? setImage(ImageData(crop)) : frame().imageUtility.showMemoryError();
+    if (panel_->capture(crop)) setImage(ImageData(crop));
   }
   panel_->close();
   finish();

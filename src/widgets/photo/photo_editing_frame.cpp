@@ -98,15 +98,18 @@ void PhotoEditingFrame::drawFrame(Size size) {
 }
 
 bool PhotoEditingFrame::capture(const Filetable& target, std::optional<Size> size) {
-  if (!photo_) return false;
+  if (!photo_) {
+    frame_.imageUtility.showMemoryError();
+    return false;
+  }
   const double pixelsPerUnit = 1 / body_->yScale();
   const Point photoCenter{body_->width() / 2, body_->height() / 2};
   const Rect framed = Rect::centeredOn(photoCenter - body_->position() * pixelsPerUnit,
                                        size.value_or(frameSize_) * pixelsPerUnit);
   const auto path = frame_.folders.pathOf(target);
-  const bool written = path && cropImage(*photo_, *path, framed);
+  const WriteResult written = path ? cropImage(*photo_, *path, framed) : WriteResult::Failed;
   clear();
-  return written;
+  return frame_.imageUtility.reportWrite(written);
 }
 
 }  // namespace zelvo

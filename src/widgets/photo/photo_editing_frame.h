@@ -45,7 +45,8 @@ class PhotoEditingFrame : public Group {
   void updateFrameNow(Size size);
 
   /// Writes the part of the photo that lies in the frame, or in a frame of that size, as a JPEG file. The
-  /// window is empty afterwards. False when there was no photo or the file couldn't be written.
+  /// window is empty afterwards. False when there was no photo or the file couldn't be written, and the user
+  /// has then been told why.
   [[nodiscard]] bool capture(const Filetable& target, std::optional<Size> size = {});
 
   Rect localBounds() const override { return area_; }

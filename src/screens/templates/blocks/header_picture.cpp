@@ -78,20 +78,19 @@ void HeaderPicture::pickPhoto(const std::string& buttonId) {
 
 void HeaderPicture::capture() {
   if (panel_->isBusy() || !panel_->isOpened()) return;
-  if (panel_->isEditing() && !storeCrop()) frame_.imageUtility.showMemoryError();
+  if (panel_->isEditing()) storeCrop();
   panel_->close();
 }
 
-bool HeaderPicture::storeCrop() {
+void HeaderPicture::storeCrop() {
   const Filetable crop = frame_.imageUtility.newFiletable();
-  if (!panel_->capture(crop)) return false;
+  if (!panel_->capture(crop)) return;
   const auto thumbnail = frame_.imageUtility.scaleImage(crop, {.width = thumbnailWidth});
-  if (!thumbnail) return false;
+  if (!thumbnail) return;
   ImageData image(crop);
   image.addThumbnail(thumbnailWidth, *thumbnail);
   block_->setImage(backend_, std::move(image));
   refresh();
-  return true;
 }
 
 }  // namespace zelvo

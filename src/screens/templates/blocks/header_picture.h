@@ -28,7 +28,7 @@ class HeaderPicture : public Group {
   void answerButton(const std::string& id);
   void pickPhoto(const std::string& buttonId);
   void capture();
-  bool storeCrop();
+  void storeCrop();
 
   Frame& frame_;
   ImageBackend& backend_;

@@ -129,7 +129,7 @@ void ImagesEditor::store(const Filetable& photo) {
   const ImageUtility& utility = frame().imageUtility;
   const auto source = utility.scaleImage(photo, {.width = sourceWidth, .hdImage = kind_.highDefination});
   const auto thumbnail = source ? utility.scaleImage(photo, {.width = kind_.thumbWidth}) : std::nullopt;
-  if (!thumbnail) return utility.showMemoryError();
+  if (!thumbnail) return;
 
   ImageData image(*source);
   image.addThumbnail(kind_.thumbWidth, *thumbnail);

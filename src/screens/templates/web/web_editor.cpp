@@ -158,7 +158,9 @@ PutResult WebEditor::store(const std::string& value) {
 void WebEditor::showTip() {
   const std::string name = fmt::format("{}.html", loop().date());
   const Path file = frame().folders.documents / name;
-  if (!writeFile(file, fmt::format(tipPage, htmlEscape(frame().trans(options_.defaultHtml))))) return;
+  const WriteResult written =
+      writeFile(file, fmt::format(tipPage, htmlEscape(frame().trans(options_.defaultHtml))));
+  if (!written) return frame().showWriteFailure(written);
   preview_->lifetime().onEnd([file] { removePath(file); });
   preview_->page().requestFile(name, Directory::Documents);
 }

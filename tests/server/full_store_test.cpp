@@ -1,0 +1,173 @@
+// The backend's operations that write, with the n-th call of the system on its store failing, for n = 1, 2,
+// ... until one runs without reaching n: each is refused, the store keeps the old state or takes the new one
+// whole, reads are still served, and once there is room the same request is granted.
+#include <QImage>
+#include <cerrno>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "base/zip.h"
+#include "server/backend_fixture.h"
+
+namespace zelvo::server {
+namespace {
+
+struct Fault {
+  int error;
+  FileFaults::Lasting lasting;
+};
+
+/// One request that writes. Each is sent with a version of its own, and `holds` tells whether the store
+/// holds what the request of that version left (0 for none), and nothing of the one refused since.
+struct Operation {
+  std::function<void(int version)> prepare = [](int) {};
+  std::function<Json(int version)> attempt;
+  std::function<void(int version, int refused)> holds;
+  /// The version last granted.
+  int granted = 0;
+};
+
+Json document(int version) {
+  return {{"icon_name", fmt::format("Version {}", version)}};
+}
+
+class FullStore : public BackendTest, public testing::WithParamInterface<Fault> {
+ protected:
+  /// Answers the points of failure of a granted request, each of which has been tried.
+  int sweep(Operation& operation) {
+    const Fault fault = GetParam();
+    const auto failures = [] {
+      return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int failuresBefore = failures();
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "call " << n << " fails with error " << fault.error);
+      const int version = ++versions_;
+      operation.prepare(version);
+      const auto before = pictures();
+      FileFaults faults({options.dataFolder}, n, fault.error, fault.lasting);
+      const Json reply = operation.attempt(version);
+      if (faults.calls() < n) {
+        faults.lift();
+        EXPECT_THAT(reply, isGranted());
+        operation.granted = version;
+        operation.holds(version, 0);
+        return faults.calls();
+      }
+      EXPECT_THAT(reply, isRefused(ErrorCode::ServerFault));
+      EXPECT_THAT(maker.call("GetAppsForUser"), isGranted()) << "reads go on";
+      EXPECT_THAT(onApp("GetAppInfo"), isGranted()) << "reads go on";
+      const auto failed = pictures();
+
+      faults.lift();
+      operation.holds(operation.granted, version);
+      EXPECT_THAT(operation.attempt(version), isGranted());
+      operation.granted = version;
+      operation.holds(version, 0);
+      const auto after = pictures();
+      for (const auto& [name, bytes] : failed) {
+        const bool isOld = before.contains(name) && before.at(name) == bytes;
+        EXPECT_TRUE(isOld || (after.contains(name) && after.at(name) == bytes)) << name;
+      }
+      // One call's failures are enough to see.
+      if (failures() != failuresBefore) return 0;
+    }
+  }
+
+  /// The stored pictures. The database is looked at through the operations.
+  std::map<Path, std::string> pictures() const {
+    std::map<Path, std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder, error)) {
+      const std::string name = entry.path().filename();
+      const bool isPicture = name.ends_with(".jpg") || name.ends_with(".png");
+      if (entry.is_regular_file() && isPicture) files[entry.path()] = readFile(entry.path()).value_or("");
+    }
+    return files;
+  }
+
+  std::string storedDocument() const {
+    const auto url = onApp("GetAppInfo")["AppManifestURL"];
+    return url.is_string() ? zip::extractEntry(fetch(url).body, "manifest.json").value_or("") : "";
+  }
+
+ private:
+  int versions_ = 0;
+};
+
+TEST_P(FullStore, RegisteringUploadingAndPublishingAreRefusedWholeAndGrantedOnceThereIsRoom) {
+  const auto addressOf = [](int version) { return fmt::format("maker{}@example.org", version); };
+  const auto logIn = [&](int version) {
+    return WireClient(backend.url())
+        .call("UserDeviceLogin", {{"UserName", addressOf(version)}, {"UserPassword", "secret-1"}});
+  };
+  Operation registration{
+      .attempt =
+          [&](int version) {
+            return WireClient(backend.url())
+                .call("UserRegistration",
+                      {{"UserEmail", addressOf(version)}, {"UserPassword", "secret-1"}, {"langid", "en"}});
+          },
+      .holds =
+          [&](int version, int refused) {
+            if (version > 0) {
+              EXPECT_THAT(logIn(version), isGranted());
+            }
+            if (refused > 0) {
+              EXPECT_THAT(logIn(refused), isRefused(ErrorCode::UnknownAddress));
+            }
+          }};
+  Operation upload{
+      .attempt =
+          [&](int version) {
+            return uploadToApp("SetAppManifestZip", "Zip",
+                               zip::compress({{"manifest.json", toJsonText(document(version))}}).value());
+          },
+      .holds = [&](int version,
+                   int) { EXPECT_EQ(storedDocument(), version > 0 ? toJsonText(document(version)) : ""); }};
+  std::string photoUrl;
+  Operation picture{.attempt =
+                        [&](int version) {
+                          Json reply = uploadToApp("ImageUpload", "Image", pictureFile(100 + version, 100),
+                                                   {{"FileName", "photo.jpg"}, {"FileType", "jpg"}});
+                          if (reply["result"] == true) photoUrl = reply["ImageURL"];
+                          return reply;
+                        },
+                    .holds =
+                        [&](int version, int) {
+                          if (version == 0) return;
+                          const std::string photo = fetch(photoUrl).body;
+                          EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(photo)).width(),
+                                    100 + version);
+                        }};
+  Operation publishing{.prepare = [&](int version) { maker.uploadDocument(app, document(version)); },
+                       .attempt = [&](int) { return onApp("publishapplication"); },
+                       .holds =
+                           [&](int version, int) {
+                             const std::string page = onApp("GetAppInfo")["AppURL"];
+                             if (version == 0) {
+                               EXPECT_EQ(fetch(page).status, 404);
+                             } else {
+                               EXPECT_EQ(dataOfPage(page)["document"], document(version));
+                             }
+                           }};
+
+  for (auto& [name, operation] : {std::pair<const char*, Operation&>{"registration", registration},
+                                  {"document upload", upload},
+                                  {"picture upload", picture},
+                                  {"publishing", publishing}}) {
+    SCOPED_TRACE(name);
+    const int points = sweep(operation);
+    EXPECT_GT(points, 0);
+    std::printf("The backend's %s: %d points of failure, each failed with error %d.\n", name, points,
+                GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FullStore,
+                         testing::Values(Fault{ENOSPC, FileFaults::Lasting::FromThenOn},
+                                         Fault{EIO, FileFaults::Lasting::Once}));
+
+}  // namespace
+}  // namespace zelvo::server
