@@ -6,13 +6,16 @@
 #include <QStandardPaths>
 #include <latch>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include "base/folders.h"
+#include "base/text.h"
 #include "engine/system_fonts.h"
+#include "frame/fonts.h"
 
 namespace zelvo {
 namespace {
@@ -36,6 +39,75 @@ void prepareForWebViews(Toolkit::Display display, Reach reach) {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
+/// A fontconfig setting that takes in only the fonts of those families, so that Qt lists no more faces than
+/// the app's own. The others would cost a start several milliseconds.
+std::string onlyFamilies(const std::vector<std::string>& families) {
+  std::string setting = "<fontconfig><selectfont><acceptfont>";
+  for (const std::string& family : families) {
+    QString name = QString::fromStdString(family).toHtmlEscaped();
+    setting +=
+        "<pattern><patelt name=\"family\"><string>" + name.toStdString() + "</string></patelt></pattern>";
+  }
+  // An empty pattern stands for every font.
+  return setting + "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+}
+
+/// The fonts of the system's configuration, all of them, and which of their files Qt has been given.
+class ScriptFonts {
+ public:
+  explicit ScriptFonts(std::vector<std::string> families) : families_(families.begin(), families.end()) {}
+  ScriptFonts(const ScriptFonts&) = delete;
+  ScriptFonts& operator=(const ScriptFonts&) = delete;
+  ~ScriptFonts() {
+    if (everything_) FcConfigDestroy(everything_);
+  }
+
+  /// Gives Qt the faces of the script families that have the text's characters.
+  bool addFor(const std::string& text) {
+    bool added = false;
+    for (const char32_t character : toCodePoints(text)) {
+      if (character < firstOfOtherScripts || !asked_.insert(character).second) continue;
+      FcCharSet* characters = FcCharSetCreate();
+      FcCharSetAddChar(characters, character);
+      FcPattern* pattern = FcPatternCreate();
+      FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+      FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, nullptr);
+      // Most characters that are typed, such as Chinese ones, the app's own faces have.
+      FcFontSet* own = FcFontList(nullptr, pattern, wanted);
+      const bool isOwn = own && own->nfont > 0;
+      if (own) FcFontSetDestroy(own);
+      if (!isOwn && !everything_) everything_ = FcInitLoadConfigAndFonts();
+      FcFontSet* fonts = isOwn ? nullptr : FcFontList(everything_, pattern, wanted);
+      for (int index = 0; fonts && index < fonts->nfont; ++index) {
+        FcChar8* family = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) != FcResultMatch ||
+            FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) != FcResultMatch ||
+            !families_.contains(reinterpret_cast<const char*>(family)) ||
+            !files_.insert(reinterpret_cast<const char*>(file)).second) {
+          continue;
+        }
+        added |=
+            QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) >= 0;
+      }
+      if (fonts) FcFontSetDestroy(fonts);
+      FcObjectSetDestroy(wanted);
+      FcPatternDestroy(pattern);
+      FcCharSetDestroy(characters);
+    }
+    return added;
+  }
+
+ private:
+  /// Latin, Greek and Cyrillic come before it, and the app's own faces have those.
+  static constexpr char32_t firstOfOtherScripts = 0x530;
+
+  std::set<std::string, std::less<>> families_;
+  FcConfig* everything_ = nullptr;
+  std::set<char32_t> asked_;
+  std::set<std::string> files_;
+};
+
 /// Qt warns at length about what an offscreen window can't do. Only real trouble is worth showing there.
 void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
@@ -51,7 +123,8 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 /// one of its own and throws one away. So the first font isn't asked for before the thread's configuration
 /// is in place; Qt's own font database is guarded, and the rest of the listing can go on meanwhile.
 struct Toolkit::Application {
-  Application() {
+  explicit Application(FontFamilies families)
+      : families(std::move(families)), scriptFonts(this->families.scripts) {
     try {
       application.emplace(argumentCount, arguments);
     } catch (...) {
@@ -67,7 +140,11 @@ struct Toolkit::Application {
   }
 
   void listFonts() {
-    FcInit();
+    FcConfig* configuration = FcInitLoadConfig();
+    FcConfigParseAndLoadFromMemory(
+        configuration, reinterpret_cast<const FcChar8*>(onlyFamilies(families.own).c_str()), FcTrue);
+    FcConfigSetCurrent(configuration);
+    FcConfigDestroy(configuration);
     configured.count_down();
     made.wait();
     if (application) QFontDatabase::families();
@@ -76,6 +153,8 @@ struct Toolkit::Application {
   int argumentCount = 1;
   char name[6] = "zelvo";
   char* arguments[2] = {name, nullptr};
+  FontFamilies families;
+  ScriptFonts scriptFonts;
   std::latch made{1};
   std::latch configured{1};
   std::optional<QApplication> application;
@@ -88,16 +167,19 @@ Toolkit::Toolkit(Display display, Reach reach) {
     qInstallMessageHandler(reportOnlyErrors);
   }
   prepareForWebViews(display, reach);
-  application_ = std::make_unique<Application>();
+  application_ = std::make_unique<Application>(fontFamilies(resourceFolder()));
   QApplication::setApplicationDisplayName("Zelvo");
   if (display == Display::Desktop) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
   listFontsInBackground([&configured = application_->configured] { configured.wait(); });
+  supplementFontsWith(
+      [&fonts = application_->scriptFonts](const std::string& text) { return fonts.addFor(text); });
 }
 
 Toolkit::~Toolkit() {
   listFontsInBackground({});
+  supplementFontsWith({});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/platform.h"
 #include "engine/stage.h"
+#include "engine/system_fonts.h"
 
 namespace zelvo {
 namespace {
@@ -58,7 +59,11 @@ void NativeText::setText(std::string text) {
 
 void NativeText::takeEdit() {
   const std::string before = std::exchange(text_, control_.text());
-  if (text_ != before) userInput.emit({InputPhase::Editing, before, insertedText(before, text_)});
+  if (text_ == before) return;
+  const std::string inserted = insertedText(before, text_);
+  // What is typed may be of a script whose faces have yet to be listed; the control takes them up.
+  supplementFonts(inserted);
+  userInput.emit({InputPhase::Editing, before, inserted});
 }
 
 void NativeText::focus() {

@@ -30,4 +30,21 @@ void awaitFonts() {
   if (auto untilListed = std::exchange(pendingListing(), {})) untilListed();
 }
 
+namespace {
+
+std::function<bool(const std::string&)>& supplement() {
+  static std::function<bool(const std::string&)> supplement;
+  return supplement;
+}
+
+}  // namespace
+
+void supplementFontsWith(std::function<bool(const std::string& text)> supplementing) {
+  supplement() = std::move(supplementing);
+}
+
+bool supplementFonts(const std::string& text) {
+  return supplement() && supplement()(text);
+}
+
 }  // namespace zelvo

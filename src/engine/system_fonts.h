@@ -15,4 +15,11 @@ void listFontsInBackground(std::function<void()> untilListed);
 /// Comes before anything that asks for a font: it waits, the first time, for a listing in the background.
 void awaitFonts();
 
+/// Fonts that only some texts need, such as those of scripts that none of the app's languages is written
+/// in, may be left out of the listing, which then takes less of a start. `supplement` adds those that set a
+/// text's characters, and answers whether it added any.
+void supplementFontsWith(std::function<bool(const std::string& text)> supplement);
+/// For a text that lacks a glyph: false when no more fonts can be had for it.
+bool supplementFonts(const std::string& text);
+
 }  // namespace zelvo

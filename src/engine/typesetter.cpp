@@ -61,7 +61,14 @@ std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
   auto font = cache_->fonts.find(&fontFace);
   if (font == cache_->fonts.end())
     font = cache_->fonts.emplace(&fontFace, TextArtwork::fontOf(fontFace)).first;
-  const auto artwork = std::make_shared<TextArtwork>(paragraph, fontFace, font->second);
+  auto artwork = std::make_shared<TextArtwork>(paragraph, fontFace, font->second);
+  // The fonts of rarer scripts come when a text first needs them; what was set before them is set again.
+  if (artwork->lacksGlyphs() && supplementFonts(paragraph.text)) {
+    cache_->clear();
+    cache_->fonts.clear();
+    font = cache_->fonts.emplace(&fontFace, TextArtwork::fontOf(fontFace)).first;
+    artwork = std::make_shared<TextArtwork>(paragraph, fontFace, font->second);
+  }
   cache_->insert(paragraph, new std::shared_ptr<const Artwork>(artwork));
   if (artwork->lacksGlyphs()) missingGlyph.emit(paragraph);
   return artwork;

@@ -1,5 +1,7 @@
 #include "frame/fonts.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "base/json.h"
@@ -27,6 +29,14 @@ char32_t codePointOf(const std::string& text) {
   return static_cast<char32_t>(std::stoul(text, nullptr, 16));
 }
 
+std::vector<std::string> scriptFamilies(const Path& resourceFolder) {
+  std::vector<std::string> families;
+  for (const auto& family : readTable(resourceFolder / "assets/script_fonts.json")) {
+    families.push_back(family.get<std::string>());
+  }
+  return families;
+}
+
 }  // namespace
 
 void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
@@ -34,9 +44,7 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
   // for each script that the installed fonts cover, so that none is left to whatever the system would pick:
   // a face of the wrong weight may lack the very script that its regular one has.
   std::vector<std::string> plainFamilies{systemFamily, emojiFamily, chineseFamily};
-  for (const auto& family : readTable(resourceFolder / "assets/script_fonts.json")) {
-    plainFamilies.push_back(family.get<std::string>());
-  }
+  std::ranges::copy(scriptFamilies(resourceFolder), std::back_inserter(plainFamilies));
   typesetter.define("", {.families = plainFamilies, .colorFamily = emojiFamily});
 
   const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
@@ -67,6 +75,19 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
     if (name != defaultIconFont) face.fallbackGlyphs = defaultGlyphs;
     typesetter.define(name, std::move(face));
   }
+}
+
+FontFamilies fontFamilies(const Path& resourceFolder) {
+  FontFamilies families{.own = {systemFamily, emojiFamily, chineseFamily, iconFamily},
+                        .scripts = scriptFamilies(resourceFolder)};
+  const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
+  for (const auto& [name, face] : textFonts.items()) {
+    families.own.push_back(face.at("family").get<std::string>());
+    for (const auto& fallback : face.value("fallbacks", Json::array())) {
+      families.own.push_back(fallback.get<std::string>());
+    }
+  }
+  return families;
 }
 
 std::vector<std::string> glyphsOf(const Typesetter& typesetter, const std::string& iconFont) {

@@ -35,6 +35,14 @@ inline constexpr const char* defaultIconFont = "General";
 /// Gives every font name its face.
 void defineFonts(Typesetter& typesetter, const Path& resourceFolder);
 
+/// The installed families that the faces name: those that set the app's own languages, its handwriting,
+/// emoji and icons, and those of every other script, which few texts need.
+struct FontFamilies {
+  std::vector<std::string> own;
+  std::vector<std::string> scripts;
+};
+FontFamilies fontFamilies(const Path& resourceFolder);
+
 /// The glyphs of an icon font, each as a text, in the order of their code points.
 std::vector<std::string> glyphsOf(const Typesetter& typesetter, const std::string& iconFont);
 

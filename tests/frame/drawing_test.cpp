@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "base/folders.h"
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/system_fonts.h"
 #include "engine/typesetter.h"
+#include "frame/fonts.h"
 #include "frame/image_circle.h"
 #include "frame/layout.h"
 #include "frame/loading_gear.h"
@@ -28,10 +30,11 @@ TEST_F(Drawing, EveryFontIsInstalledAndHasItsGlyphs) {
     EXPECT_TRUE(typesetter.isInstalled(font)) << font;
     stage.add<Text>({.text = "Größe Размер 大小", .font = font});
   }
-  // A missing fallback would leave Russian and Chinese handwriting in the plain face.
+  // A missing fallback would leave Russian and Chinese handwriting in the plain face. The faces of other
+  // scripts are listed only once a text needs them.
   const std::vector<std::string> installed = systemFontNames();
   EXPECT_GE(typesetter.face(FONT2).families.size(), 4);
-  for (const std::string& family : typesetter.face(FONT2).families) {
+  for (const std::string& family : fontFamilies(resourceFolder()).own) {
     EXPECT_TRUE(std::ranges::find(installed, family) != installed.end()) << family;
   }
   std::vector<const char*> iconFonts{FONT6, FONT10};
@@ -113,6 +116,37 @@ TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
     EXPECT_GT(drawn, 0) << test::scriptSamples[i].script;
     EXPECT_NEAR(shownTo - shownFrom, drawn, std::max(3.0, drawn * 0.05)) << test::scriptSamples[i].script;
   }
+}
+
+/// The faces of a script come only once a text needs it, and a control that has the keyboard takes them up.
+TEST_F(Drawing, ATextControlTakesUpTheFacesOfAScriptThatIsTypedIntoIt) {
+  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  // Two scripts, so that the control has made its font before the second one's faces come.
+  const std::string word = "שלום தமிழ்";
+  const Rect typed{0, 100, 640, 40};
+  auto& field = stage.add<NativeText>({.font = FONT9,
+                                       .fontSize = 24,
+                                       .size = {600, typed.height},
+                                       .at = {20, typed.center().y},
+                                       .anchor = anchors::left,
+                                       .fill = colors::black});
+  field.focus();
+  driver.type(word);
+  const Rect drawn{0, 200, 640, 40};
+  stage.add<Text>({.text = word,
+                   .font = FONT9,
+                   .size = 24,
+                   .at = {20, drawn.center().y},
+                   .anchor = anchors::left,
+                   .fill = colors::black});
+  const Path file = dataFolder.path() / "typed.png";
+  driver.shot(file);
+  const Bitmap shot = Bitmap::load(file).value();
+  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+  const auto [typedFrom, typedTo] = inkColumns(shot, toPixels.map(typed));
+  const auto [drawnFrom, drawnTo] = inkColumns(shot, toPixels.map(drawn));
+  ASSERT_GT(drawnTo - drawnFrom, 20);
+  EXPECT_NEAR(typedTo - typedFrom, drawnTo - drawnFrom, (drawnTo - drawnFrom) * 0.15);
 }
 
 TEST_F(Drawing, ATextControlWithTheKeyboardPutsRightToLeftTextWhereATextDoes) {

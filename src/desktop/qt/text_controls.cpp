@@ -1,5 +1,6 @@
 #include "desktop/qt/text_controls.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -87,9 +88,16 @@ class EditorControl : public TextControl {
     editor_.setInputMethodHints(hintsOf(style.inputType));
     editor_.setReadOnly(!style.editable);
     editor_.hide();
+    // The faces of a script may come only once a text needs them, and a font that was made before them
+    // would never take them up: Qt keeps what it found for a font, and takes an equal one for no change.
+    fontsAdded_ = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, &editor_, [this] {
+      editor_.setFont(QFont());
+      restyle();
+    });
   }
 
   ~EditorControl() override {
+    QObject::disconnect(fontsAdded_);
     // It may be in the middle of reporting the very event that has removed it.
     editor_.clearFocus();
     editor_.hide();
@@ -131,6 +139,7 @@ class EditorControl : public TextControl {
   Editor& editor_;
 
  private:
+  QMetaObject::Connection fontsAdded_;
   Screen& screen_;
   TextControlStyle style_;
   double pixelSize_ = 0;
