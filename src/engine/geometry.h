@@ -62,6 +62,12 @@ struct Rect {
   constexpr bool contains(Point point) const {
     return point.x >= x && point.x <= right() && point.y >= y && point.y <= bottom();
   }
+  /// Whether `inner` lies within, edges included. `slack` forgives edges that a rounding has put that far
+  /// outside, as a union's right and bottom edges can be.
+  constexpr bool contains(const Rect& inner, double slack = 0) const {
+    return inner.x >= x - slack && inner.right() <= right() + slack && inner.y >= y - slack &&
+           inner.bottom() <= bottom() + slack;
+  }
   constexpr Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 
   Rect intersected(const Rect& other) const;

@@ -19,9 +19,12 @@ constexpr double largestRow = contentWidth * tallestRow;
 constexpr double faintest = 0.05;
 /// Boxes that share less than this only touch.
 constexpr double touching = 1;
+/// Edges this close count as one: a union's right and bottom edges are sums, and can round past the row
+/// that they were taken from.
+constexpr double rounding = 0.01;
 
 bool holds(const Rect& outer, const Rect& inner) {
-  return outer.contains(inner.at(anchors::topLeft)) && outer.contains(inner.at(anchors::bottomRight));
+  return outer.contains(inner, rounding);
 }
 
 bool reachesInto(const Rect& box, const Rect& row) {
@@ -91,12 +94,14 @@ bool liesOverARow(const Rect& box, const std::vector<Rect>& rows) {
 
 std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, const Rect& area,
                                      const Rect& keepClear) {
+  // Each row is taken in once at most, so the growing ends whatever the rounding does.
+  std::vector<bool> taken(rows.size(), false);
   for (bool grew = true; grew;) {
     grew = false;
-    for (const Rect& row : rows) {
-      if (!reachesInto(box, row)) continue;
-      box = box.united(row);
-      grew = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (taken[i] || !reachesInto(box, rows[i])) continue;
+      box = box.united(rows[i]);
+      taken[i] = grew = true;
     }
   }
   if (!holds(area, box) || !box.intersected(keepClear).isEmpty()) return std::nullopt;
