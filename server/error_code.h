@@ -17,6 +17,8 @@ enum class ErrorCode {
   NotSignedIn = 205,
   ResetExpired = 206,
   NoSocialSignUp = 208,
+  /// Too many wrong passwords or password links lately: the reply's "RetryAfter" says in how many seconds.
+  TooManyTries = 209,
 
   UnknownApp = 300,
   InvalidAppName = 301,

@@ -52,4 +52,11 @@ std::string contentTypeOf(std::string_view fileName) {
   return "application/octet-stream";
 }
 
+std::string clientOf(std::string_view peer, std::string_view forwardedFor) {
+  const bool isLoopback = peer.starts_with("127.") || peer == "::1" || peer.starts_with("::ffff:127.");
+  if (!isLoopback || forwardedFor.empty()) return std::string(peer);
+  const std::string last = trim(forwardedFor.substr(forwardedFor.find_last_of(',') + 1));
+  return last.empty() ? std::string(peer) : last;
+}
+
 }  // namespace zelvo::server

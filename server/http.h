@@ -1,6 +1,7 @@
 // A request and a response as plain values, so that only the HTTP server knows the HTTP library.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,9 +36,18 @@ struct Request {
   BodyState bodyState = BodyState::Whole;
   /// The Accept-Language header: the pages speak the first of these that they can.
   std::string languages;
+  /// Who sent it: the peer's address, or, from a proxy on this machine, the address it forwarded for.
+  std::string client;
 };
 
-enum class Status { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, Gone = 410 };
+enum class Status {
+  Ok = 200,
+  BadRequest = 400,
+  Forbidden = 403,
+  NotFound = 404,
+  Gone = 410,
+  TooManyRequests = 429,
+};
 enum class Caching { Never, Forever };
 
 struct Response {
@@ -45,9 +55,15 @@ struct Response {
   std::string contentType;
   std::string body;
   Caching caching = Caching::Never;
+  /// Sent as Retry-After when it isn't zero.
+  std::chrono::seconds retryAfter{};
 };
 
 /// The content type that goes with the ending of a file's name.
 std::string contentTypeOf(std::string_view fileName);
+
+/// Who sent a request that came from `peer`. A proxy that provides TLS runs on the backend's own machine and
+/// names the client last in X-Forwarded-For; from anywhere else that header is anybody's word, and ignored.
+std::string clientOf(std::string_view peer, std::string_view forwardedFor);
 
 }  // namespace zelvo::server

@@ -27,7 +27,9 @@ constexpr std::size_t bodyLimit = 24 << 20;
 constexpr std::size_t partLimit = 8;
 
 Request headOf(const httplib::Request& source) {
-  Request request{.path = source.path, .languages = source.get_header_value("Accept-Language")};
+  Request request{.path = source.path,
+                  .languages = source.get_header_value("Accept-Language"),
+                  .client = clientOf(source.remote_addr, source.get_header_value("X-Forwarded-For"))};
   if (source.method == "HEAD") request.method = Method::Head;
   if (source.method == "POST") request.method = Method::Post;
   if (const auto mark = source.target.find('?'); mark != std::string::npos) {
@@ -69,6 +71,8 @@ void write(Response response, httplib::Response& target) {
   target.set_header("X-Content-Type-Options", "nosniff");
   // Paths and queries are secrets here. Tile servers and video players insist on the origin.
   target.set_header("Referrer-Policy", "strict-origin");
+  if (response.retryAfter.count() > 0)
+    target.set_header("Retry-After", std::to_string(response.retryAfter.count()));
 }
 
 /// Takes out what the library would handle slowly or badly.

@@ -1,4 +1,6 @@
 // Signing up and in, passwords, and what a device tells about itself.
+#include <array>
+
 #include <fmt/core.h>
 
 #include "base/json.h"
@@ -10,6 +12,24 @@ namespace zelvo::server {
 namespace {
 
 constexpr std::size_t pushIdentifierLimit = 1024;
+
+/// Whom a wrong password counts against: the account that it was tried on, and the client that tried it.
+std::array<std::string, 2> guessersOf(const Call& call) {
+  return {"account " + toLower(trim(call["UserName"])), "client " + call.request.client};
+}
+
+/// How long the longest wait of any of them still is.
+std::chrono::seconds waitFor(const Attempts& attempts, const auto& whom, Attempts::Clock::time_point now) {
+  std::chrono::seconds longest{};
+  for (const std::string& who : whom) longest = std::max(longest, attempts.waitFor(who, now));
+  return longest;
+}
+
+Json tooManyTries(std::chrono::seconds wait) {
+  Json reply = refusal(ErrorCode::TooManyTries);
+  reply["RetryAfter"] = wait.count();
+  return reply;
+}
 
 Json signIn(Call& call, const Account& account) {
   return success({{"UserGuid", account.guid},
@@ -49,8 +69,16 @@ Json registerUser(Call& call) {
 }
 
 Json logIn(Call& call) {
+  Attempts& guesses = call.store.limits.signIns;
+  const auto guessers = guessersOf(call);
+  const auto now = Attempts::Clock::now();
+  if (const auto wait = waitFor(guesses, guessers, now); wait.count() > 0) return tooManyTries(wait);
+
   auto account = call.store.accounts.withAddress(call["UserName"]);
-  if (!account) return refusal(ErrorCode::UnknownAddress);
+  if (!account) {
+    guesses.count(guessers[1], now);
+    return refusal(ErrorCode::UnknownAddress);
+  }
   auto hash = call.store.accounts.passwordHashOf(*account);
   // A reset or a new address may be committed while the password is checked: the check counts only for the
   // account and the hash that still stand after it, and is made again on those that replaced them. Each
@@ -65,7 +93,11 @@ Json logIn(Call& call) {
     if (!standing) return refusal(ErrorCode::UnknownAddress);
     auto standingHash = call.store.accounts.passwordHashOf(*standing);
     if (standing->guid == account->guid && standingHash == hash) {
-      if (!matches) return refusal(ErrorCode::WrongPassword);
+      if (!matches) {
+        for (const std::string& guesser : guessers) guesses.count(guesser, now);
+        return refusal(ErrorCode::WrongPassword);
+      }
+      guesses.forget(guessers[0]);
       return signIn(call, *standing);
     }
     account = std::move(standing);
@@ -74,6 +106,13 @@ Json logIn(Call& call) {
 }
 
 Json requestPasswordReset(Call& call) {
+  // Each request sends a mail, and a mail's address is the one thing that a stranger can't choose here.
+  Attempts& requests = call.store.limits.resetRequests;
+  const std::string requester = "client " + call.request.client;
+  const auto now = Attempts::Clock::now();
+  if (const auto wait = requests.waitFor(requester, now); wait.count() > 0) return tooManyTries(wait);
+  requests.count(requester, now);
+
   const auto account = call.store.accounts.withAddress(call["UserEmail"]);
   if (!account) return refusal(ErrorCode::UnknownAddress);
   const std::string link = call.store.addresses.passwordReset(call.store.accounts.beginReset(*account));

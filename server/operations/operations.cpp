@@ -100,8 +100,13 @@ bool isOperation(const Request& request) {
 
 Response runOperation(Store& store, const Request& request) {
   // The app takes any reply that holds a page's doctype for a failure, even inside an app's name.
-  const std::string text = replaceAll(toJsonText(replyTo(store, request)), "<", "\\u003c");
-  return {.contentType = contentTypeOf(".json"), .body = text};
+  const Json reply = replyTo(store, request);
+  const std::string text = replaceAll(toJsonText(reply), "<", "\\u003c");
+  const auto retryAfter = integerAt(reply, "RetryAfter");
+  return {.status = retryAfter ? Status::TooManyRequests : Status::Ok,
+          .contentType = contentTypeOf(".json"),
+          .body = text,
+          .retryAfter = std::chrono::seconds(retryAfter.value_or(0))};
 }
 
 }  // namespace zelvo::server

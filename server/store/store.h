@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/addresses.h"
+#include "server/attempts.h"
 #include "server/store/accounts.h"
 #include "server/store/apps.h"
 #include "server/store/pictures.h"
@@ -62,6 +63,7 @@ class Store {
   Accounts accounts;
   Apps apps;
   Pictures pictures;
+  Limits limits;
 };
 
 }  // namespace zelvo::server

@@ -2,6 +2,7 @@
 // and the client of the backend. They all last for the whole run.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,19 @@ struct Frame;
 namespace errorCodes {
 inline constexpr int noConnection = 100;
 inline constexpr int general = 101;
+/// The backend will take no more tries for a while, and says how long.
+inline constexpr int tooManyTries = 209;
 }  // namespace errorCodes
+
+/// What went wrong with a request: the code of its alert, and how long to wait where the backend says.
+struct BackendError {
+  // Implicit, as most errors are a code alone.
+  BackendError(int code, std::chrono::seconds retryAfter = {})  // NOLINT(google-explicit-constructor)
+      : code(code), retryAfter(retryAfter) {}
+
+  int code;
+  std::chrono::seconds retryAfter;
+};
 
 struct Account {
   /// Loads the stored records. A loader, where there is one, must outlive the account.
@@ -44,7 +57,7 @@ struct Account {
   Frame& frame;
   OutsideLoader* const loader;
   /// Shows the alert of an error code.
-  Signal<int> errorFired;
+  Signal<BackendError> errorFired;
   /// Puts a preview on the screen. Start-up sets it.
   std::function<Preview&()> newPreview;
 

@@ -153,7 +153,7 @@ BackendReply BackendCommunicationController::sort(const HttpReply& reply, ReplyM
     account_.errorFired.emit(errorCodes::noConnection);
   }
   const BackendReply sorted(outcome, FieldValue::fromJson(std::move(body)));
-  if (sorted.refused() && firesRefusal) account_.errorFired.emit(sorted.errorCode());
+  if (sorted.refused() && firesRefusal) account_.errorFired.emit({sorted.errorCode(), sorted.retryAfter()});
   return mode == ReplyMode::ResultOnly ? BackendReply(outcome, {}) : sorted;
 }
 

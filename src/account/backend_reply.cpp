@@ -1,5 +1,6 @@
 #include "account/backend_reply.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "account/account.h"
@@ -19,6 +20,10 @@ std::optional<std::string> BackendReply::text(std::string_view key) const {
 
 std::optional<std::time_t> BackendReply::lastUpdatedUtc() const {
   return integerAt(json(), "LastUpdatedUTC");
+}
+
+std::chrono::seconds BackendReply::retryAfter() const {
+  return std::chrono::seconds(std::max(integerAt(json(), "RetryAfter").value_or(0), 0LL));
 }
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 // What came of one request to the backend.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ class BackendReply {
   /// A member of a successful reply. Nothing when it is empty or no text.
   std::optional<std::string> text(std::string_view key) const;
   std::optional<std::time_t> lastUpdatedUtc() const;
+  /// How long the backend asks the app to wait before it tries again: zero when it doesn't.
+  std::chrono::seconds retryAfter() const;
   const Json& json() const { return body_.json(); }
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 #include "engine/stage.h"
 #include "engine/typesetter.h"
+#include "frame/audio_controller.h"
 #include "frame/fonts.h"
 #include "frame/frame.h"
 #include "frame/settings.h"
@@ -38,11 +39,13 @@ std::string alertKeyOf(int code) {
 }  // namespace
 
 KSErrorController::KSErrorController(Account& account) : account_(account), frame_(account.frame) {
-  account.errorFired.connect(account, [this](int code) { handleError(code); });
+  account.errorFired.connect(account, [this](const BackendError& error) { handleError(error); });
   frame_.loop.uncaughtError.connect(account, [this](const UncaughtError& error) { unhandledError(error); });
 }
 
-void KSErrorController::handleError(int code) const {
+void KSErrorController::handleError(const BackendError& error) const {
+  const int code = error.code;
+  if (code == errorCodes::tooManyTries) return tellToWait(error.retryAfter);
   if (const auto email = account_.userData.getUserEmail(); email && code == notActivatedCode) {
     // The address goes between the language's own marks, and the sentence goes on as the language spaces it.
     TranslationsController& translations = frame_.translations;
@@ -54,6 +57,17 @@ void KSErrorController::handleError(int code) const {
   }
   const bool isKnown = frame_.translations.hasAlert(alertKeyOf(code));
   frame_.showTranslatedAlert(alertKeyOf(isKnown ? code : errorCodes::general), {.sound = Sound::Warning});
+}
+
+void KSErrorController::tellToWait(std::chrono::seconds wait) const {
+  const TitledText text = frame_.translations.getAlertTranslation(alertKeyOf(errorCodes::tooManyTries));
+  // A wait of less than a minute is said as one, since a try made too early only waits again.
+  const auto minutes = std::max(std::chrono::ceil<std::chrono::minutes>(wait).count(), 1L);
+  frame_.audioController.play(Sound::Warning);
+  frame_.platform.showAlert(
+      account_,
+      {text.title, replaceAll(text.description, "{minutes}", std::to_string(minutes)), {frame_.trans("ok")}},
+      [](int) {});
 }
 
 void KSErrorController::unhandledError(const UncaughtError& error) {

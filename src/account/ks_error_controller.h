@@ -1,9 +1,12 @@
 // Turns the backend's error codes into alerts, and offers to report the app's own uncaught errors.
 #pragma once
 
+#include <chrono>
+
 namespace zelvo {
 
 struct Account;
+struct BackendError;
 struct Frame;
 struct UncaughtError;
 
@@ -17,7 +20,9 @@ class KSErrorController {
   void checkFonts() const;
 
  private:
-  void handleError(int code) const;
+  void handleError(const BackendError& error) const;
+  /// Too many tries: says in how many minutes the next may be made.
+  void tellToWait(std::chrono::seconds wait) const;
   void unhandledError(const UncaughtError& error);
 
   Account& account_;

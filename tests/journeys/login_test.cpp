@@ -208,6 +208,29 @@ TEST_F(Debugging, PrintsNoPasswordAndNoToken) {
   }
 }
 
+TEST_F(LoginJourney, AfterFiveWrongPasswordsTheAppSaysWhenToTryAgain) {
+  run(R"(include steps/register.txt
+         reinstall
+         tap "English"
+         tap #switch_mode
+         tap #username
+         type "ada@example.com"
+         enter
+         type "not-this-one")");
+  for (int wrong = 0; wrong < 5; ++wrong) run("tap #submit\nexpect @api_202\ntap @ok");
+  // Even the right password waits now, or a guesser would learn it on the next try.
+  run(R"(tap #password
+         clear
+         type "secret123"
+         enter
+         expect #alert_message)");
+  // The number and its unit keep together.
+  driver().expect(Target::text("There were too many tries in a short time. Please try again in 1\u00a0min."));
+  shot("too-many-tries");
+  run("tap @ok");
+  EXPECT_FALSE(account().userData.isSignedIn());
+}
+
 /// The backend holds back its answer to a registration until the test lets it go.
 class StalledRegistration : protected Relay, public AppRig, public testing::WithParamInterface<std::string> {
  protected:

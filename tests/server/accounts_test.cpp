@@ -34,6 +34,43 @@ TEST_F(ServerAccounts, ASecondDeviceSignsInWithTheAddressInAnyCase) {
   EXPECT_THAT(logIn("' OR 1=1 --", "secret-1"), isRefused(ErrorCode::UnknownAddress));
 }
 
+TEST_F(ServerAccounts, WrongPasswordsMakeTheNextTriesWaitWhoeverTriesThem) {
+  for (int wrong = 0; wrong < 5; ++wrong) {
+    ASSERT_THAT(logIn("maker@example.org", "secret-9"), isRefused(ErrorCode::WrongPassword));
+  }
+  const auto tooMany =
+      test::post(backend.url() + "/function/UserDeviceLogin",
+                 "UserName=maker%40example.org&UserPassword=secret-1", "application/x-www-form-urlencoded");
+  EXPECT_EQ(tooMany.status, 429);
+  const Json refusal = parseJson(tooMany.body).value();
+  EXPECT_THAT(refusal, isRefused(ErrorCode::TooManyTries));
+  const auto wait = integerAt(refusal, "RetryAfter").value_or(0);
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 30);
+  EXPECT_EQ(tooMany.retryAfter, std::to_string(wait));
+
+  // The address counts whoever tries it, and the client whatever address it tries.
+  const Json fromElsewhere =
+      parseJson(test::post(backend.url() + "/function/UserDeviceLogin",
+                           "UserName=MAKER%40example.org&UserPassword=secret-1",
+                           "application/x-www-form-urlencoded", {{"X-Forwarded-For", "198.51.100.7"}})
+                    .body)
+          .value();
+  EXPECT_THAT(fromElsewhere, isRefused(ErrorCode::TooManyTries));
+  EXPECT_THAT(logIn("nobody@example.org", "secret-1"), isRefused(ErrorCode::TooManyTries));
+  // A device that is signed in already goes on.
+  EXPECT_THAT(maker.call("CheckDeviceToken"), isGranted());
+}
+
+TEST_F(ServerAccounts, PasswordLinksAreMailedAFewTimesAWhile) {
+  for (int request = 0; request < 5; ++request) {
+    ASSERT_THAT(visitor.call("PasswordReset", {{"UserEmail", "maker@example.org"}}), isGranted());
+  }
+  EXPECT_THAT(visitor.call("PasswordReset", {{"UserEmail", "maker@example.org"}}),
+              isRefused(ErrorCode::TooManyTries));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.dataFolder / "outbox"), {}), 5);
+}
+
 TEST_F(ServerAccounts, RegistrationSaysWhyItRefuses) {
   const std::pair<Pairs, ErrorCode> cases[] = {
       {{{"UserEmail", "MAKER@example.org"}, {"UserPassword", "secret-1"}}, ErrorCode::AddressTaken},

@@ -27,7 +27,7 @@ Settings RigBackend::serve(Settings settings) {
 AccountRig::AccountRig(const SystemInfo& device, Settings settings, OutsideLoader* loader)
     : FrameRig(device, serve(std::move(settings))), account(frame, loader) {
   AppPreview::install(account);
-  account.errorFired.connect(account, [this](int code) { errors.push_back(code); });
+  account.errorFired.connect(account, [this](const BackendError& error) { errors.push_back(error.code); });
   loop.uncaughtError.connect(account, [this](const UncaughtError& error) {
     EXPECT_TRUE(expectsUncaughtErrors) << "uncaught: " << error.message;
   });

@@ -23,7 +23,8 @@ WebReply exchange(const std::string& url, Send send) {
   client.set_read_timeout(patienceSeconds);
   const httplib::Result result = send(client, pathStart == std::string::npos ? "/" : url.substr(pathStart));
   if (!result) return {};
-  return {result->status, result->get_header_value("Content-Type"), result->body};
+  return {result->status, result->get_header_value("Content-Type"), result->body,
+          result->get_header_value("Retry-After")};
 }
 
 Json decoded(const WebReply& reply) {
@@ -46,9 +47,10 @@ WebReply fetch(const std::string& url, const std::string& language) {
   });
 }
 
-WebReply post(const std::string& url, const std::string& body, const std::string& contentType) {
+WebReply post(const std::string& url, const std::string& body, const std::string& contentType,
+              const Pairs& headers) {
   return exchange(url, [&](httplib::Client& client, const std::string& path) {
-    return client.Post(path, body, contentType);
+    return client.Post(path, httplib::Headers(headers.begin(), headers.end()), body, contentType);
   });
 }
 

@@ -17,11 +17,14 @@ struct WebReply {
   int status = 0;
   std::string contentType;
   std::string body;
+  /// Empty without that header.
+  std::string retryAfter;
 };
 
 /// `language` goes into the Accept-Language header.
 WebReply fetch(const std::string& url, const std::string& language = "");
-WebReply post(const std::string& url, const std::string& body, const std::string& contentType);
+WebReply post(const std::string& url, const std::string& body, const std::string& contentType,
+              const Pairs& headers = {});
 
 class WireClient {
  public:
