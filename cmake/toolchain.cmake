@@ -2,6 +2,7 @@
 
 option(ZELVO_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(ZELVO_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
+option(ZELVO_FUZZ "Build the coverage-guided fuzzers, with AddressSanitizer and UBSan (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,7 +22,14 @@ add_compile_options(
 if(ZELVO_SANITIZE AND ZELVO_SANITIZE_THREADS)
   message(FATAL_ERROR "ThreadSanitizer can't run beside AddressSanitizer: use a build folder for each.")
 endif()
-if(ZELVO_SANITIZE)
+if(ZELVO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers are built with clang: use the fuzz preset.")
+  endif()
+  # Every library counts coverage for the fuzzer; only the fuzzers' own programs link its main.
+  set(sanitizers address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+elseif(ZELVO_SANITIZE)
   set(sanitizers address,undefined)
 elseif(ZELVO_SANITIZE_THREADS)
   set(sanitizers thread)

@@ -116,7 +116,8 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 /// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
-/// fontconfig reads its settings and caches, and then Qt takes in every face. Both are done on a thread of
+/// fontconfig reads its settings and caches, accepting only the app's own families, and then Qt takes in
+/// their faces; a script's faces are added when a text first needs them. Both are done on a thread of
 /// their own while the application and then the app are made, and the first font that the app asks for
 /// waits only for what is left. The environment is set before the thread starts, since fontconfig reads it.
 /// fontconfig doesn't make a caller wait for a configuration that another thread is still reading: it reads

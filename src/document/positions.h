@@ -15,7 +15,8 @@ bool exists(const std::vector<T>& items, int position) {
 /// A position outside the list stands for its nearer end.
 template <class T>
 void insert(std::vector<T>& items, long long position, T item) {
-  items.insert(items.begin() + std::clamp<long long>(position, 1, std::ssize(items) + 1) - 1,
+  // The offset is taken whole: the begin of an empty vector may be null, and null plus one is undefined.
+  items.insert(items.begin() + (std::clamp<long long>(position, 1, std::ssize(items) + 1) - 1),
                std::move(item));
 }
 

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QUuid>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -40,6 +42,10 @@ void connectDirectly(QNetworkRequest& request, const QUrl& url) {
   request.setRawHeader("Host", (url.host(QUrl::FullyEncoded) + port).toLatin1());
   request.setPeerVerifyName(url.host());
 }
+
+constexpr std::array redirectStatuses{301, 302, 303, 307, 308};
+/// A chain of redirections longer than this is a loop.
+constexpr int redirectionLimit = 10;
 
 /// The system's proxy could never reach a host on this machine.
 class DirectOnLoopback final : public QNetworkProxyFactory {
@@ -90,11 +96,12 @@ QNetworkReply* postVerbatim(QNetworkAccessManager& manager, QNetworkRequest requ
   return manager.sendCustomRequest(request, "POST " + target + " HTTP/1.1\r\nX-Path:", body);
 }
 
-QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request,
-                     QNetworkRequest::RedirectPolicy redirects) {
+/// Redirections are followed here rather than by Qt, so that each address passes the same checks as the
+/// first.
+QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
   QNetworkRequest outgoing(url);
   connectDirectly(outgoing, url);
-  outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
+  outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   if (request.method != HttpRequest::Method::Get) {
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   }
@@ -114,12 +121,67 @@ QNetworkReply* start(QNetworkAccessManager& manager, const QUrl& url, const Http
   return manager.get(outgoing);
 }
 
+/// Where a reply sends its request next, if it is a redirection that may be followed: never from https to
+/// plain http, and a 303, or a 301 or 302 of a POST, as a GET without its body.
+std::optional<HttpRequest> redirection(QNetworkReply& reply, const QUrl& from, const HttpRequest& request) {
+  if (reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied) {
+    return std::nullopt;
+  }
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QByteArray location = reply.rawHeader("Location");
+  if (std::ranges::find(redirectStatuses, status) == redirectStatuses.end() || location.isEmpty()) {
+    return std::nullopt;
+  }
+  const QUrl target = from.resolved(QUrl::fromEncoded(location));
+  if (from.scheme() == "https" && target.scheme() != "https") return std::nullopt;
+  HttpRequest next = request;
+  next.url = target.toString(QUrl::FullyEncoded).toStdString();
+  if (status == 303 || ((status == 301 || status == 302) && request.method == HttpRequest::Method::Post)) {
+    next.method = HttpRequest::Method::Get;
+    next.body.clear();
+    std::erase_if(next.headers, [](const auto& header) { return header.first == "Content-Type"; });
+  }
+  return next;
+}
+
 HttpReply outcomeOf(QNetworkReply& reply) {
   // Qt numbers the failures of the connection itself below those that an error status stands for.
   const bool broken =
       reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
   if (broken) return {};
   return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll().toStdString()};
+}
+
+/// Sends one request of a transfer, and the next one wherever its reply redirects it.
+void fetch(QNetworkAccessManager& manager, Reach reach, Transfer& owner, const HttpRequest& request,
+           int redirectionsLeft, const std::function<void(const HttpReply&)>& finish) {
+  // Qt would also read "file:" addresses, and an address may come from a document.
+  const QUrl url(toQt(request.url));
+  if ((url.scheme() != "http" && url.scheme() != "https") ||
+      (reach == Reach::Loopback && !isLoopback(url.host()))) {
+    return owner.limitTo(0ms, [finish] { finish({}); });
+  }
+
+  QNetworkReply* reply = start(manager, url, request);
+  reply->setParent(&owner);
+  const auto progressed = [&owner, finish](qint64 bytes) {
+    const Duration limit = bytes > static_cast<qint64>(Http::replySizeLimit) ? 0ms : Http::stallLimit;
+    owner.limitTo(limit, [finish] { finish({}); });
+  };
+  progressed(0);
+  QObject::connect(reply, &QNetworkReply::uploadProgress, &owner, [progressed] { progressed(0); });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &owner, progressed);
+  QObject::connect(
+      reply, &QNetworkReply::finished, &owner,
+      [&manager, reach, &owner, reply, url, request, redirectionsLeft, finish] {
+        reply->deleteLater();
+        if (auto next = redirection(*reply, url, request)) {
+          if (redirectionsLeft == 0) return finish({});
+          return fetch(manager, reach, owner, *next, redirectionsLeft - 1, finish);
+        }
+        finish(outcomeOf(*reply));
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -166,34 +228,7 @@ void Http::send(Lifetime lifetime, const HttpRequest& request, std::function<voi
   const auto finish = [transfer,
                        done = std::make_shared<const std::function<void(const HttpReply&)>>(std::move(done))](
                           const HttpReply& outcome) { transfer->finish([&] { callIfSet(*done, outcome); }); };
-  const Callback fail = [finish] { finish({}); };
-
-  // Qt would also read "file:" addresses, and an address may come from a document.
-  const QUrl url(toQt(request.url));
-  const bool confined = reach_ == Reach::Loopback;
-  if ((url.scheme() != "http" && url.scheme() != "https") || (confined && !isLoopback(url.host()))) {
-    return transfer->limitTo(0ms, fail);
-  }
-
-  QNetworkReply* reply = start(
-      network().manager, url, request,
-      confined ? QNetworkRequest::UserVerifiedRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy);
-  reply->setParent(transfer);
-  if (confined) {
-    // Following a redirection elsewhere would have its name looked up, and Qt would look up "localhost" too.
-    QObject::connect(reply, &QNetworkReply::redirected, transfer, [reply](const QUrl& target) {
-      QHostAddress(target.host()).isLoopback() ? reply->redirectAllowed() : reply->abort();
-    });
-  }
-  const auto progressed = [transfer, fail](qint64 bytes) {
-    transfer->limitTo(bytes > static_cast<qint64>(replySizeLimit) ? 0ms : stallLimit, fail);
-  };
-  progressed(0);
-  QObject::connect(reply, &QNetworkReply::uploadProgress, transfer, [progressed] { progressed(0); });
-  QObject::connect(reply, &QNetworkReply::downloadProgress, transfer, progressed);
-  QObject::connect(
-      reply, &QNetworkReply::finished, transfer, [reply, finish] { finish(outcomeOf(*reply)); },
-      Qt::QueuedConnection);
+  fetch(network().manager, reach_, *transfer, request, redirectionLimit, finish);
 }
 
 void Http::download(Lifetime lifetime, const std::string& url, Path file,

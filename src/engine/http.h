@@ -54,9 +54,9 @@ class Http {
   static constexpr Duration stallLimit = 30s;
   static constexpr std::size_t replySizeLimit = 64 << 20;
 
-  /// With Reach::Loopback, a request or probe for any other host fails at once, before a name is looked up,
-  /// and a redirection is followed only to a loopback address. "localhost" is 127.0.0.1 whatever the reach,
-  /// and is never looked up either.
+  /// With Reach::Loopback, a request or probe for any other host fails at once, before a name is looked up.
+  /// Each redirection is checked and mapped as the first address was, so with Reach::Loopback one that leads
+  /// elsewhere fails the request. "localhost" is 127.0.0.1 whatever the reach, and is never looked up.
   Http(Loop& loop, Reach reach);
   ~Http();
 

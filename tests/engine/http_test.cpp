@@ -210,5 +210,28 @@ TEST_F(Network, KeepsToThisMachineWhenRedirectedWithoutTryingElsewhere) {
   EXPECT_THAT(reaching.connections, AllOf(Not(IsEmpty()), Each(StartsWith("127.0.0.1:"))));
 }
 
+TEST_F(Network, FollowsARedirectionAsItWouldTheFirstAddressWhateverTheReach) {
+  const std::string here = fmt::format("http://localhost:{}/here", server.port());
+  server.setScript([here](const test::ReceivedRequest& request) {
+    if (request.path() == "/here") return test::ScriptedReply{.body = request.method + " followed"};
+    if (request.path() == "/see-other") return test::ScriptedReply{.status = 303, .location = here};
+    if (request.path() == "/kept") return test::ScriptedReply{.status = 307, .location = "/here"};
+    return test::ScriptedReply{.status = 302, .location = "/round"};
+  });
+  Http anywhere(loop, Reach::Internet);
+  test::takeReaching();
+  for (Http* http : {&engine.http, &anywhere}) {
+    EXPECT_EQ(exchange(*http, {.method = HttpRequest::Method::Post, .url = server.url() + "/see-other"}).body,
+              "GET followed");
+    EXPECT_EQ(exchange(*http, {.method = HttpRequest::Method::Post, .url = server.url() + "/kept"}).body,
+              "POST followed");
+    // A redirection that leads back to itself ends.
+    EXPECT_TRUE(exchange(*http, {.url = server.url() + "/round"}).isNetworkError());
+  }
+  const test::Reaching reaching = test::takeReaching();
+  EXPECT_THAT(reaching.lookups, IsEmpty());
+  EXPECT_THAT(reaching.connections, Each(StartsWith("127.0.0.1:")));
+}
+
 }  // namespace
 }  // namespace zelvo

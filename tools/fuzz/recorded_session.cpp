@@ -142,6 +142,10 @@ RecordedSession::RecordedSession()
             {"$root/", backend_.relay.url() + '/'}};
 }
 
+bool RecordedSession::knows(const std::string& errand) {
+  return std::ranges::find(errands, errand, &Errand::name) != std::end(errands);
+}
+
 bool RecordedSession::repeat(const std::string& errand) {
   account_.reset();
   copyFolder(scratch_ / errand, frame_.folders.documents);

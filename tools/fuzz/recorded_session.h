@@ -29,6 +29,7 @@ class RecordedSession {
   test::RelayedBackend& backend() { return backend_; }
   Account& account() { return *account_; }
 
+  static bool knows(const std::string& errand);
   /// Throws after an uncaught error, and unless the errand ends exactly once. Answers whether it succeeded.
   bool repeat(const std::string& errand);
 

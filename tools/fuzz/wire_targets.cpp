@@ -27,6 +27,8 @@ class ReplyTarget : public FuzzTarget {
 
   bool run(const FuzzInput& input) override {
     const std::string errand = input.label.substr(0, input.label.find(' '));
+    // Such as the empty input that a fuzzer tries first.
+    if (!RecordedSession::knows(errand)) return false;
     session_.backend().relay.setScript([=, this](const test::ReceivedRequest& request) {
       const std::string label = labelOf(errand, request);
       if (label == input.label) return test::ScriptedReply{session_.withValues(input.bytes)};
