@@ -74,11 +74,9 @@ Json logIn(Call& call) {
   const auto now = Attempts::Clock::now();
   if (const auto wait = waitFor(guesses, guessers, now); wait.count() > 0) return tooManyTries(wait);
 
+  // An address that has no account guesses no password.
   auto account = call.store.accounts.withAddress(call["UserName"]);
-  if (!account) {
-    guesses.count(guessers[1], now);
-    return refusal(ErrorCode::UnknownAddress);
-  }
+  if (!account) return refusal(ErrorCode::UnknownAddress);
   auto hash = call.store.accounts.passwordHashOf(*account);
   // A reset or a new address may be committed while the password is checked: the check counts only for the
   // account and the hash that still stand after it, and is made again on those that replaced them. Each

@@ -57,6 +57,8 @@ TEST_F(ServerAccounts, WrongPasswordsMakeTheNextTriesWaitWhoeverTriesThem) {
                     .body)
           .value();
   EXPECT_THAT(fromElsewhere, isRefused(ErrorCode::TooManyTries));
+  visitor.registerUser("other@example.org");
+  EXPECT_THAT(logIn("other@example.org", "secret-1"), isRefused(ErrorCode::TooManyTries));
   EXPECT_THAT(logIn("nobody@example.org", "secret-1"), isRefused(ErrorCode::TooManyTries));
   // A device that is signed in already goes on.
   EXPECT_THAT(maker.call("CheckDeviceToken"), isGranted());
