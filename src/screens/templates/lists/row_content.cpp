@@ -159,7 +159,7 @@ void RowContent::addTime() {
     time = record_.getAttributeOrSample(FieldKey::TimeText, context_.locale);
   }
   auto& label =
-      add<Text>({.text = time.asNumber() ? dateWheels::shortTimeLabel(*time.asNumber()) : time.text(),
+      add<Text>({.text = time.asNumber() ? dateWheels::timeLabel({*time.asNumber()}) : time.text(),
                  .font = FONT1,
                  .size = timeSize,
                  .at = {timeRight, height_ / 2},
