@@ -80,8 +80,10 @@ class SlotButton : public Group {
   Weak<Image> logo_;
   Text& label_;
   Group& btnCross_;
-  /// A row's separator and chevron, which fade with an empty button's background.
+  /// A row's separator, which fades with an empty button's background.
   std::vector<Node*> trim_;
+  /// A row's chevron, faint but never too faint to see.
+  Image* chevron_ = nullptr;
   Transition glide_;
   Transition bounce_;
   Scope turning_{lifetime()};

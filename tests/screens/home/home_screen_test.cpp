@@ -267,6 +267,11 @@ TEST_F(HomeScreen, AnEmptySlotIsFaintButStillStandsOutInEveryStyleAndColour) {
                              ? Rect{slot.left(), slot.top(), label->bounds.left() - slot.left(), slot.height}
                              : Rect{slot.left(), slot.top(), slot.width, label->bounds.top() - slot.top()};
       EXPECT_GE(strongestContrast(stage.capture(glyph), backdrop), leastForMarks);
+      // So does the chevron at the end of a row.
+      if (isRow) {
+        const Rect chevron{slot.right() - 50, slot.top(), 40, slot.height};
+        EXPECT_GE(strongestContrast(stage.capture(chevron), backdrop), leastForMarks);
+      }
     }
   }
 }
