@@ -162,6 +162,11 @@ void SlotButton::setEmpty(bool empty) {
   spin(emptyImage_, turning_.restart(), emptyTurnTime);
 }
 
+void SlotButton::setBackdrop(Color backdrop) {
+  colors_.backdrop = backdrop;
+  paint();
+}
+
 void SlotButton::setPressed(bool pressed) {
   isPressed_ = pressed;
   paint();

@@ -36,6 +36,8 @@ class SlotButton : public Group {
   void puffAway();
 
   void setPressed(bool pressed);
+  /// What the buttons lie on, where it isn't the style's own.
+  void setBackdrop(Color backdrop);
   void shakeIcon(bool shaking);
   void glideTo(Point center);
   /// Puts it there at once, whatever glide it was on.
