@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "server/local_backend.h"
+#include "server/mail_message.h"
 #include "server/secrets.h"
 #include "server/store/database.h"
 
@@ -67,8 +68,13 @@ void Store::keepErrorReport(const ErrorReport& report) {
 
 void Store::postMail(const std::string& to, std::string_view subject, std::string_view text) const {
   const Path file = outbox / fmt::format("{}-{}.eml", currentTime(), randomKey().substr(0, 8));
-  const std::string mail =
-      fmt::format("To: {}\nSubject: {}\nContent-Type: text/plain; charset=utf-8\n\n{}", to, subject, text);
+  const std::string domain = mailDomainOf(addresses.root());
+  const std::string mail = writtenMail({.from = "Zelvo <no-reply@" + domain + ">",
+                                        .to = to,
+                                        .subject = std::string(subject),
+                                        .text = std::string(text),
+                                        .time = currentTime(),
+                                        .id = randomKey() + "@" + domain});
   if (!writeFile(file, mail, FileAccess::OwnerOnly)) throw std::runtime_error("the outbox can't be written");
 }
 

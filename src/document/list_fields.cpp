@@ -12,7 +12,8 @@ using InputType = WidgetParameters::InputType;
 
 constexpr int titleCharSize = 40;
 constexpr SchemaText sampleTitle{"title_here"};
-constexpr SchemaText samplePrice{"$0.00", true};
+/// As the field's hint has it, with the language's decimal sign: a real row shows the price as it was typed.
+constexpr SchemaText samplePrice{"0.00"};
 constexpr WidgetParameters titleInput{Kind::TextField, {"title"}, {"name"}, titleCharSize};
 
 auto sample(SchemaText text) {
@@ -86,7 +87,7 @@ PickerRule::Choice chosenDate(const WheelValues& values, const DocumentLocale& l
 
 std::string timeLabel(const FieldValue& value, const DocumentLocale&) {
   const auto time = value.asNumber();
-  return time ? dateWheels::shortTimeLabel(*time) : value.text();
+  return time ? dateWheels::timeLabel({*time}) : value.text();
 }
 
 ColumnData timeWheel(const DocumentLocale& locale, PickerRule::Row row) {
@@ -146,7 +147,7 @@ FieldRules contact() {
     return requiredText(key, position, 24, {.labelText = label, .charSize = 24}, label);
   };
   return {sortedBy(3, name(Name, 1, {"name"})), sortedBy(2, name(LastName, 2, {"last_name"})),
-          letterCategory({"L", true})};
+          letterCategory({"last_name"})};
 }
 
 FieldRules product() {
@@ -156,7 +157,7 @@ FieldRules product() {
   text.sampleValue = sample(describe);
   return {sortedBy(
               2, requiredText(Title, 1, 30, {Kind::TextField, {"product"}, {"name"}, 15}, {"product_title"})),
-          letterCategory({"P", true}), text,
+          letterCategory({"product_title"}), text,
           requiredText(Price, 3, 12, {Kind::TextField, {"price"}, {"0.00"}, 12}, samplePrice)};
 }
 

@@ -115,7 +115,11 @@ TEST(ListRecords, ShowSamplesWhileEmpty) {
   const FakeLocale locale;
   EXPECT_EQ(ListRecord::header(entryOf("List_Sorted")).getAttributeOrSample(Category, locale).text(), "É");
   EXPECT_EQ(ListRecord("List_Simple").getAttributeOrSample(Title, locale).text(), "étitle_here");
-  EXPECT_EQ(ListRecord("List_Product_Square").getAttributeOrSample(Price, locale).text(), "$0.00");
+  // In the language's own words, as the field's hint and the rows that the user fills are.
+  EXPECT_EQ(ListRecord("List_Product_Square").getAttributeOrSample(Price, locale).text(), "é0.00");
+  for (const char* id : {"List_Product_Square", "List_Contact"}) {
+    EXPECT_EQ(ListRecord::header(entryOf(id)).getAttributeOrSample(Category, locale).text(), "É") << id;
+  }
   EXPECT_EQ(ListRecord("List_Events").getAttributeOrSample(Date, locale).asNumber(), locale.now());
   EXPECT_TRUE(ListRecord("List_Contact_Icon").getAttributeOrSample(Icon, locale).asIcon()->isEmpty);
   EXPECT_FALSE(ListRecord("List_Simple_Icon").getAttributeOrSample(Icon, locale));

@@ -120,7 +120,8 @@ TEST(DateWheels, AnEventStoresItsDateAsATimeAndItsTimeAsAText) {
     EXPECT_EQ(dateWheels::saveTime(values).time, expected) << label;
     EXPECT_EQ(time.saveData(values, locale).value.asText(), label);
   }
-  EXPECT_EQ(time.createLabel(locale.now(), locale), "5:05 PM");
+  // A time that stands for a row, such as the sample, reads as a chosen one does.
+  EXPECT_EQ(time.createLabel(locale.now(), locale), "05:05 PM");
 }
 
 }  // namespace

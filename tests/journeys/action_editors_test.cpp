@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "editor_rig.h"
+#include "engine/bitmap.h"
+#include "support/offscreen.h"
 
 namespace zelvo {
 namespace {
@@ -42,6 +44,19 @@ TEST_F(ActionEditors, AContactsNumberIsStoredWholeThoughTheSmsFieldIsShort) {
   run("contact \"+44 20 7946 0018 123\" \"\"\ntap #contacts\nexpect \"+44 20 7946 00\"\nexpect #done");
   run("tap #number\nenter");
   EXPECT_EQ(held(FieldKey::Number), "+44 20 7946 0018 123");
+}
+
+TEST_F(ActionEditors, TheCameraAndTheSendArrowStandOutFromTheSmsBar) {
+  open("Action_SMS");
+  run("enter\nexpect #contacts");
+  driver().settle();
+  // With the keyboard away, the bar lies at the foot of the screen.
+  const double foot = frame().metrics.H;
+  const Bitmap corner = frame().stage.capture({4, foot - 12, 4, 4});
+  const Color bar = corner.pixel(corner.width() / 2, corner.height() / 2);
+  for (const Rect icon : {Rect{19, foot - 61, 52, 40}, Rect{572, foot - 62, 48, 42}}) {
+    EXPECT_GE(strongestContrast(frame().stage.capture(icon), bar), leastForMarks) << icon.x;
+  }
 }
 
 TEST_F(ActionEditors, AnEmailNeedsOnlyItsRecipient) {

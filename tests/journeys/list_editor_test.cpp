@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "document/date_wheels.h"
 #include "document/list_template.h"
 #include "document/template_parameters.h"
 #include "editor_rig.h"
@@ -291,6 +292,20 @@ TEST_F(ListEditing, TheSubmitBarTakesTapsOnlyWhileEnabled) {
   bar.setEnabled(true);
   run("tap \"Keep\"");
   EXPECT_EQ(releases, 2);
+}
+
+TEST_F(ListEditing, TheNewRowIsFaintButItsSmallTimeCanBeRead) {
+  openList(*TemplateParameters::entry("List_Events"), Json::array());
+  // The sample time reads as a chosen one is stored.
+  const Rect time = driver().expect(dateWheels::timeLabel({account().locale.now()}));
+  EXPECT_GE(strongestContrast(frame().stage.capture(time), colors::white), leastForSmallText);
+}
+
+TEST_F(ListEditing, TheNewRowIsFaintButItsIconCanBeMadeOut) {
+  openList(*TemplateParameters::entry("List_Simple_Icon"), Json::array());
+  const Rect row = driver().expect("#new_record");
+  const Rect icon{row.left(), row.top() + 8, 84, row.height - 16};
+  EXPECT_GE(strongestContrast(frame().stage.capture(icon), colors::white), leastForMarks);
 }
 
 class ListLooks : public ListEditing, public testing::WithParamInterface<DeviceAndLanguage> {

@@ -16,6 +16,7 @@
 #include "frame/translations.h"
 #include "relay_rig.h"
 #include "support/app_rig.h"
+#include "support/mail_reader.h"
 
 namespace zelvo {
 namespace {
@@ -31,8 +32,7 @@ class LoginJourney : public AppRig {
 
   /// The token of the one reset link that the backend has mailed.
   std::string mailedToken() {
-    const std::filesystem::directory_iterator outbox(dataFolder() / "server/outbox");
-    const std::string mail = readFile(outbox->path()).value();
+    const std::string mail = readMail(newestMailIn(dataFolder() / "server/outbox")).text;
     const std::size_t start = mail.find("token=") + std::string_view("token=").size();
     return mail.substr(start, mail.find('\n', start) - start);
   }
@@ -118,18 +118,10 @@ TEST_F(LoginJourney, TabMovesOnAsTheNextKeyDoesAndShiftTabGoesBack) {
 
 TEST_F(LoginJourney, TheResetMailSpeaksTheLanguageOfTheAppThatAskedForIt) {
   run("include steps/register.txt");
-  const auto lastMail = [this] {
-    std::string newest;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder() / "server/outbox")) {
-      if (entry.path().filename().string() > std::filesystem::path(newest).filename().string())
-        newest = entry.path().string();
-    }
-    return readFile(newest).value_or("");
-  };
   for (const auto& [name, subject, line] :
-       {std::tuple{"Deutsch", "Wähle ein neues Passwort für Zelvo", "Wenn du das nicht angefordert hast"},
+       {std::tuple{"Deutsch", "Neues Passwort für Zelvo wählen", "Wenn du das nicht angefordert hast"},
         std::tuple{"中文", "设置新的 Zelvo 密码", "无需任何操作"},
-        std::tuple{"Pусский", "Новый пароль для Zelvo", "ничего делать не нужно"}}) {
+        std::tuple{"Pусский", "Новый пароль для Zelvo", "просто проигнорируйте это письмо"}}) {
     SCOPED_TRACE(name);
     std::filesystem::remove_all(dataFolder() / "server/outbox");
     // The first tap turns the wheel to the language, the second chooses it.
@@ -144,10 +136,10 @@ TEST_F(LoginJourney, TheResetMailSpeaksTheLanguageOfTheAppThatAskedForIt) {
                        expect @password_reset_request
                        tap @ok)",
                     name));
-    const std::string mail = lastMail();
-    EXPECT_THAT(mail, HasSubstr(fmt::format("Subject: {}\n", subject)));
-    EXPECT_THAT(mail, HasSubstr(line));
-    EXPECT_THAT(mail, HasSubstr("token="));
+    const ReadMail mail = readMail(newestMailIn(dataFolder() / "server/outbox"));
+    EXPECT_EQ(mail.subject, subject);
+    EXPECT_THAT(mail.text, HasSubstr(line));
+    EXPECT_THAT(mail.text, HasSubstr("token="));
   }
 }
 

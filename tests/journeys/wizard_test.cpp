@@ -12,6 +12,7 @@
 #include "frame/key_controller.h"
 #include "frame/settings.h"
 #include "support/app_rig.h"
+#include "support/offscreen.h"
 #include "support/wire_client.h"
 
 namespace zelvo {
@@ -82,6 +83,20 @@ TEST_F(Wizard, ANameIsEnoughToGoOn) {
   // What stands in for the author and the description is never shown as a value.
   jumpTo("general_info");
   run("expect @enter_your_full_name\nexpect @write_a_brief_description_of_your_app\nexpect #next");
+}
+
+TEST_F(Wizard, EveryCropRatioCanBeReadOnItsPanelChosenOrNot) {
+  goToPictureStep();
+  run("photo photos/lake.svg\ntap #select_background\ntap #take\ntap #ratio_2");
+  int tabs = 0;
+  for (; driver().sees("#ratio_" + std::to_string(tabs + 1)); ++tabs) {
+    const Rect tab = driver().expect("#ratio_" + std::to_string(tabs + 1));
+    const Bitmap corner = frame().stage.capture({tab.left() + 2, tab.top() + 2, 4, 4});
+    const Color panel = corner.pixel(corner.width() / 2, corner.height() / 2);
+    // Its outline and its small label share one colour.
+    EXPECT_GE(strongestContrast(frame().stage.capture(tab), panel), leastForSmallText) << tabs + 1;
+  }
+  EXPECT_GE(tabs, 3);
 }
 
 TEST_F(Wizard, TheFirstKeyInAFreshDescriptionReplacesItsHint) {

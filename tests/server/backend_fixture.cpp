@@ -4,6 +4,8 @@
 #include <QImage>
 #include <stdexcept>
 
+#include "support/mail_reader.h"
+
 namespace zelvo::server {
 
 std::string pictureFile(int width, int height, const char* format, unsigned argb) {
@@ -48,10 +50,10 @@ std::string BackendTest::resetLink() const {
   clearFolder(outbox);
   EXPECT_THAT(WireClient(backend.url()).call("PasswordReset", {{"UserEmail", "maker@example.org"}}),
               isGranted());
-  const std::string mail = readFile(std::filesystem::directory_iterator(outbox)->path()).value();
-  EXPECT_THAT(mail, HasSubstr("To: maker@example.org\n"));
-  const auto start = mail.find(backend.url());
-  return mail.substr(start, mail.find('\n', start) - start);
+  const ReadMail mail = readMail(newestMailIn(outbox));
+  EXPECT_EQ(mail.to, "maker@example.org");
+  const auto start = mail.text.find(backend.url());
+  return mail.text.substr(start, mail.text.find('\n', start) - start);
 }
 
 std::string BackendTest::servicesAddress(const WireClient& user, const std::string& token) const {

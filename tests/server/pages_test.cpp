@@ -1,5 +1,9 @@
+#include <cstdlib>
+
 #include <fmt/core.h>
 
+#include "base/folders.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "server/backend_fixture.h"
 #include "support/browser.h"
@@ -91,6 +95,24 @@ TEST_F(ServerPages, TheResetPageSetsThePassword) {
   EXPECT_THAT(
       maker.call("UserDeviceLogin", {{"UserName", "maker@example.org"}, {"UserPassword", "new pass+1"}}),
       isGranted());
+}
+
+TEST_F(ServerPages, TheResetPageAsksToRepeatThePasswordInTheAppsOwnWords) {
+  const std::string link = resetLink();
+  for (const char* language : {"en", "es", "fr", "de", "it", "pt", "sv", "cn", "ru"}) {
+    SCOPED_TRACE(language);
+    browser.askInLanguages(language);
+    browser.open(link);
+    const Json app =
+        parseJson(
+            readFile(resourceFolder() / "assets/translations" / (language + std::string(".json"))).value())
+            .value();
+    const std::string label = browser.evaluate("document.querySelector('label:has(#repeat)').innerText");
+    EXPECT_EQ(trim(label), app["labels"]["confirm_password"].get<std::string>());
+    if (const char* shots = std::getenv("ZELVO_SHOTS")) {
+      browser.saveScreenshot(Path(shots) / fmt::format("reset-page-{}.png", language));
+    }
+  }
 }
 
 TEST_F(ServerPages, ServicesStatisticsAndTheFeedPreviewShowWhatTheyAreGiven) {

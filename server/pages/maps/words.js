@@ -18,7 +18,7 @@ const table = {
     'Нажмите на карту, чтобы добавить место'],
   drag: ['Drag a pin to move it', 'Arrastra un marcador para moverlo', 'Faites glisser un repère pour le déplacer',
     'Ziehe eine Markierung, um sie zu verschieben', 'Trascina un segnaposto per spostarlo',
-    'Arraste um marcador para o mover', 'Dra en nål för att flytta den', '拖动标记即可移动',
+    'Arraste um marcador para o mover', 'Dra en markör för att flytta den', '拖动标记即可移动',
     'Перетащите метку, чтобы сдвинуть её'],
   full: ['This map is full', 'Este mapa está lleno', 'Cette carte est pleine', 'Diese Karte ist voll',
     'Questa mappa è piena', 'Este mapa está cheio', 'Kartan är full', '此地图已满', 'На этой карте больше нет места'],

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -27,6 +28,11 @@ constexpr double tallestShare = 0.62;
 constexpr qsizetype longestPairedLabel = 15;
 
 constexpr QColor dimColor(8, 18, 34, 150);
+/// Over the dimming, a shade rises to the card and covers the screen below it, so that no row behind shows
+/// sliced by the card's edges.
+constexpr QColor shadeColor(0, 0, 0, 230);
+/// How far above the card the shade fades in.
+constexpr double shadeReach = 90;
 
 constexpr const char* looks = R"(
   QWidget { font-family: Roboto, "Noto Color Emoji", "WenQuanYi Micro Hei"; font-size: %1px; color: #3a4352; background: transparent; }
@@ -118,6 +124,7 @@ void DialogLayer::showFirst() {
   card_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                          {pixels(cardWidth), card_->sizeHint().height()}, rect()));
   card_->show();
+  update();
   setFocus();
 }
 
@@ -155,8 +162,12 @@ QWidget* DialogLayer::buildCard(const Dialog& dialog) {
   scroller->setWidgetResizable(true);
   scroller->setWidget(body);
   body->ensurePolished();
-  scroller->setFixedHeight(
-      std::min(lines->totalHeightForWidth(pixels(cardWidth)) + 1, qRound(height() * tallestShare)));
+  // A text that fits has no scroll bar: one that the scroll area put up anyway would narrow the text, which
+  // then takes a line more and is cut at the buttons.
+  const int wanted = lines->totalHeightForWidth(pixels(cardWidth)) + 1;
+  const int tallest = qRound(height() * tallestShare);
+  scroller->setVerticalScrollBarPolicy(wanted <= tallest ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  scroller->setFixedHeight(std::min(wanted, tallest));
 
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(0, pixels(padding), 0, 0);
@@ -205,7 +216,16 @@ int DialogLayer::pixels(double units) const {
 }
 
 void DialogLayer::paintEvent(QPaintEvent*) {
-  QPainter(this).fillRect(rect(), dimColor);
+  QPainter painter(this);
+  painter.fillRect(rect(), dimColor);
+  if (!card_) return;
+  const int top = card_->geometry().top();
+  const int reach = pixels(shadeReach);
+  QLinearGradient rising(0, top - reach, 0, top);
+  rising.setColorAt(0, Qt::transparent);
+  rising.setColorAt(1, shadeColor);
+  painter.fillRect(QRect(0, top - reach, width(), reach), rising);
+  painter.fillRect(QRect(0, top, width(), height() - top), shadeColor);
 }
 
 void DialogLayer::resizeEvent(QResizeEvent*) {

@@ -95,7 +95,8 @@ void Kestrum_LeftPanel::addHeader(Group& content, const App& app) {
                     .font = FONT1,
                     .size = statusSize,
                     .at = statusAt,
-                    .fill = app.isPublished() ? publishedColor : offlineColor});
+                    .fill = legibleOn(app.isPublished() ? publishedColor : offlineColor, backgroundColor,
+                                      leastForSmallText)});
 }
 
 void Kestrum_LeftPanel::addRow(Group& content, const DrawerEntry& entry, const Rect& box) {

@@ -38,6 +38,12 @@ struct HomeMenuStyle {
 
 const HomeMenuStyle& homeMenuStyle(MenuType type);
 
+/// What the background picture shows through: it lies faintly under the slots.
+inline constexpr Color backgroundVeil = Color::grey(1, 0.9);
+/// The darkest that the picture can look through its veil, from which an empty slot over it must stand out
+/// whatever lies beneath its label.
+inline constexpr Color darkestUnderVeil = Color::grey(backgroundVeil.alpha);
+
 /// Adds a plain box.
 void addBand(Group& parent, const Rect& box, Color color);
 

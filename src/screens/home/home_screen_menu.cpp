@@ -27,7 +27,6 @@ namespace {
 constexpr double shadowWidth = 18;
 constexpr double shadowShortfall = 36;
 constexpr double pictureAspect = 422.0 / 640;
-constexpr Color veilColor = Color::grey(1, 0.9);
 constexpr Color barLineColor = Color::grey255(178);
 constexpr double titleSize = 36;
 constexpr double titleWidth = 420;
@@ -103,7 +102,7 @@ void HomeScreenMenu::addBackground() {
 
   auto& holder = add<Group>();
   holder.setClip(area);
-  addBand(*this, area, veilColor);
+  addBand(*this, area, backgroundVeil);
   picture->getThumbnail(services_.account.images, holder, {.displaySpinner = false},
                         [this, &holder, area](std::optional<Filetable> file) {
                           const auto picture = file ? backdropOf(*file) : std::nullopt;

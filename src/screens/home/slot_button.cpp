@@ -79,10 +79,7 @@ void SlotButton::addRowTrim(const SlotRowTrim& trim) {
                                    .at = box.at(anchors::bottomRight),
                                    .anchor = anchors::bottomRight,
                                    .fill = ink.withAlpha(trim.separatorAlpha)}));
-  trim_.push_back(&add<Image>({.file = trim.chevron,
-                               .size = chevronSize,
-                               .at = {box.right() - chevronInset, 0},
-                               .fill = ink.withAlpha(trim.chevronAlpha)}));
+  chevron_ = &add<Image>({.file = trim.chevron, .size = chevronSize, .at = {box.right() - chevronInset, 0}});
 }
 
 void SlotButton::buildCross() {
@@ -165,6 +162,11 @@ void SlotButton::setEmpty(bool empty) {
   spin(emptyImage_, turning_.restart(), emptyTurnTime);
 }
 
+void SlotButton::setBackdrop(Color backdrop) {
+  colors_.backdrop = backdrop;
+  paint();
+}
+
 void SlotButton::setPressed(bool pressed) {
   isPressed_ = pressed;
   paint();
@@ -176,6 +178,10 @@ void SlotButton::paint() {
   // A tab that isn't chosen is fainter, and an empty button fainter still, but only as far as its glyph and
   // label still stand out from what lies behind them.
   const double faint = style_.isTab && slot_ != 1 ? faintTabAlpha : 1;
+  if (chevron_) {
+    const double chevronAlpha = style_.row->chevronAlpha * (isEmpty_ ? emptyAlpha : 1);
+    chevron_->setFill(fadedOn(colors_.defaultLook.label, colors_.backdrop, chevronAlpha, leastForMarks));
+  }
   if (!isEmpty_) {
     icon_.setFill(look.glyph.withAlpha(faint));
     label_.setFill(look.label.withAlpha(faint));

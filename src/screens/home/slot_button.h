@@ -36,6 +36,8 @@ class SlotButton : public Group {
   void puffAway();
 
   void setPressed(bool pressed);
+  /// What the buttons lie on, where it isn't the style's own.
+  void setBackdrop(Color backdrop);
   void shakeIcon(bool shaking);
   void glideTo(Point center);
   /// Puts it there at once, whatever glide it was on.
@@ -80,8 +82,10 @@ class SlotButton : public Group {
   Weak<Image> logo_;
   Text& label_;
   Group& btnCross_;
-  /// A row's separator and chevron, which fade with an empty button's background.
+  /// A row's separator, which fades with an empty button's background.
   std::vector<Node*> trim_;
+  /// A row's chevron, faint but never too faint to see.
+  Image* chevron_ = nullptr;
   Transition glide_;
   Transition bounce_;
   Scope turning_{lifetime()};

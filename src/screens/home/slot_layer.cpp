@@ -29,6 +29,9 @@ SlotLayer::SlotLayer(Frame& frame, ManifestController& document, const HomeMenuS
     : Group(frame.stage), frame_(frame), document_(document), style_(style) {
   for (int slot = 1; slot <= style.slotCount; ++slot) {
     auto& button = add<SlotButton>(frame, style.button, document.getManifest().appColor(), slot);
+    if (style.showsBackgroundPicture && document.getManifest().backgroundImage()) {
+      button.setBackdrop(darkestUnderVeil);
+    }
     button.setPosition(centerOf(slot));
     button.onTouch([this, &button](const TouchEvent& touch) { handleTouch(button, touch); });
     button.crossTapped.connect(*this, [this, &button] { askToDelete(button); });

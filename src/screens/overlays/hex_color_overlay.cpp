@@ -19,7 +19,8 @@ constexpr double titleSize = 34;
 constexpr Color titleColor = Color::grey255(83);
 constexpr double hintY = 236;
 constexpr double hintSize = 26;
-constexpr Color hintColor = Color::grey255(130);
+/// Grey 130 darkened as far as the small hint needs for a contrast of 4.5:1 on white.
+constexpr Color hintColor = Color::grey255(118);
 constexpr double textMargin = 20;
 constexpr double fieldY = 315;
 constexpr Size fieldSize{460, 70};

@@ -18,8 +18,8 @@ constexpr double outlineBottom = 48;
 constexpr double outlineStroke = 2;
 constexpr double labelBottom = 82;
 constexpr double labelSize = 24;
-constexpr Color plainColor = Color::grey(0.588);
-constexpr Color selectedColor{0.353, 0.588, 0.984};
+constexpr Color plainGrey = Color::grey(0.588);
+constexpr Color selectedBlue{0.353, 0.588, 0.984};
 
 }  // namespace
 
@@ -61,7 +61,9 @@ void RatioTabBar::addTab(const CropRatio& ratio) {
 
 void RatioTabBar::highlight(int position) {
   for (const Tab& tab : tabs_) {
-    const Color color = &tab == &tabs_.at(position - 1) ? selectedColor : plainColor;
+    // The labels are small, and their outlines take the same colour.
+    const Color color = legibleOn(&tab == &tabs_.at(position - 1) ? selectedBlue : plainGrey, panelTileColor,
+                                  leastForSmallText);
     tab.outline.setStroke({outlineStroke, color});
     tab.label.setFill(color);
   }

@@ -6,6 +6,7 @@
 #include "engine/table_view.h"
 #include "frame/frame.h"
 #include "widgets/icons/icon_cell.h"
+#include "widgets/panels/image_tile.h"
 
 namespace zelvo {
 namespace {
@@ -48,6 +49,8 @@ void IconSelector::drawRow(TableRow& row) {
                        .fontSize = glyphSize,
                        .size = cellSize,
                        .at = {cellSize.width * (index - first + 0.5), cellSize.height / 2},
+                       // The panel's grey, only as dark as a mark needs on its tile.
+                       .defaultColor = legibleOn(Color::grey(0.588), panelTileColor, leastForMarks),
                        .overColor = overColor_,
                        .onSelected = pick})
         .setSelected(index == selected_);

@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "base/color.h"
 #include "engine/group.h"
 
 namespace zelvo {
 
 inline constexpr const char* panelTile = "assets/images/SplashScreenPanelTile.png";
 inline constexpr Size panelTileSize{640, 20};
+/// The tile's colour, against which what lies on a panel must stand out.
+inline constexpr Color panelTileColor = Color::rgb255(230, 235, 240);
 
 /// Its origin is its top-left corner.
 class KWOImageTile : public Group {

@@ -2,6 +2,7 @@
 
 #include "builder_rig.h"
 #include "screens/stack/wizard_steps.h"
+#include "support/offscreen.h"
 
 namespace zelvo {
 namespace {
@@ -132,6 +133,10 @@ TEST_F(AppDrawer, PublishesAndThenOffersToViewAndUpdate) {
 
   driver.tap("Bakery");
   driver.expect(frame.trans("update"));
+  // The status is small, on the drawer's dark header.
+  const Rect status = driver.expect(frame.trans("published"));
+  const Color header = colorAt({status.right() + 6, status.center().y});
+  EXPECT_GE(strongestContrast(stage.capture(status), header), leastForSmallText);
   tapLabel("view_app");
   EXPECT_THAT(surroundings.openedUrls, ElementsAre(app.getAppUrl()));
   tapLabel("share_now");

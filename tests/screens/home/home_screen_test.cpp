@@ -33,6 +33,44 @@ class HomeScreen : public AccountRig {
   }
 
   Point centerOf(int slot) { return driver.expect("#slot_" + std::to_string(slot)).center(); }
+
+  /// A picture of one colour as the app's background.
+  void setBackgroundPicture(Color color) {
+    const Filetable photo = frame.imageUtility.newFiletable();
+    auto& band = stage.add<Rectangle>({.size = {422, 640}, .anchor = anchors::topLeft, .fill = color});
+    ASSERT_TRUE(stage.capture(band.bounds()).saveJpeg(*frame.folders.pathOf(photo)));
+    band.remove();
+    const auto uploaded = await<std::optional<UploadedImage>>([&](auto done) {
+      frame.imageUtility.uploadAndSetSplashScreen(account.images, scope, {photo, 326, "splash"}, done);
+    });
+    ASSERT_TRUE(uploaded);
+    document.getManifest().setBackgroundImage(uploaded->image);
+  }
+
+  /// The faded ring, label and chevron of the empty second slot against what lies beneath them.
+  void expectEmptySlotStandsOut(MenuType type) {
+    open(type);
+    driver.settle();
+    const Rect slot = driver.expect("#slot_2");
+    const auto items = driver.items();
+    const auto label = std::ranges::find_if(items, [&](const ScreenItem& item) {
+      return item.text == frame.trans("Empty") && slot.contains(item.bounds.center());
+    });
+    ASSERT_NE(label, items.end());
+    // Beside the label, within the button, lies only what the button lies on.
+    const Color backdrop = colorAt({label->bounds.left() - 4, label->bounds.center().y});
+    EXPECT_GE(strongestContrast(stage.capture(label->bounds), backdrop), leastForSmallText);
+    // The dashed ring of an empty slot lies above its label, or before it in a row.
+    const bool isRow = type == MenuType::List || type == MenuType::LeftPanel;
+    const Rect glyph = isRow ? Rect{slot.left(), slot.top(), label->bounds.left() - slot.left(), slot.height}
+                             : Rect{slot.left(), slot.top(), slot.width, label->bounds.top() - slot.top()};
+    EXPECT_GE(strongestContrast(stage.capture(glyph), backdrop), leastForMarks);
+    // So does the chevron at the end of a row.
+    if (isRow) {
+      const Rect chevron{slot.right() - 50, slot.top(), 40, slot.height};
+      EXPECT_GE(strongestContrast(stage.capture(chevron), backdrop), leastForMarks);
+    }
+  }
   std::string labelOf(int slot) const {
     const Link* link = document.getManifest().getLink(slot);
     return link ? link->label().value_or("?") : "";
@@ -227,16 +265,7 @@ TEST_F(HomeScreen, AMenuClearedWhileItScalesLeavesNothingInTheWay) {
 }
 
 TEST_F(HomeScreen, TheBackgroundPictureShowsFaintlyBehindTheGridAndTheListOnly) {
-  const Filetable photo = frame.imageUtility.newFiletable();
-  auto& red = stage.add<Rectangle>({.size = {422, 640}, .anchor = anchors::topLeft, .fill = {1, 0, 0}});
-  ASSERT_TRUE(stage.capture(red.bounds()).saveJpeg(*frame.folders.pathOf(photo)));
-  red.remove();
-  const auto uploaded = await<std::optional<UploadedImage>>([&](auto done) {
-    frame.imageUtility.uploadAndSetSplashScreen(account.images, scope, {photo, 326, "splash"}, done);
-  });
-  ASSERT_TRUE(uploaded);
-  document.getManifest().setBackgroundImage(uploaded->image);
-
+  setBackgroundPicture({1, 0, 0});
   for (const MenuType type : everyStyle) {
     open(type);
     driver.settle();
@@ -250,24 +279,16 @@ TEST_F(HomeScreen, AnEmptySlotIsFaintButStillStandsOutInEveryStyleAndColour) {
     document.getManifest().setAppColor(Color::hex(color));
     for (const MenuType type : everyStyle) {
       SCOPED_TRACE(toHex(Color::hex(color)) + " " + std::string(nameOf(type)));
-      open(type);
-      driver.settle();
-      const Rect slot = driver.expect("#slot_2");
-      const auto items = driver.items();
-      const auto label = std::ranges::find_if(items, [&](const ScreenItem& item) {
-        return item.text == frame.trans("Empty") && slot.contains(item.bounds.center());
-      });
-      ASSERT_NE(label, items.end());
-      // Beside the label, within the button, lies only what the button lies on.
-      const Color backdrop = colorAt({label->bounds.left() - 4, label->bounds.center().y});
-      EXPECT_GE(strongestContrast(stage.capture(label->bounds), backdrop), leastForSmallText);
-      // The dashed ring of an empty slot lies above its label, or before it in a row.
-      const bool isRow = type == MenuType::List || type == MenuType::LeftPanel;
-      const Rect glyph = isRow
-                             ? Rect{slot.left(), slot.top(), label->bounds.left() - slot.left(), slot.height}
-                             : Rect{slot.left(), slot.top(), slot.width, label->bounds.top() - slot.top()};
-      EXPECT_GE(strongestContrast(stage.capture(glyph), backdrop), leastForMarks);
+      expectEmptySlotStandsOut(type);
     }
+  }
+}
+
+TEST_F(HomeScreen, AnEmptySlotStandsOutFromTheBackgroundPictureBeneathIt) {
+  setBackgroundPicture(Color::hex(0x1E2A38));
+  for (const MenuType type : {MenuType::Grid, MenuType::List}) {
+    SCOPED_TRACE(nameOf(type));
+    expectEmptySlotStandsOut(type);
   }
 }
 

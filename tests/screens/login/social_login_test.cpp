@@ -16,7 +16,8 @@ namespace {
 using testing::ElementsAre;
 using Type = FacebookEvent::Type;
 
-constexpr const char* noEmailTitle = "No e-mail address";
+/// With a hyphen that no line breaks at.
+constexpr const char* noEmailTitle = "No e\u2011mail address";
 
 struct Outcomes {
   SocialLoginHandler note() {

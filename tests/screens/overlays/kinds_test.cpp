@@ -9,6 +9,7 @@
 #include "screens/overlays/popup_overlay.h"
 #include "screens/overlays/share_overlay.h"
 #include "support/frame_rig.h"
+#include "support/offscreen.h"
 
 namespace zelvo {
 namespace {
@@ -166,6 +167,13 @@ TEST_F(HexColor, TakesExactlySixDigits) {
   driver.tap("#set");
   driver.expectNo("#overlay_card");
   EXPECT_THAT(answers, ElementsAre("c020E6"));
+}
+
+TEST_F(HexColor, ItsSmallHintCanBeRead) {
+  open();
+  driver.settle();
+  const Rect hint = driver.expect(frame.trans("enter_hex"));
+  EXPECT_GE(strongestContrast(stage.capture(hint), colors::white), leastForSmallText);
 }
 
 TEST_F(HexColor, CancelAnswersOnceAndTheBackKeyNotAtAll) {

@@ -1,5 +1,6 @@
 #include "frame/fonts.h"
 #include "support/frame_rig.h"
+#include "support/offscreen.h"
 #include "widgets/icons/icon_cell.h"
 #include "widgets/icons/icon_scroll_view.h"
 #include "widgets/icons/icon_selector.h"
@@ -49,6 +50,15 @@ TEST_F(IconPickers, ATapHighlightsOneGlyphAndReportsIt) {
 
   driver.drag("#icon_24", "#icon_3");
   EXPECT_EQ(picked.size(), 2) << "scrolling picks nothing";
+}
+
+TEST_F(IconPickers, EveryGlyphOfTheGridStandsOutFromThePanel) {
+  addGrid();
+  driver.settle();
+  const Color panel = colorAt(driver.expect("#icon_1").at(anchors::bottomRight) - Point{2, 2});
+  for (const char* cell : {"#icon_1", "#icon_2", "#icon_7"}) {
+    EXPECT_GE(strongestContrast(stage.capture(driver.expect(cell)), panel), leastForMarks) << cell;
+  }
 }
 
 TEST_F(IconPickers, TheGridScrollsToAGlyphAndMakesOnlyTheCellsInView) {

@@ -79,6 +79,8 @@ RowContent::RowContent(const RowContext& context, const Options& options)
       height_(options.height),
       textColor_(options.isEntryRow ? legibleOn(entryRowGrey, colors::white, leastForLargeText)
                                     : colors::black),
+      smallTextColor_(options.isEntryRow ? legibleOn(entryRowGrey, colors::white, leastForSmallText)
+                                         : colors::black),
       textRight_(contentWidth - std::max(options.rightMargin, textMargin)) {
   textGroup_.setY(height_ / 2);
   moveTextsTo(isSection() ? sectionTextMargin : textMargin);
@@ -136,12 +138,13 @@ void RowContent::addIcon() {
                             .asIcon()
                             .value_or(IconData{placeholderGlyph, FONT6, /*isEmpty=*/true});
   const double indent = isSection() ? sectionIndent : 0;
+  // Faint while the row has none, but no fainter than a mark may be.
+  const Color ink = readableOnWhite(context_.appColor);
   add<Text>({.text = icon.value,
              .font = icon.iconFont,
              .size = iconSize,
              .at = {iconX + indent, height_ / 2},
-             .fill = readableOnWhite(context_.appColor)})
-      .setAlpha(icon.isEmpty ? emptyIconAlpha : 1);
+             .fill = icon.isEmpty ? fadedOn(ink, colors::white, emptyIconAlpha, leastForMarks) : ink});
   moveTextsTo(textAfterIcon + indent);
 }
 
@@ -158,13 +161,12 @@ void RowContent::addTime() {
   if (!time || record_.getAttribute(FieldKey::TimeText)) {
     time = record_.getAttributeOrSample(FieldKey::TimeText, context_.locale);
   }
-  auto& label =
-      add<Text>({.text = time.asNumber() ? dateWheels::shortTimeLabel(*time.asNumber()) : time.text(),
-                 .font = FONT1,
-                 .size = timeSize,
-                 .at = {timeRight, height_ / 2},
-                 .anchor = anchors::right,
-                 .fill = textColor_});
+  auto& label = add<Text>({.text = time.asNumber() ? dateWheels::timeLabel({*time.asNumber()}) : time.text(),
+                           .font = FONT1,
+                           .size = timeSize,
+                           .at = {timeRight, height_ / 2},
+                           .anchor = anchors::right,
+                           .fill = smallTextColor_});
   stringFontSize(label, timeRight - textMargin);
   add<Rectangle>({.size = {timeBarWidth, height_ - 2 * timeBarInset},
                   .at = {timeBarX, height_ / 2},

@@ -59,6 +59,8 @@ class RowContent : public Group {
   const ListRecord& record_;
   double height_;
   Color textColor_;
+  /// For the smaller texts, such as the time, which need a stronger contrast.
+  Color smallTextColor_;
   Group& textGroup_ = add<Group>();
   /// Where the texts end up, once a picture has arrived.
   double textLeft_ = 0;
