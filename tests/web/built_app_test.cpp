@@ -346,7 +346,7 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
 
   preview(document, "#/2");
   browser_.click("summary");
-  readable(browser_.evaluate(fmt::format("({})(['.question h3', '.question p'])", contrasts)), 4.5);
+  readable(browser_.evaluate(fmt::format("({})(['.question :is(h2, h3)', '.question p'])", contrasts)), 4.5);
 
   // A card's button and emblem show as shapes on the white card, however pale the app's colour.
   preview(document, "#/3");
@@ -450,17 +450,41 @@ const char* const layoutShift = R"js((address) => new Promise((done) => {
 
 TEST_F(BuiltApp, ScreensKeepTheirShapeWhilePicturesArrive) {
   const Json missing = {{"source", {{"url", backend_.url() + "/files/missing.jpg"}}}};
+  const auto shaped = [&](int width, int height) {
+    const std::string file =
+        server::convertPicture(server::drawQrCode("shape").value(), {.width = width, .height = height})
+            .value();
+    return Json{{"source", {{"url", client_->uploadPicture(app_, file)}}}, {"thumbnails", Json::array()}};
+  };
   const Json qrCode = {{"code", "https://www.example.org"}, {"url", address_}};
   const std::string bars = client_->uploadPicture(app_, server::drawBarCode("90311017", "ean8").value());
   const Json barCode = {{"code", "90311017"}, {"codetype", "ean8"}, {"url", bars}};
-  const Json story = {{"title", "Story"}, {"description", "Since 1990"}, {"image", {{"images", {missing}}}}};
+  std::string longText;
+  while (longText.size() < 2000) longText += "Fresh tea and cake by the harbour, every day but Monday. ";
+  // A header picture of any shape, before a short text or a long one, on each kind of block that has one.
+  Json headed = Json::array();
+  for (const Json& picture : std::vector<Json>{missing, shaped(1200, 2400), shaped(900, 900),
+                                               shaped(1600, 1200), shaped(3000, 1000)}) {
+    for (const std::string& words : {std::string("Since 1990"), longText}) {
+      headed.push_back({{"title", "Story"}, {"description", words}, {"image", {{"images", {picture}}}}});
+    }
+  }
+  Json blocks = Json::array();
+  for (const char* id : {"Other_ContentBlock3", "Other_ContentBlock3_Button2", "Other_ContentBlock4"}) {
+    for (const Json& story : headed) blocks.push_back(link(id, story));
+  }
   const Json document = {
       {"links",
-       {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), link("Other_ContentBlock3", story),
+       {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), indexOf(blocks),
         link("Image_Gallery", {{"images", {missing, picture_}}}),
-        link("Image_Single", {{"images", {missing}}})}}};
+        link("Image_Single", {{"images", {missing}}}), link("Smart_Project_List", {{"rows", headed}})}}};
   preview(document);
-  for (const std::string screen : {"#/1", "#/2", "#/3", "#/4", "#/4/1", "#/5"}) {
+  std::vector<std::string> screens = {"#/1", "#/2", "#/4", "#/4/1", "#/5"};
+  for (std::size_t index = 1; index <= blocks.size(); ++index)
+    screens.push_back(fmt::format("#/3/{}", index));
+  for (std::size_t index = 1; index <= headed.size(); ++index)
+    screens.push_back(fmt::format("#/6/{}", index));
+  for (const std::string& screen : screens) {
     SCOPED_TRACE(screen);
     EXPECT_LT(browser_.evaluate(fmt::format("({})('{}')", layoutShift, screen)).get<double>(), 0.01);
     browser_.evaluate("void (location.hash = '#/')");
@@ -502,6 +526,93 @@ TEST_F(BuiltApp, LongTextsLeaveTheScreenToUse) {
   EXPECT_LT(browser_.evaluate("document.querySelector('.screen:not(.covered) footer').offsetHeight / "
                               "document.querySelector('#app').offsetHeight"),
             0.3);
+}
+
+TEST_F(BuiltApp, LongWordsAreCutShortAndShownWholeAtATap) {
+  const std::string word(200, 'x');
+  std::string code;
+  while (code.size() < 12'000)
+    code += "https://www.example.org/menu?dish=" + std::to_string(code.size()) + "&";
+  Json rows =
+      Json::array({{{"title", "Tea"}, {"price", word}, {"link", link("Action_Dial", {{"number", "5"}})}}});
+  Json document = {{"menu_type", "grid"},
+                   {"created_by", word},
+                   {"links",
+                    {link("List_Product_Square", {{"rows", rows}}),
+                     link("Other_QRCode", {{"code", code}, {"url", address_}})}}};
+  browser_.resize(320, 640);
+  // How many lines a text shows, and how many it has.
+  const auto lines = [&](const std::string& selector) {
+    return browser_.evaluate(
+        fmt::format("((words) => {{ const range = document.createRange(); range.selectNodeContents(words); "
+                    "const tops = new Set([...range.getClientRects()].map((line) => Math.round(line.top))); "
+                    "const bottom = words.getBoundingClientRect().bottom - "
+                    "parseFloat(getComputedStyle(words).paddingBottom); "
+                    "return [[...tops].filter((top) => top < bottom - 1).length, tops.size]; "
+                    "}})(document.querySelector('{}'))",
+                    selector));
+  };
+  const auto tapShowsWhole = [&](const std::string& selector) {
+    browser_.click(selector);
+    const Json shown = lines(selector);
+    EXPECT_EQ(shown[0], shown[1]) << selector;
+  };
+
+  // An author's one long word fills the lines that the masthead gives it, as a name's does.
+  for (const std::string menu : {"grid", "left_panel"}) {
+    SCOPED_TRACE(menu);
+    document["menu_type"] = menu;
+    preview(document, menu == "grid" ? "#/" : "#/1");
+    if (menu == "left_panel") browser_.click(".bar button");
+    const std::string author = menu == "grid" ? ".masthead .author" : ".drawer .author";
+    const Json before = lines(author);
+    EXPECT_EQ(before[0], 2);
+    EXPECT_GT(before[1], 2);
+    tapShowsWhole(author);
+    // The tap only showed the text: the drawer stays open.
+    if (menu == "left_panel") {
+      EXPECT_EQ(count(".drawer.open"), 1);
+    }
+  }
+
+  // A long price stays a pill of a few lines beside its row's texts, and a tap shows it whole in place.
+  document["menu_type"] = "grid";
+  preview(document, "#/1");
+  EXPECT_LE(lines(".price")[0], 3);
+  EXPECT_LT(browser_.evaluate("document.querySelector('.row').offsetHeight"), 100);
+  tapShowsWhole(".price");
+  EXPECT_EQ(browser_.evaluate("location.hash"), "#/1");
+
+  // A long code's text leaves its button in view.
+  preview(document, "#/2");
+  EXPECT_LT(browser_.evaluate("document.querySelector('.card .button').getBoundingClientRect().bottom"), 640);
+  tapShowsWhole(".code-text");
+}
+
+TEST_F(BuiltApp, ABackgroundComesAtASizeThatFitsTheScreen) {
+  const std::string huge =
+      server::convertPicture(server::drawQrCode("huge").value(), {.width = 6000, .height = 4000}).value();
+  const Json background = {{"source", {{"url", client_->uploadPicture(app_, huge)}}},
+                           {"thumbnails", Json::array()}};
+  browser_.resize(320, 640);
+  const auto loadedWidth = [&](const std::string& selector) {
+    browser_.waitFor(fmt::format("document.querySelector('{}')?.complete", selector));
+    return browser_.evaluate(fmt::format("document.querySelector('{}').naturalWidth", selector)).get<int>();
+  };
+  for (const std::string menu : {"grid", "left_panel"}) {
+    SCOPED_TRACE(menu);
+    preview({{"menu_type", menu},
+             {"background_image", background},
+             {"links", {link("Action_Dial", {{"number", "5"}})}}},
+            "#/1");
+    if (menu == "left_panel") browser_.click(".bar button");
+    const std::string picture = menu == "grid" ? ".home .backdrop img" : ".drawer .backdrop img";
+    if (menu == "grid") go(".screen:not(.covered) .bar button", "#/");
+    // Sharp at the screen's size, and far from the whole picture.
+    const int width = loadedWidth(picture);
+    EXPECT_GE(width, menu == "grid" ? 640 : 320);
+    EXPECT_LE(width, 1440);
+  }
 }
 
 TEST_F(BuiltApp, TheTabsIconIntroducesTheApp) {
