@@ -396,8 +396,10 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
         selector));
   };
 
+  const auto pageTitle = [&] { return browser_.evaluate("document.title"); };
   preview(document, "#/1");
   EXPECT_EQ(offCentre(), Json::array({0}));
+  EXPECT_EQ(pageTitle(), "Call – Tea <b>room");
   go(".menu a:nth-child(2)", "#/2");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), longLabel);
   EXPECT_EQ(offCentre(), Json::array({0, 0}));
@@ -415,6 +417,7 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   browser_.click("[aria-label=Next]");
   browser_.waitFor("document.querySelector('.screen:not(.covered) .bar h1').textContent === 'Picture 3'");
   EXPECT_EQ(browser_.evaluate("location.hash"), "#/2/3");
+  EXPECT_EQ(pageTitle(), "Picture 3 – Tea <b>room");
   EXPECT_EQ(browser_.evaluate("history.length"), steps);
   open(browser_.evaluate("location.href"));
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Picture 3");
@@ -424,7 +427,9 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   go(".menu a:nth-child(4)", "#/4");
   go(".screen:not(.covered) a.row", "#/4/1");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Green tea");
+  EXPECT_EQ(pageTitle(), "Green tea – Tea <b>room");
   go(".screen:not(.covered) .bar button", "#/4");
+  EXPECT_EQ(pageTitle(), "Opening hours – Tea <b>room");
   go(".screen:not(.covered) a.row:nth-child(2)", "#/4/2");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Phone call");
 
@@ -432,6 +437,13 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   go(".menu a:nth-child(3)", "#/3");
   go(".screen:not(.covered) .button", "#/3/1");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Book a table");
+
+  // A home screen is the app's alone.
+  document["menu_type"] = "grid";
+  preview(document, "#/2");
+  EXPECT_EQ(pageTitle(), "Reservations for the whole family on Sundays – Tea <b>room");
+  go(".screen:not(.covered) .bar button", "#/");
+  EXPECT_EQ(pageTitle(), "Tea <b>room");
 }
 
 /// How far the layout moves from the moment that the page goes to a screen until its pictures have come or

@@ -14,5 +14,5 @@ setTabIcon(app);
 await loadGlyphs();
 
 const menu = menuOf(app);
-const stack = new ScreenStack(menu);
+const stack = new ScreenStack(menu, app.name);
 document.getElementById('app').append(stack.element, ...menu.fixtures);
