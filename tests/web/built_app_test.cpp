@@ -11,6 +11,7 @@ namespace zelvo::test {
 namespace {
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -155,44 +156,125 @@ TEST_F(BuiltApp, WearsTheDocumentsLanguageColourAndIcons) {
   EXPECT_EQ(barColors(), "rgb(24, 26, 32) on rgb(255, 255, 255)");
 }
 
-/// Whether an installed face of that family has a glyph for the character.
-bool hasGlyph(const std::string& family, char32_t character) {
+/// Calls `visit` with each installed face of that family, listed with its `property`.
+template <typename Visit>
+void visitFaces(const std::string& family, const char* property, Visit visit) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcObjectSet* properties = FcObjectSetBuild(FC_CHARSET, nullptr);
+  FcObjectSet* properties = FcObjectSetBuild(property, nullptr);
   FcFontSet* faces = FcFontList(nullptr, pattern, properties);
-  bool found = false;
-  for (int i = 0; faces && i < faces->nfont && !found; ++i) {
-    FcCharSet* characters = nullptr;
-    found = FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
-            FcCharSetHasChar(characters, character);
-  }
+  for (int i = 0; faces && i < faces->nfont; ++i) visit(faces->fonts[i]);
   if (faces) FcFontSetDestroy(faces);
   FcObjectSetDestroy(properties);
   FcPatternDestroy(pattern);
+}
+
+/// Whether an installed face of that family has a glyph for the character.
+bool hasGlyph(const std::string& family, char32_t character) {
+  bool found = false;
+  visitFaces(family, FC_CHARSET, [&](FcPattern* face) {
+    FcCharSet* characters = nullptr;
+    found = found || (FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) == FcResultMatch &&
+                      FcCharSetHasChar(characters, character));
+  });
   return found;
 }
 
+/// Every name that the faces of that family go by, such as a weight's own ("Roboto Medium") or a short one.
+std::vector<std::string> namesOf(const std::string& family) {
+  std::vector<std::string> names;
+  visitFaces(family, FC_FAMILY, [&](FcPattern* face) {
+    FcChar8* name = nullptr;
+    for (int index = 0; FcPatternGetString(face, FC_FAMILY, index, &name) == FcResultMatch; ++index) {
+      names.emplace_back(reinterpret_cast<const char*>(name));
+    }
+  });
+  return names;
+}
+
 TEST_F(BuiltApp, DrawsEveryScriptInFacesThatHaveIt) {
+  // Besides a word of each script, phrases as people type them, with spaces, conjuncts, stacks and joiners.
+  std::vector<ScriptSample> samples(scriptSamples.begin(), scriptSamples.end());
+  samples.insert(samples.end(), {{"Tamil", "பில்டர் காபி", "Noto Sans Tamil"},
+                                 {"Tamil", "புதிய ரொட்டி", "Noto Sans Tamil"},
+                                 {"Myanmar", "လက်ဖက်သုပ်", "Noto Sans Myanmar"},
+                                 {"Tibetan", "བཀྲ་ཤིས་བདེ་ལེགས།", "Noto Serif Tibetan"},
+                                 {"Sinhala", "ශ්‍රී ලංකාව", "Noto Sans Sinhala"},
+                                 {"Ethiopic", "ቡና ቤት", "Noto Sans Ethiopic"}});
+  // In titles, and in a row's description, whose words are of the document's language.
   Json rows = Json::array();
-  for (const auto& sample : scriptSamples) rows.push_back({{"title", sample.word}});
-  client_->uploadDocument(app_, {{"links", {link("List_Simple", {{"rows", rows}})}}});
+  for (const auto& sample : samples) rows.push_back({{"title", sample.word}, {"description", sample.word}});
+  client_->uploadDocument(app_,
+                          {{"language_id", "ta"}, {"links", {link("List_Description", {{"rows", rows}})}}});
   open(client_->publish(app_) + "/pwa#/1");
-  browser_.waitFor("document.querySelector('.screen:not(.covered) .texts span')");
-  ASSERT_EQ(browser_.evaluate("[...document.querySelectorAll('.screen:not(.covered) .texts span')]"
-                              ".map((title, index) => title.id = `script-${index}`).length"),
-            scriptSamples.size());
-  for (std::size_t index = 0; index < scriptSamples.size(); ++index) {
-    const auto& [script, word, family] = scriptSamples[index];
+  browser_.waitFor("document.querySelector('.screen:not(.covered) .texts h2')");
+  ASSERT_EQ(browser_.evaluate("[...document.querySelectorAll('.screen:not(.covered) .texts :is(h2, p)')]"
+                              ".map((words, index) => words.id = `script-${index}`).length"),
+            2 * samples.size());
+  for (std::size_t index = 0; index < 2 * samples.size(); ++index) {
+    const auto& [script, word, family] = samples[index / 2];
+    SCOPED_TRACE(word);
     // A box stands in the face that was asked for, which has none of the script's letters.
     std::u32string undrawn = toCodePoints(word);
+    std::vector<std::vector<std::string>> faces;
     for (const Json& face : browser_.platformFonts(fmt::format("#script-{}", index))) {
       const std::string name = face["familyName"];
       const auto drawn = [&](char32_t letter) { return hasGlyph(name, letter); };
       EXPECT_TRUE(std::ranges::any_of(toCodePoints(word), drawn)) << script << " drawn partly in " << name;
       std::erase_if(undrawn, drawn);
+      faces.push_back(namesOf(name));
     }
     EXPECT_TRUE(undrawn.empty()) << script << " lacks " << toUtf8(undrawn);
+    // Another script's face may share a few letters, and lack the marks that join them.
+    if (*family) {
+      EXPECT_THAT(faces, testing::Each(AnyOf(Contains(std::string(family)), Contains("Roboto")))) << script;
+    }
+  }
+}
+
+TEST_F(BuiltApp, TheMastheadAndTheBarsShowTheMarksOfTallScriptsWhole) {
+  const auto shot = [&](const std::string& file) {
+    browser_.evaluate(
+        "document.fonts.ready.then(() => Promise.all(document.getAnimations().map((each) => each.finished)))"
+        ".then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))))");
+    browser_.saveScreenshot(folder_.path() / file);
+    return readFile(folder_.path() / file).value();
+  };
+  // Whatever the clamps cut shows once they cut nothing, and only the name's marks could be cut here.
+  const std::string unclipped =
+      "document.head.append(Object.assign(document.createElement('style'), {id: 'unclipped', textContent: "
+      "':is(.clamped, .bar h1, .label) { overflow: visible !important; }'}))";
+  const std::string names[] = {"လက်ဖက်သုပ်", "བཀྲ་ཤིས་བདེ་ལེགས།", "ꦗꦮꦶ ꦱꦸꦏ", "ຫຼວງພະບາງ", "قَهْوَةٌ عَرَبِيَّةٌ"};
+  for (const std::string& name : names) {
+    app_ = client_->createApp(name);
+    Json call = link("Action_Dial", {{"number", "5"}});
+    call["label"] = name;
+    for (const std::string menu : {"grid", "list", "tabs"}) {
+      preview({{"menu_type", menu}, {"created_by", name}, {"description", name}, {"links", {call}}});
+      for (const std::string screen : {"#/", "#/1"}) {
+        SCOPED_TRACE(fmt::format("{} in the {} menu at {}", name, menu, screen));
+        browser_.evaluate(fmt::format(
+            "void (location.hash = '{}', document.getElementById('unclipped')?.remove())", screen));
+        const std::string clamped = shot("clamped.png");
+        browser_.evaluate(unclipped);
+        EXPECT_TRUE(shot("unclipped.png") == clamped);
+      }
+    }
+  }
+}
+
+TEST_F(BuiltApp, TheAppsInitialIsItsFirstWholeLetter) {
+  // A cluster of marks and joined letters, and an emoji sequence, are each one letter to a reader.
+  const std::pair<const char*, const char*> cases[] = {
+      {"क्षेत्र", "क्षे"},
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467 Home", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+      {"n\u0303andu", "N\u0303"},
+      {"किताब", "कि"},
+      {"tea", "T"}};
+  for (const auto& [name, initial] : cases) {
+    app_ = client_->createApp(name);
+    preview({{"links", {link("Action_Dial", {{"number", "5"}})}}});
+    EXPECT_EQ(browser_.evaluate("document.querySelector('.app-icon').dataset.initial"), initial) << name;
   }
 }
 

@@ -1,5 +1,5 @@
 // List screens: rows of one kind, gathered into groups of one kind, under an optional search box.
-import {pictures, readLink, rows, text} from '../document.js';
+import {firstCluster, pictures, readLink, rows, text} from '../document.js';
 import {caption, element} from '../dom.js';
 import {icon, storedIcon} from '../icons.js';
 import {image, removePicture} from '../pictures.js';
@@ -11,7 +11,7 @@ import {titleOf} from './rows.js';
 const avatarWidth = '56px';
 
 function initials(row) {
-  return [row.title, row.name, row.lastname].map((part) => [...text(part)][0] ?? '').join('').toUpperCase();
+  return [row.title, row.name, row.lastname].map((part) => firstCluster(text(part))).join('').toUpperCase();
 }
 
 function rowPicture(shape, row) {
