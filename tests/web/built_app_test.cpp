@@ -635,16 +635,15 @@ TEST_F(BuiltApp, LongWordsAreCutShortAndShownWholeAtATap) {
                     {link("List_Product_Square", {{"rows", rows}}),
                      link("Other_QRCode", {{"code", code}, {"url", address_}})}}};
   browser_.resize(320, 640);
-  // How many lines a text shows, and how many it has.
+  // How many lines a text shows, if only in part above the edge where it is clipped, and how many it has.
   const auto lines = [&](const std::string& selector) {
-    return browser_.evaluate(
-        fmt::format("((words) => {{ const range = document.createRange(); range.selectNodeContents(words); "
-                    "const tops = new Set([...range.getClientRects()].map((line) => Math.round(line.top))); "
-                    "const bottom = words.getBoundingClientRect().bottom - "
-                    "parseFloat(getComputedStyle(words).paddingBottom); "
-                    "return [[...tops].filter((top) => top < bottom - 1).length, tops.size]; "
-                    "}})(document.querySelector('{}'))",
-                    selector));
+    return browser_.evaluate(fmt::format(
+        "((words) => {{ const range = document.createRange(); range.selectNodeContents(words); "
+        "const tops = new Set([...range.getClientRects()].map((line) => Math.round(line.top))); "
+        "const bottom = words.getBoundingClientRect().top + words.clientTop + words.clientHeight; "
+        "return [[...tops].filter((top) => top < bottom - 1).length, tops.size]; "
+        "}})(document.querySelector('{}'))",
+        selector));
   };
   const auto tapShowsWhole = [&](const std::string& selector) {
     browser_.click(selector);
