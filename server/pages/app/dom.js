@@ -23,7 +23,7 @@ export function caption(selector, words) {
   return words && element(selector, {dir: 'auto'}, words);
 }
 
-/** Whether a tap on a text that is cut short shows it whole. The first tap only does that, and goes no further. */
+/** A tap on a text that is cut short shows it whole, and does nothing else: it opens no row it lies in. */
 function showWhole(event) {
   const words = event.currentTarget;
   if (words.classList.contains('whole') || words.scrollHeight <= words.clientHeight) return;

@@ -73,7 +73,7 @@ export class ScreenStack {
   }
 
   #nameThePage({title}) {
-    document.title = title ? `${title} – ${this.#appName}` : this.#appName;
+    document.title = [title, this.#appName].filter(Boolean).join(' – ');
   }
 
   /**
