@@ -556,17 +556,24 @@ TEST_F(BuiltApp, ScreensKeepTheirShapeWhilePicturesArrive) {
   std::string longText;
   while (longText.size() < 2000) longText += "Fresh tea and cake by the harbour, every day but Monday. ";
   // A header picture of any shape, before a short text or a long one, on each kind of block that has one.
-  Json headed = Json::array();
-  for (const Json& picture : std::vector<Json>{missing, shaped(1200, 2400), shaped(900, 900),
-                                               shaped(1600, 1200), shaped(3000, 1000)}) {
-    for (const std::string& words : {std::string("Since 1990"), longText}) {
-      headed.push_back({{"title", "Story"}, {"description", words}, {"image", {{"images", {picture}}}}});
+  // Each is a picture of its own, which no screen before has brought into the browser's cache.
+  const auto headedBlocks = [&] {
+    Json headed = Json::array();
+    for (const auto& [width, height] :
+         {std::pair{0, 0}, {1200, 2400}, {900, 900}, {1600, 1200}, {3000, 1000}}) {
+      const Json picture = width ? shaped(width, height) : missing;
+      for (const std::string& words : {std::string("Since 1990"), longText}) {
+        headed.push_back({{"title", "Story"}, {"description", words}, {"image", {{"images", {picture}}}}});
+      }
     }
-  }
+    return headed;
+  };
   Json blocks = Json::array();
-  for (const char* id : {"Other_ContentBlock3", "Other_ContentBlock3_Button2", "Other_ContentBlock4"}) {
-    for (const Json& story : headed) blocks.push_back(link(id, story));
+  for (const char* id : {"Other_ContentBlock3", "Other_ContentBlock3_Button1", "Other_ContentBlock3_Button2",
+                         "Other_ContentBlock4"}) {
+    for (const Json& story : headedBlocks()) blocks.push_back(link(id, story));
   }
+  const Json headed = headedBlocks();
   const Json document = {
       {"links",
        {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), indexOf(blocks),
