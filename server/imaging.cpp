@@ -27,8 +27,9 @@ bool withinLimits(QSize size) {
          1LL * size.width() * size.height() <= pixelLimit;
 }
 
-/// The size is judged from the file's header, before any memory is spent on it.
-QImage decode(std::string_view file) {
+/// The file's pixels, or with `size` only the size that its header gives, as the picture is shown. Nothing
+/// unless the header promises a picture within the limits, judged before any memory is spent on it.
+QImage decode(std::string_view file, QSize* size = nullptr) {
   const bool png = file.starts_with("\x89PNG");
   if (!png && !file.starts_with("\xFF\xD8")) return {};
   QByteArray bytes = QByteArray::fromRawData(file.data(), std::ssize(file));
@@ -36,7 +37,14 @@ QImage decode(std::string_view file) {
   QImageReader reader(&buffer, png ? "png" : "jpeg");
   reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(true);
-  return withinLimits(reader.size()) ? reader.read() : QImage();
+  if (!withinLimits(reader.size())) return {};
+  if (size) {
+    // A turned photo is as wide as it is shown.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    *size = turned ? reader.size().transposed() : reader.size();
+    return {};
+  }
+  return reader.read();
 }
 
 QImage resized(const QImage& picture, int width, int height) {
@@ -107,6 +115,13 @@ std::optional<std::string> convertPicture(std::string_view file, const Conversio
   const QImage picture = decode(file);
   if (picture.isNull()) return std::nullopt;
   return encode(resized(picture, conversion.width, conversion.height), conversion.format);
+}
+
+std::optional<std::string> narrowPicture(std::string_view file, int width, PictureFormat format) {
+  QSize size;
+  decode(file, &size);
+  if (size.isEmpty() || size.width() <= width) return std::nullopt;
+  return convertPicture(file, {format, width, 0});
 }
 
 std::optional<std::string> drawQrCode(std::string_view text) {

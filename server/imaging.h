@@ -23,6 +23,10 @@ inline constexpr int pictureSideLimit = 16'384;
 /// place of capture. Nothing when `file` isn't a JPEG or PNG picture, or it or the result is too large.
 std::optional<std::string> convertPicture(std::string_view file, const Conversion& conversion);
 
+/// The picture scaled down to `width`, in its own shape. Nothing when it is no wider than that already, or
+/// when `convertPicture` wouldn't take it.
+std::optional<std::string> narrowPicture(std::string_view file, int width, PictureFormat format);
+
 /// A PNG picture; nothing when the text doesn't fit.
 std::optional<std::string> drawQrCode(std::string_view text);
 /// A PNG picture of type "code128", "code39", "ean8" or "itf"; nothing when the type can't carry the code.

@@ -25,7 +25,7 @@ Path pagesFolder() {
 }
 
 std::optional<Path> pathOf(std::string_view name) {
-  if (name == "glyphs.json") return resourceFolder() / "assets" / name;
+  if (name == "glyphs.json" || name == "script_fonts.json") return resourceFolder() / "assets" / name;
   if (name == "icons.woff2") return ZELVO_ICON_FONT;
   if (name.starts_with(leafletPrefix)) return safeJoin(ZELVO_LEAFLET, name.substr(leafletPrefix.size()));
   return safeJoin(pagesFolder(), name);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "base/zip.h"
 #include "server/page_files.h"
 #include "server/store/store.h"
@@ -32,6 +33,17 @@ constexpr FixedPage fixedPages[] = {
     {"/maplua/maproute.html", "maps/map.html", "titles.route"},
     {"/maplua/multilocation.html", "maps/map.html", "titles.locations"},
 };
+
+/// The served width that a picture asked for at `asked` pixels is given: the next one up, or 0 for the
+/// picture itself when it is asked for wider than any, or at no width that makes sense.
+int servedWidth(const std::string& asked) {
+  const auto width = parseInteger(asked);
+  if (!width || *width <= 0) return 0;
+  for (const int served : servedWidths) {
+    if (*width <= served) return served;
+  }
+  return 0;
+}
 
 std::optional<std::string_view> after(std::string_view prefix, std::string_view path) {
   if (!path.starts_with(prefix)) return std::nullopt;
@@ -87,7 +99,9 @@ std::optional<Response> Site::route(const Request& request) const {
         {.file = "feed/feed.html", .title = pageWord(language, "titles.feed"), .language = language});
   }
   if (const auto rest = after("/static/", path)) return staticFile(*rest);
-  if (const auto rest = after(paths::picture, path)) return picture(*rest, Caching::Forever);
+  if (const auto rest = after(paths::picture, path)) {
+    return picture(*rest, Caching::Forever, servedWidth(request.form["width"]));
+  }
   if (const auto rest = after(paths::preview, path)) return preview(*rest);
   if (const auto rest = after(paths::published, path)) return published(*rest, request.method);
   return std::nullopt;
@@ -126,8 +140,8 @@ std::optional<Response> Site::published(std::string_view path, Method method) co
   return builtApp(*publication, Audience::Public);
 }
 
-std::optional<Response> Site::picture(std::string_view name, Caching caching) const {
-  auto file = store_.pictures.read(name);
+std::optional<Response> Site::picture(std::string_view name, Caching caching, int width) const {
+  auto file = width ? store_.pictures.read(name, width) : store_.pictures.read(name);
   if (!file) return std::nullopt;
   return Response{.contentType = contentTypeOf(name), .body = std::move(*file), .caching = caching};
 }

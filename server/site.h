@@ -25,7 +25,8 @@ class Site {
   std::optional<Response> route(const Request& request) const;
   std::optional<Response> preview(std::string_view path) const;
   std::optional<Response> published(std::string_view path, Method method) const;
-  std::optional<Response> picture(std::string_view name, Caching caching) const;
+  /// At `width`, one of the served widths, or whole with 0.
+  std::optional<Response> picture(std::string_view name, Caching caching, int width = 0) const;
   std::optional<Response> statistics(const Form& form, std::string_view language) const;
 
   Response builtApp(const Edition& edition, Audience audience) const;

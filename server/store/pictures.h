@@ -2,6 +2,7 @@
 // publication keeps its pictures whatever is uploaded later.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace zelvo::server {
 
 class Database;
 
+/// The widths at which a picture is served besides its own, so that a phone needn't load a whole photo to
+/// show it across its screen. The built app asks for these.
+inline constexpr std::array servedWidths{480, 960, 1440, 2160};
+
 class Pictures {
  public:
   Pictures(Database& database, Path folder) : database_(database), folder_(std::move(folder)) {}
@@ -24,11 +29,16 @@ class Pictures {
   bool belongsTo(const std::string& name, const std::string& account);
   std::vector<std::string> namesOf(const std::string& app);
 
-  // These two touch files only, and need no lock.
+  // These touch files only, and need no lock.
   std::optional<std::string> read(std::string_view name) const;
+  /// The picture at `width`, one of `servedWidths`, or the picture itself when it is no wider. A narrowed
+  /// copy is made the first time it is asked for, and kept.
+  std::optional<std::string> read(std::string_view name, int width) const;
   void removeFiles(const std::vector<std::string>& names) const;
 
  private:
+  Path narrowedCopy(std::string_view name, int width) const;
+
   Database& database_;
   Path folder_;
 };

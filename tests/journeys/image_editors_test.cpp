@@ -181,8 +181,12 @@ TEST_F(ImageEditors, EachKindStoresItsOwnSizesAndShowsInTheBuiltApp) {
     EXPECT_EQ(thumbnail.width(), kind.thumbnail);
     EXPECT_EQ(numberOf(thumbnail.pixel(0, 0)), 2);
     visit(browser, slot);
+    // The stored picture itself, or the backend's copy of it at a width that fits where it stands.
     browser.waitFor(
-        fmt::format("document.querySelector('.screen:not(.covered) img')?.naturalWidth == {}", kind.source));
+        fmt::format("((picture) => picture?.naturalWidth > 0 && new URL(picture.currentSrc).pathname === new "
+                    "URL({}).pathname)"
+                    "(document.querySelector('.screen:not(.covered) img'))",
+                    toJsonText(images[0]["source"]["url"])));
   }
 }
 

@@ -1,6 +1,10 @@
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "base/text.h"
 #include "server/backend_fixture.h"
@@ -13,6 +17,11 @@ std::string outputOf(const std::string& command) {
   std::string output;
   for (int byte = 0; (byte = std::fgetc(pipe.get())) != EOF;) output += static_cast<char>(byte);
   return output;
+}
+
+int countFiles(const Path& folder) {
+  std::error_code error;
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder, error), {}));
 }
 
 class ServerPictures : public BackendTest {
@@ -78,6 +87,30 @@ TEST_F(ServerPictures, OnlyTheCallersOwnPicturesAreResizedAndOnlyWithinBounds) {
     EXPECT_THAT(resize(own, width), isRefused(ErrorCode::MalformedRequest));
   }
   EXPECT_THAT(resize(own, "16000"), isRefused(ErrorCode::InvalidPicture));
+}
+
+TEST_F(ServerPictures, APictureIsServedNarrowedToTheWidthThatFitsAndKeptSoUntilItsAppGoes) {
+  const std::string url = maker.uploadPicture(app, pictureFile(3000, 2000));
+  const std::string whole = fetch(url).body;
+  // A width is taken up to the next one served; past the widest, or one that makes no sense, means the whole.
+  const std::pair<const char*, QSize> cases[] = {
+      {"960", {960, 640}},    {"500", {960, 640}}, {"1", {480, 320}},      {"2160", {2160, 1440}},
+      {"2161", {3000, 2000}}, {"0", {3000, 2000}}, {"wide", {3000, 2000}}, {"-480", {3000, 2000}}};
+  for (const auto& [width, size] : cases) {
+    EXPECT_EQ(pictureAt(fmt::format("{}?width={}", url, width), "jpeg").size(), size) << width;
+  }
+  EXPECT_EQ(fetch(url + "?width=960").body, fetch(url + "?width=960").body);
+  EXPECT_EQ(fetch(url).body, whole);
+  EXPECT_EQ(countFiles(folder / "server" / "pictures" / "narrowed"), 3);
+
+  // A picture narrower than asked for comes as it is, and no copy is kept of it.
+  const std::string small = maker.uploadPicture(app, pictureFile(300, 600));
+  EXPECT_EQ(fetch(small + "?width=480").body, fetch(small).body);
+  EXPECT_EQ(countFiles(folder / "server" / "pictures" / "narrowed"), 3);
+
+  EXPECT_EQ(onApp("deleteuserapp").value("result", false), true);
+  EXPECT_EQ(fetch(url + "?width=960").status, 404);
+  EXPECT_EQ(countFiles(folder / "server" / "pictures" / "narrowed"), 0);
 }
 
 TEST_F(ServerPictures, WhatIsNoPictureIsRefusedAndTheEarlierIconKept) {

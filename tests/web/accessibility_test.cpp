@@ -42,7 +42,7 @@ class EveryLook : public BuiltApp, public testing::WithParamInterface<Look> {
     axe_ = readFile(Path(ZELVO_WEB_FIXTURES) / "node_modules/axe-core/axe.min.js").value();
   }
 
-  /// What axe-core finds serious or critical on the screen at `address`.
+  /// What axe-core finds on the screen at `address`, of any impact.
   Json audit(const std::string& address) {
     browser_.evaluate(fmt::format("location.hash = {}", toJsonText(address)));
     browser_.waitFor(
@@ -80,7 +80,7 @@ class EveryLook : public BuiltApp, public testing::WithParamInterface<Look> {
   std::string axe_;
 };
 
-TEST_P(EveryLook, HasNoSeriousAccessibilityFaultOnAnyScreen) {
+TEST_P(EveryLook, HasNoAccessibilityFaultOnAnyScreen) {
   const Look& look = GetParam();
   const auto& words = look.words;
   std::vector<Json> links;

@@ -11,6 +11,7 @@ namespace zelvo::test {
 namespace {
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -155,44 +156,125 @@ TEST_F(BuiltApp, WearsTheDocumentsLanguageColourAndIcons) {
   EXPECT_EQ(barColors(), "rgb(24, 26, 32) on rgb(255, 255, 255)");
 }
 
-/// Whether an installed face of that family has a glyph for the character.
-bool hasGlyph(const std::string& family, char32_t character) {
+/// Calls `visit` with each installed face of that family, listed with its `property`.
+template <typename Visit>
+void visitFaces(const std::string& family, const char* property, Visit visit) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcObjectSet* properties = FcObjectSetBuild(FC_CHARSET, nullptr);
+  FcObjectSet* properties = FcObjectSetBuild(property, nullptr);
   FcFontSet* faces = FcFontList(nullptr, pattern, properties);
-  bool found = false;
-  for (int i = 0; faces && i < faces->nfont && !found; ++i) {
-    FcCharSet* characters = nullptr;
-    found = FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
-            FcCharSetHasChar(characters, character);
-  }
+  for (int i = 0; faces && i < faces->nfont; ++i) visit(faces->fonts[i]);
   if (faces) FcFontSetDestroy(faces);
   FcObjectSetDestroy(properties);
   FcPatternDestroy(pattern);
+}
+
+/// Whether an installed face of that family has a glyph for the character.
+bool hasGlyph(const std::string& family, char32_t character) {
+  bool found = false;
+  visitFaces(family, FC_CHARSET, [&](FcPattern* face) {
+    FcCharSet* characters = nullptr;
+    found = found || (FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) == FcResultMatch &&
+                      FcCharSetHasChar(characters, character));
+  });
   return found;
 }
 
+/// Every name that the faces of that family go by, such as a weight's own ("Roboto Medium") or a short one.
+std::vector<std::string> namesOf(const std::string& family) {
+  std::vector<std::string> names;
+  visitFaces(family, FC_FAMILY, [&](FcPattern* face) {
+    FcChar8* name = nullptr;
+    for (int index = 0; FcPatternGetString(face, FC_FAMILY, index, &name) == FcResultMatch; ++index) {
+      names.emplace_back(reinterpret_cast<const char*>(name));
+    }
+  });
+  return names;
+}
+
 TEST_F(BuiltApp, DrawsEveryScriptInFacesThatHaveIt) {
+  // Besides a word of each script, phrases as people type them, with spaces, conjuncts, stacks and joiners.
+  std::vector<ScriptSample> samples(scriptSamples.begin(), scriptSamples.end());
+  samples.insert(samples.end(), {{"Tamil", "பில்டர் காபி", "Noto Sans Tamil"},
+                                 {"Tamil", "புதிய ரொட்டி", "Noto Sans Tamil"},
+                                 {"Myanmar", "လက်ဖက်သုပ်", "Noto Sans Myanmar"},
+                                 {"Tibetan", "བཀྲ་ཤིས་བདེ་ལེགས།", "Noto Serif Tibetan"},
+                                 {"Sinhala", "ශ්‍රී ලංකාව", "Noto Sans Sinhala"},
+                                 {"Ethiopic", "ቡና ቤት", "Noto Sans Ethiopic"}});
+  // In titles, and in a row's description, whose words are of the document's language.
   Json rows = Json::array();
-  for (const auto& sample : scriptSamples) rows.push_back({{"title", sample.word}});
-  client_->uploadDocument(app_, {{"links", {link("List_Simple", {{"rows", rows}})}}});
+  for (const auto& sample : samples) rows.push_back({{"title", sample.word}, {"description", sample.word}});
+  client_->uploadDocument(app_,
+                          {{"language_id", "ta"}, {"links", {link("List_Description", {{"rows", rows}})}}});
   open(client_->publish(app_) + "/pwa#/1");
-  browser_.waitFor("document.querySelector('.screen:not(.covered) .texts span')");
-  ASSERT_EQ(browser_.evaluate("[...document.querySelectorAll('.screen:not(.covered) .texts span')]"
-                              ".map((title, index) => title.id = `script-${index}`).length"),
-            scriptSamples.size());
-  for (std::size_t index = 0; index < scriptSamples.size(); ++index) {
-    const auto& [script, word, family] = scriptSamples[index];
+  browser_.waitFor("document.querySelector('.screen:not(.covered) .texts h2')");
+  ASSERT_EQ(browser_.evaluate("[...document.querySelectorAll('.screen:not(.covered) .texts :is(h2, p)')]"
+                              ".map((words, index) => words.id = `script-${index}`).length"),
+            2 * samples.size());
+  for (std::size_t index = 0; index < 2 * samples.size(); ++index) {
+    const auto& [script, word, family] = samples[index / 2];
+    SCOPED_TRACE(word);
     // A box stands in the face that was asked for, which has none of the script's letters.
     std::u32string undrawn = toCodePoints(word);
+    std::vector<std::vector<std::string>> faces;
     for (const Json& face : browser_.platformFonts(fmt::format("#script-{}", index))) {
       const std::string name = face["familyName"];
       const auto drawn = [&](char32_t letter) { return hasGlyph(name, letter); };
       EXPECT_TRUE(std::ranges::any_of(toCodePoints(word), drawn)) << script << " drawn partly in " << name;
       std::erase_if(undrawn, drawn);
+      faces.push_back(namesOf(name));
     }
     EXPECT_TRUE(undrawn.empty()) << script << " lacks " << toUtf8(undrawn);
+    // Another script's face may share a few letters, and lack the marks that join them.
+    if (*family) {
+      EXPECT_THAT(faces, testing::Each(AnyOf(Contains(std::string(family)), Contains("Roboto")))) << script;
+    }
+  }
+}
+
+TEST_F(BuiltApp, TheMastheadAndTheBarsShowTheMarksOfTallScriptsWhole) {
+  const auto shot = [&](const std::string& file) {
+    browser_.evaluate(
+        "document.fonts.ready.then(() => Promise.all(document.getAnimations().map((each) => each.finished)))"
+        ".then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))))");
+    browser_.saveScreenshot(folder_.path() / file);
+    return readFile(folder_.path() / file).value();
+  };
+  // Whatever the clamps cut shows once they cut nothing, and only the name's marks could be cut here.
+  const std::string unclipped =
+      "document.head.append(Object.assign(document.createElement('style'), {id: 'unclipped', textContent: "
+      "':is(.clamped, .bar h1, .label) { overflow: visible !important; }'}))";
+  const std::string names[] = {"လက်ဖက်သုပ်", "བཀྲ་ཤིས་བདེ་ལེགས།", "ꦗꦮꦶ ꦱꦸꦏ", "ຫຼວງພະບາງ", "قَهْوَةٌ عَرَبِيَّةٌ"};
+  for (const std::string& name : names) {
+    app_ = client_->createApp(name);
+    Json call = link("Action_Dial", {{"number", "5"}});
+    call["label"] = name;
+    for (const std::string menu : {"grid", "list", "tabs"}) {
+      preview({{"menu_type", menu}, {"created_by", name}, {"description", name}, {"links", {call}}});
+      for (const std::string screen : {"#/", "#/1"}) {
+        SCOPED_TRACE(fmt::format("{} in the {} menu at {}", name, menu, screen));
+        browser_.evaluate(fmt::format(
+            "void (location.hash = '{}', document.getElementById('unclipped')?.remove())", screen));
+        const std::string clamped = shot("clamped.png");
+        browser_.evaluate(unclipped);
+        EXPECT_TRUE(shot("unclipped.png") == clamped);
+      }
+    }
+  }
+}
+
+TEST_F(BuiltApp, TheAppsInitialIsItsFirstWholeLetter) {
+  // A cluster of marks and joined letters, and an emoji sequence, are each one letter to a reader.
+  const std::pair<const char*, const char*> cases[] = {
+      {"क्षेत्र", "क्षे"},
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467 Home", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+      {"n\u0303andu", "N\u0303"},
+      {"किताब", "कि"},
+      {"tea", "T"}};
+  for (const auto& [name, initial] : cases) {
+    app_ = client_->createApp(name);
+    preview({{"links", {link("Action_Dial", {{"number", "5"}})}}});
+    EXPECT_EQ(browser_.evaluate("document.querySelector('.app-icon').dataset.initial"), initial) << name;
   }
 }
 
@@ -346,7 +428,7 @@ TEST_P(EveryColour, KeepsEveryTextAndIconReadable) {
 
   preview(document, "#/2");
   browser_.click("summary");
-  readable(browser_.evaluate(fmt::format("({})(['.question h3', '.question p'])", contrasts)), 4.5);
+  readable(browser_.evaluate(fmt::format("({})(['.question :is(h2, h3)', '.question p'])", contrasts)), 4.5);
 
   // A card's button and emblem show as shapes on the white card, however pale the app's colour.
   preview(document, "#/3");
@@ -396,8 +478,10 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
         selector));
   };
 
+  const auto pageTitle = [&] { return browser_.evaluate("document.title"); };
   preview(document, "#/1");
   EXPECT_EQ(offCentre(), Json::array({0}));
+  EXPECT_EQ(pageTitle(), "Call – Tea <b>room");
   go(".menu a:nth-child(2)", "#/2");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), longLabel);
   EXPECT_EQ(offCentre(), Json::array({0, 0}));
@@ -415,6 +499,7 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   browser_.click("[aria-label=Next]");
   browser_.waitFor("document.querySelector('.screen:not(.covered) .bar h1').textContent === 'Picture 3'");
   EXPECT_EQ(browser_.evaluate("location.hash"), "#/2/3");
+  EXPECT_EQ(pageTitle(), "Picture 3 – Tea <b>room");
   EXPECT_EQ(browser_.evaluate("history.length"), steps);
   open(browser_.evaluate("location.href"));
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Picture 3");
@@ -424,7 +509,9 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   go(".menu a:nth-child(4)", "#/4");
   go(".screen:not(.covered) a.row", "#/4/1");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Green tea");
+  EXPECT_EQ(pageTitle(), "Green tea – Tea <b>room");
   go(".screen:not(.covered) .bar button", "#/4");
+  EXPECT_EQ(pageTitle(), "Opening hours – Tea <b>room");
   go(".screen:not(.covered) a.row:nth-child(2)", "#/4/2");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Phone call");
 
@@ -432,6 +519,13 @@ TEST_F(BuiltApp, TitlesAreCentredWholeAndTheScreensOwn) {
   go(".menu a:nth-child(3)", "#/3");
   go(".screen:not(.covered) .button", "#/3/1");
   EXPECT_EQ(shown(".screen:not(.covered) .bar h1"), "Book a table");
+
+  // A home screen is the app's alone.
+  document["menu_type"] = "grid";
+  preview(document, "#/2");
+  EXPECT_EQ(pageTitle(), "Reservations for the whole family on Sundays – Tea <b>room");
+  go(".screen:not(.covered) .bar button", "#/");
+  EXPECT_EQ(pageTitle(), "Tea <b>room");
 }
 
 /// How far the layout moves from the moment that the page goes to a screen until its pictures have come or
@@ -450,17 +544,48 @@ const char* const layoutShift = R"js((address) => new Promise((done) => {
 
 TEST_F(BuiltApp, ScreensKeepTheirShapeWhilePicturesArrive) {
   const Json missing = {{"source", {{"url", backend_.url() + "/files/missing.jpg"}}}};
+  const auto shaped = [&](int width, int height) {
+    const std::string file =
+        server::convertPicture(server::drawQrCode("shape").value(), {.width = width, .height = height})
+            .value();
+    return Json{{"source", {{"url", client_->uploadPicture(app_, file)}}}, {"thumbnails", Json::array()}};
+  };
   const Json qrCode = {{"code", "https://www.example.org"}, {"url", address_}};
   const std::string bars = client_->uploadPicture(app_, server::drawBarCode("90311017", "ean8").value());
   const Json barCode = {{"code", "90311017"}, {"codetype", "ean8"}, {"url", bars}};
-  const Json story = {{"title", "Story"}, {"description", "Since 1990"}, {"image", {{"images", {missing}}}}};
+  std::string longText;
+  while (longText.size() < 2000) longText += "Fresh tea and cake by the harbour, every day but Monday. ";
+  // A header picture of any shape, before a short text or a long one, on each kind of block that has one.
+  // Each is a picture of its own, which no screen before has brought into the browser's cache.
+  const auto headedBlocks = [&] {
+    Json headed = Json::array();
+    for (const auto& [width, height] :
+         {std::pair{0, 0}, {1200, 2400}, {900, 900}, {1600, 1200}, {3000, 1000}}) {
+      const Json picture = width ? shaped(width, height) : missing;
+      for (const std::string& words : {std::string("Since 1990"), longText}) {
+        headed.push_back({{"title", "Story"}, {"description", words}, {"image", {{"images", {picture}}}}});
+      }
+    }
+    return headed;
+  };
+  Json blocks = Json::array();
+  for (const char* id : {"Other_ContentBlock3", "Other_ContentBlock3_Button1", "Other_ContentBlock3_Button2",
+                         "Other_ContentBlock4"}) {
+    for (const Json& story : headedBlocks()) blocks.push_back(link(id, story));
+  }
+  const Json headed = headedBlocks();
   const Json document = {
       {"links",
-       {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), link("Other_ContentBlock3", story),
+       {link("Other_QRCode", qrCode), link("Other_BarCode", barCode), indexOf(blocks),
         link("Image_Gallery", {{"images", {missing, picture_}}}),
-        link("Image_Single", {{"images", {missing}}})}}};
+        link("Image_Single", {{"images", {missing}}}), link("Smart_Project_List", {{"rows", headed}})}}};
   preview(document);
-  for (const std::string screen : {"#/1", "#/2", "#/3", "#/4", "#/4/1", "#/5"}) {
+  std::vector<std::string> screens = {"#/1", "#/2", "#/4", "#/4/1", "#/5"};
+  for (std::size_t index = 1; index <= blocks.size(); ++index)
+    screens.push_back(fmt::format("#/3/{}", index));
+  for (std::size_t index = 1; index <= headed.size(); ++index)
+    screens.push_back(fmt::format("#/6/{}", index));
+  for (const std::string& screen : screens) {
     SCOPED_TRACE(screen);
     EXPECT_LT(browser_.evaluate(fmt::format("({})('{}')", layoutShift, screen)).get<double>(), 0.01);
     browser_.evaluate("void (location.hash = '#/')");
@@ -502,6 +627,92 @@ TEST_F(BuiltApp, LongTextsLeaveTheScreenToUse) {
   EXPECT_LT(browser_.evaluate("document.querySelector('.screen:not(.covered) footer').offsetHeight / "
                               "document.querySelector('#app').offsetHeight"),
             0.3);
+}
+
+TEST_F(BuiltApp, LongWordsAreCutShortAndShownWholeAtATap) {
+  const std::string word(200, 'x');
+  std::string code;
+  while (code.size() < 12'000)
+    code += "https://www.example.org/menu?dish=" + std::to_string(code.size()) + "&";
+  Json rows =
+      Json::array({{{"title", "Tea"}, {"price", word}, {"link", link("Action_Dial", {{"number", "5"}})}}});
+  Json document = {{"menu_type", "grid"},
+                   {"created_by", word},
+                   {"links",
+                    {link("List_Product_Square", {{"rows", rows}}),
+                     link("Other_QRCode", {{"code", code}, {"url", address_}})}}};
+  browser_.resize(320, 640);
+  // How many lines a text shows, if only in part above the edge where it is clipped, and how many it has.
+  const auto lines = [&](const std::string& selector) {
+    return browser_.evaluate(fmt::format(
+        "((words) => {{ const range = document.createRange(); range.selectNodeContents(words); "
+        "const tops = new Set([...range.getClientRects()].map((line) => Math.round(line.top))); "
+        "const bottom = words.getBoundingClientRect().top + words.clientTop + words.clientHeight; "
+        "return [[...tops].filter((top) => top < bottom - 1).length, tops.size]; "
+        "}})(document.querySelector('{}'))",
+        selector));
+  };
+  const auto tapShowsWhole = [&](const std::string& selector) {
+    browser_.click(selector);
+    const Json shown = lines(selector);
+    EXPECT_EQ(shown[0], shown[1]) << selector;
+  };
+
+  // An author's one long word fills the lines that the masthead gives it, as a name's does.
+  for (const std::string menu : {"grid", "left_panel"}) {
+    SCOPED_TRACE(menu);
+    document["menu_type"] = menu;
+    preview(document, menu == "grid" ? "#/" : "#/1");
+    if (menu == "left_panel") browser_.click(".bar button");
+    const std::string author = menu == "grid" ? ".masthead .author" : ".drawer .author";
+    const Json before = lines(author);
+    EXPECT_EQ(before[0], 2);
+    EXPECT_GT(before[1], 2);
+    tapShowsWhole(author);
+    // The tap only showed the text: the drawer stays open.
+    if (menu == "left_panel") {
+      EXPECT_EQ(count(".drawer.open"), 1);
+    }
+  }
+
+  // A long price stays a pill of a few lines beside its row's texts, and a tap shows it whole in place.
+  document["menu_type"] = "grid";
+  preview(document, "#/1");
+  EXPECT_LE(lines(".price")[0], 3);
+  EXPECT_LT(browser_.evaluate("document.querySelector('.row').offsetHeight"), 100);
+  tapShowsWhole(".price");
+  EXPECT_EQ(browser_.evaluate("location.hash"), "#/1");
+
+  // A long code's text leaves its button in view.
+  preview(document, "#/2");
+  EXPECT_LT(browser_.evaluate("document.querySelector('.card .button').getBoundingClientRect().bottom"), 640);
+  tapShowsWhole(".code-text");
+}
+
+TEST_F(BuiltApp, ABackgroundComesAtASizeThatFitsTheScreen) {
+  const std::string huge =
+      server::convertPicture(server::drawQrCode("huge").value(), {.width = 6000, .height = 4000}).value();
+  const Json background = {{"source", {{"url", client_->uploadPicture(app_, huge)}}},
+                           {"thumbnails", Json::array()}};
+  browser_.resize(320, 640);
+  const auto loadedWidth = [&](const std::string& selector) {
+    browser_.waitFor(fmt::format("document.querySelector('{}')?.complete", selector));
+    return browser_.evaluate(fmt::format("document.querySelector('{}').naturalWidth", selector)).get<int>();
+  };
+  for (const std::string menu : {"grid", "left_panel"}) {
+    SCOPED_TRACE(menu);
+    preview({{"menu_type", menu},
+             {"background_image", background},
+             {"links", {link("Action_Dial", {{"number", "5"}})}}},
+            "#/1");
+    if (menu == "left_panel") browser_.click(".bar button");
+    const std::string picture = menu == "grid" ? ".home .backdrop img" : ".drawer .backdrop img";
+    if (menu == "grid") go(".screen:not(.covered) .bar button", "#/");
+    // Sharp at the screen's size, and far from the whole picture.
+    const int width = loadedWidth(picture);
+    EXPECT_GE(width, menu == "grid" ? 640 : 320);
+    EXPECT_LE(width, 1440);
+  }
 }
 
 TEST_F(BuiltApp, TheTabsIconIntroducesTheApp) {

@@ -11,6 +11,11 @@ export function text(value) {
   return typeof value === 'string' || typeof value === 'number' ? String(value).trim() : '';
 }
 
+/** What a reader takes for the first letter: a syllable with its marks, or a whole emoji sequence. */
+export function firstCluster(words) {
+  return new Intl.Segmenter().segment(words)[Symbol.iterator]().next().value?.segment ?? '';
+}
+
 export function list(value) {
   return Array.isArray(value) ? value : [];
 }
@@ -71,7 +76,7 @@ export function readApp(data, title) {
   const name = text(title) || text(manifest.icon_name);
   return {
     name,
-    initial: [...name][0]?.toUpperCase() ?? '',
+    initial: firstCluster(name).toUpperCase(),
     author: entered(manifest.created_by),
     description: entered(manifest.description),
     languageId: text(manifest.language_id),

@@ -1,5 +1,4 @@
 // Makes elements. Texts become text nodes, so nothing in a document is ever read as markup.
-import {icon} from './icons.js';
 
 /**
  * An element such as element('a.button.wide', {href}, 'Open'). Attributes and children that are false,
@@ -24,27 +23,21 @@ export function caption(selector, words) {
   return words && element(selector, {dir: 'auto'}, words);
 }
 
-/** The quiet mark that takes the place of a picture that can't be loaded. */
-export function markMissing(picture) {
-  const mark = element('span.missing', {role: picture.alt ? 'img' : 'presentation', 'aria-label': picture.alt},
-      icon('image-broken-variant'));
-  picture.replaceWith(mark);
+/** A tap on a text that is cut short shows it whole, and does nothing else: it opens no row it lies in. */
+function showWhole(event) {
+  const words = event.currentTarget;
+  if (words.classList.contains('whole') || words.scrollHeight <= words.clientHeight) return;
+  event.preventDefault();
+  event.stopPropagation();
+  words.classList.add('whole');
 }
 
 /**
- * A picture. If it can't be loaded a quiet mark takes its place, unless `whenMissing` does something better,
- * such as stepping aside for an initial that lies behind it.
+ * A text of the document that the style sheets cut short to a few lines (`.clamped`). Its whole text is its
+ * title, and a tap shows it whole where it stands, for a finger can't reach a title.
  */
-export function image(address, attributes = {}, whenMissing = markMissing) {
-  const node = element('img', {loading: 'lazy', ...attributes, src: address});
-  node.alt = attributes.alt ?? '';
-  node.onerror = () => whenMissing(node);
-  return node;
-}
-
-/** For `whenMissing`: the picture goes, and lets what lies behind it show. */
-export function removePicture(picture) {
-  picture.remove();
+export function clamped(selector, words) {
+  return words && element(`${selector}.clamped`, {dir: 'auto', title: words, onclick: showWhole}, words);
 }
 
 /** An e-mail address or a site's name, which breaks after its "@" and before its dots where it must break. */

@@ -1,21 +1,22 @@
 // The four menu styles. A menu tells the screen stack which slots it offers (`items`) and gives either a
 // `home` screen under them or the `leading` corner of their bars. Its `fixtures` stay while screens change.
 import {entry} from './document.js';
-import {caption, element, image, removePicture} from './dom.js';
+import {caption, clamped, element} from './dom.js';
 import {icon, iconButton, storedIcon} from './icons.js';
+import {image, removePicture} from './pictures.js';
 import {addressOf, screenBody} from './screen_stack.js';
 import {emptyScreen} from './screens/card.js';
 import {templateOf, titleOf} from './templates.js';
 import {word} from './words.js';
 
+// How wide the background is drawn: a picture that covers a tall screen is as wide as the screen is
+// high, unless it is taller than that; the drawer's is as wide as the drawer is at most.
+const fullHeight = '(min-width: 640px) and (min-height: 520px) 840px, 100vh';
+const panelWidth = '320px';
+
 function appIcon(app) {
   return element('span.app-icon', {'aria-hidden': 'true', 'data-initial': app.initial},
-      app.iconUrl && image(app.iconUrl, {}, removePicture));
-}
-
-/** A text of the masthead, which may be cut short to a few lines there: its whole text is its title. */
-function clamped(selector, words) {
-  return words && element(selector, {dir: 'auto', title: words}, words);
+      app.iconUrl && image(app.iconUrl, {}, {whenMissing: removePicture}));
 }
 
 function masthead(app) {
@@ -25,11 +26,14 @@ function masthead(app) {
       clamped('p.about', app.description));
 }
 
-/** The background picture. Without it, the screen falls back to the layout that has none. */
-function backdrop(app) {
+/**
+ * The background picture, drawn `across` so wide. Without it, the screen falls back to the layout that has
+ * none.
+ */
+function backdrop(app, across) {
   if (!app.background) return null;
   const holder = element('div.backdrop');
-  holder.append(image(app.background.source, {}, () => holder.remove()));
+  holder.append(image(app.background.source, {}, {whenMissing: () => holder.remove(), across}));
   return holder;
 }
 
@@ -49,7 +53,7 @@ function homeMenu(app, body) {
   return {
     fixtures: [],
     home: () => element('section.screen.home', {tabindex: '-1'},
-        backdrop(app), screenBody(masthead(app), body)),
+        backdrop(app, fullHeight), screenBody(masthead(app), body)),
   };
 }
 
@@ -89,7 +93,7 @@ function tabsMenu(app, items) {
 function panelMenu(app, items) {
   const rows = navigation('panel-rows', items);
   const drawer = element('div.drawer', {onclick: () => setOpen(false)},
-      element('aside.panel', {}, element('div.panel-top', {}, backdrop(app), masthead(app)), rows));
+      element('aside.panel', {}, element('div.panel-top', {}, backdrop(app, panelWidth), masthead(app)), rows));
   const setOpen = (isOpen) => {
     drawer.classList.toggle('open', isOpen);
     document.querySelector('.stack').inert = isOpen;

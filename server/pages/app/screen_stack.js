@@ -18,11 +18,17 @@ export function screenBody(...children) {
 export class ScreenStack {
   element = element('div.stack');
   #menu;
-  /** The open screens, lowest first: {address, node}. A node is made when its screen is first on top. */
+  #appName;
+  /**
+   * The open screens, lowest first: {address, node, title}. A node is made when its screen is first on top,
+   * and the home screen has no title of its own.
+   */
   #open = [];
 
-  constructor(menu) {
+  /** The page is titled after the screen on show and the app, so that history, tabs and readers name both. */
+  constructor(menu, appName) {
     this.#menu = menu;
+    this.#appName = appName;
     addEventListener('hashchange', () => this.#show());
     this.#show();
   }
@@ -61,8 +67,13 @@ export class ScreenStack {
     before.filter((old) => !this.#open.includes(old)).forEach((old) => old.node?.remove());
     top.node ??= this.element.appendChild(this.#build(trail.at(-1), top, parent));
     for (const open of this.#open) open.node?.classList.toggle('covered', open !== top);
+    this.#nameThePage(top);
     this.#menu.onShown?.(trail.at(-1).path[0]);
     if (before.length) top.node.focus({preventScroll: true});
+  }
+
+  #nameThePage({title}) {
+    document.title = [title, this.#appName].filter(Boolean).join(' – ');
   }
 
   /**
@@ -76,7 +87,8 @@ export class ScreenStack {
     // Someone who came by a shared address has no parent in their history to return to.
     const goBack = () => (history.state?.followsParent ? history.back() : location.replace(parent.address));
     const leading = parent ? iconButton('arrow-left', word('back'), goBack) : this.#menu.leading();
-    const title = element('h1', {dir: 'auto'}, titleOf(link));
+    open.title = titleOf(link);
+    const title = element('h1', {dir: 'auto'}, open.title);
     const place = {
       address: addressOf(path),
       nestedAddress: (position) => addressOf([...path, position]),
@@ -85,6 +97,8 @@ export class ScreenStack {
         open.address = addressOf([...path.slice(0, -1), position]);
         history.replaceState(history.state, '', open.address);
         title.replaceChildren(words);
+        open.title = words;
+        this.#nameThePage(open);
       },
     };
     return element('section.screen', {tabindex: '-1'},

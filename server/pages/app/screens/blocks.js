@@ -1,10 +1,11 @@
 // Content blocks: a title and a text, under a picture and above one or two buttons in some kinds.
 import {pictures, readLink, rows, text} from '../document.js';
-import {caption, element, image} from '../dom.js';
+import {caption, element} from '../dom.js';
+import {acrossScreen, image} from '../pictures.js';
 import {word} from '../words.js';
 
 export function headerPicture(picture) {
-  return picture && element('div.header-picture', {}, image(picture.source));
+  return picture && element('div.header-picture', {}, image(picture.source, {}, {across: acrossScreen()}));
 }
 
 export function prose(title, description) {

@@ -1,7 +1,8 @@
 // Picture screens: a gallery, a slide show, a picture to zoom into and a single picture.
 import {pictures} from '../document.js';
-import {element, image} from '../dom.js';
+import {element} from '../dom.js';
 import {iconButton} from '../icons.js';
+import {acrossScreen, image} from '../pictures.js';
 import {word} from '../words.js';
 import {emptyScreen} from './card.js';
 import {zoomable} from './zoom.js';
@@ -20,8 +21,9 @@ function pictureScreen(iconName, kind, build) {
   };
 }
 
-function fullPicture(picture, index = 0) {
-  return image(picture.source, {alt: word('picture', index + 1), draggable: 'false'});
+/** A picture as wide as the screen. One that is zoomed into comes whole, so that it stays sharp. */
+function fullPicture(picture, index = 0, across = acrossScreen()) {
+  return image(picture.source, {alt: word('picture', index + 1), draggable: 'false'}, {across});
 }
 
 /** The pictures side by side. `onTurn(index)` learns of each picture that a turn brings into view. */
@@ -58,7 +60,7 @@ export const gallery = {
   // The stored thumbnails are too coarse for a phone's screen. Pictures load as they scroll into view.
   ...pictureScreen('image-multiple', 'pictures', (all, place) => element('div.gallery', {}, all.map((picture, index) =>
     element('a', {'href': place.nestedAddress(index + 1), 'aria-label': word('picture', index + 1)},
-        image(picture.source))))),
+        image(picture.source, {}, {across: acrossScreen(1 / 3)}))))),
 
   // One picture's screen is titled after the picture on show, and its address names that picture.
   nested: ({content}, position) => {
@@ -73,7 +75,7 @@ export const gallery = {
 
 export const slideShow = pictureScreen('image-multiple', 'pictures', (all) => slides(all));
 
-export const zoomablePicture = pictureScreen('image', 'onePicture', ([picture]) => zoomable(fullPicture(picture)));
+export const zoomablePicture = pictureScreen('image', 'onePicture', ([picture]) => zoomable(fullPicture(picture, 0, '')));
 
 export const singlePicture = pictureScreen('image', 'onePicture', ([picture]) =>
   element('div.stage', {}, element('div.slide', {}, fullPicture(picture))));

@@ -1,19 +1,23 @@
 // List screens: rows of one kind, gathered into groups of one kind, under an optional search box.
-import {pictures, readLink, rows, text} from '../document.js';
-import {caption, element, image, removePicture} from '../dom.js';
+import {firstCluster, pictures, readLink, rows, text} from '../document.js';
+import {caption, element} from '../dom.js';
 import {icon, storedIcon} from '../icons.js';
+import {image, removePicture} from '../pictures.js';
 import {formatDay, word} from '../words.js';
 import {emptyScreen, notice} from './card.js';
 import {titleOf} from './rows.js';
 
+// As wide as `.avatar`.
+const avatarWidth = '56px';
+
 function initials(row) {
-  return [row.title, row.name, row.lastname].map((part) => [...text(part)][0] ?? '').join('').toUpperCase();
+  return [row.title, row.name, row.lastname].map((part) => firstCluster(text(part))).join('').toUpperCase();
 }
 
 function rowPicture(shape, row) {
   const [picture] = pictures(row.image);
   return element(`span.avatar.${shape}`, {'data-initials': initials(row)},
-      picture && image(picture.thumbnail, {}, removePicture));
+      picture && image(picture.thumbnail, {}, {whenMissing: removePicture, across: avatarWidth}));
 }
 
 const leadingParts = {
@@ -23,12 +27,12 @@ const leadingParts = {
 };
 
 function headedGroup(heading, members) {
-  return element('section.group', {}, caption('h2', heading), element('div.members', {}, members));
+  return element('section.group', {}, caption('h2.heading', heading), element('div.members', {}, members));
 }
 
 function foldingGroup(heading, members, index) {
   return element('details.group', {open: index === 0},
-      element('summary', {}, element('h2', {dir: 'auto'}, heading),
+      element('summary', {}, element('h2.heading', {dir: 'auto'}, heading),
           element('span.count', {}, String(members.length)), icon('chevron-down')),
       element('div.members', {}, members));
 }
@@ -53,7 +57,7 @@ function searchBox(groups, noMatches) {
   const filter = ({target}) => {
     const terms = folded(target.value).split(/\s+/).filter(Boolean);
     for (const group of groups) {
-      const heading = group.querySelector('h2')?.textContent ?? '';
+      const heading = group.querySelector('.heading')?.textContent ?? '';
       const members = [...group.querySelector('.members').children];
       for (const member of members) {
         const words = folded(`${heading} ${member.textContent}`);
@@ -92,6 +96,7 @@ export function listOf({row: makeRow, groups: grouping = 'none', leading, detail
         leading: leadingParts[leading]?.(row),
         href: linkOf(row) && place.nestedAddress(index + 1),
         listAddress: place.address,
+        heading: key ? 'h3' : 'h2',
       }));
     });
     if (!membersByHeading.size) return emptyScreen();

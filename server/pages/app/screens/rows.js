@@ -1,7 +1,8 @@
 // The kinds of list row. Each takes the stored row and what its list made for it: the `leading` icon or
-// picture, the `href` of the screen that it opens, and the `listAddress`.
+// picture, the `href` of the screen that it opens, the `listAddress`, and the `heading` that a titled row
+// takes: one level below its group's heading, or right below the screen's title where groups have none.
 import {text} from '../document.js';
-import {caption, element} from '../dom.js';
+import {caption, clamped, element} from '../dom.js';
 import {icon} from '../icons.js';
 import {formatTime, word} from '../words.js';
 
@@ -14,8 +15,8 @@ function plainRow({leading, href}, texts, trailing) {
       leading, element('div.texts', {}, texts), trailing || (href && icon('chevron-right')));
 }
 
-function describedTexts(row) {
-  return [caption('h3', text(row.title)), caption('p', text(row.description))];
+function describedTexts(row, heading) {
+  return [caption(heading, text(row.title)), caption('p', text(row.description))];
 }
 
 export function titleRow(row, parts) {
@@ -27,11 +28,11 @@ export function contactRow(row, parts) {
 }
 
 export function descriptionRow(row, parts) {
-  return plainRow(parts, describedTexts(row));
+  return plainRow(parts, describedTexts(row, parts.heading));
 }
 
 export function productRow(row, parts) {
-  return plainRow(parts, describedTexts(row), caption('span.price', text(row.price)));
+  return plainRow(parts, describedTexts(row, parts.heading), clamped('span.price', text(row.price)));
 }
 
 export function eventRow(row, parts) {
@@ -40,9 +41,9 @@ export function eventRow(row, parts) {
   return titleRow(row, {...parts, leading});
 }
 
-export function questionRow(row, {href}) {
+export function questionRow(row, {href, heading}) {
   return element('details.question', {},
-      element('summary.row', {}, element('div.texts', {}, caption('h3', text(row.title))), icon('chevron-down')),
+      element('summary.row', {}, element('div.texts', {}, caption(heading, text(row.title))), icon('chevron-down')),
       caption('p', text(row.description)),
       href && element('a.more', {href}, word('more'), icon('chevron-right')));
 }

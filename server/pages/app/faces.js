@@ -1,0 +1,18 @@
+// The faces of the page's texts. After those of the app's own languages, which the style sheets name, come
+// the faces that the phone's app names for every other script, so that no script is left to a face that the
+// system would pick for it, which may be another script's that only shares a few of its letters.
+import {list, text} from './document.js';
+
+/** A family's name as a CSS string. */
+function quoted(family) {
+  return `"${family.replace(/["\\]/g, '\\$&')}"`;
+}
+
+export async function loadFaces() {
+  try {
+    const families = list(await (await fetch('/static/script_fonts.json')).json()).map(text).filter(Boolean);
+    if (families.length) document.documentElement.style.setProperty('--script-faces', families.map(quoted).join(', '));
+  } catch {
+    // Every script still shows, in the faces that the system picks.
+  }
+}
