@@ -20,6 +20,7 @@
 #include "faults/stored_files.h"
 #include "frame/frame.h"
 #include "support/app_rig.h"
+#include "support/file_faults.h"
 
 namespace zelvo {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "base/zip.h"
 #include "server/backend_fixture.h"
+#include "support/file_faults.h"
 
 namespace zelvo::server {
 namespace {
