@@ -2,11 +2,11 @@
 // ... until one runs without reaching n: each is refused, the store keeps the old state or takes the new one
 // whole, reads are still served, and once there is room the same request is granted.
 #include <QImage>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
 #include <fmt/core.h>
-#include <algorithm>
 
 #include "base/zip.h"
 #include "server/backend_fixture.h"
@@ -50,12 +50,14 @@ class FullStore : public BackendTest, public testing::WithParamInterface<Fault> 
       const auto before = pictures();
       FileFaults faults({options.dataFolder}, n, fault.error, fault.lasting);
       const Json reply = operation.attempt(version);
-      if (faults.calls() < n) {
+      // Past the last call, or with no write left to cut short, the request is granted.
+      if (faults.calls() < n || faults.failures() == 0) {
         faults.lift();
         EXPECT_THAT(reply, isGranted());
         operation.granted = version;
         operation.holds(version, 0);
-        return faults.calls();
+        if (faults.calls() < n) return faults.calls();
+        continue;
       }
       EXPECT_THAT(reply, isRefused(ErrorCode::ServerFault));
       EXPECT_THAT(maker.call("GetAppsForUser"), isGranted()) << "reads go on";
@@ -243,12 +245,15 @@ TEST_F(StoreThatCantWrite, APageThatFailsSaysSoInTheVisitorsLanguageAndIsLogged)
   EXPECT_THAT(reply.contentType, HasSubstr("text/html"));
   EXPECT_THAT(reply.body, testing::AllOf(HasSubstr("lang=\"de\""), Not(HasSubstr("Something went wrong"))));
   EXPECT_THAT(logged, testing::AllOf(HasSubstr("/app/"), HasSubstr("malformed")));
-  EXPECT_THAT(logged, Not(HasSubstr(page.substr(page.rfind('/'))))) << "an app's key is as good as a password";
+  EXPECT_THAT(logged, Not(HasSubstr(page.substr(page.rfind('/')))))
+      << "an app's key is as good as a password";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FullStore,
                          testing::Values(Fault{ENOSPC, FileFaults::Lasting::FromThenOn},
-                                         Fault{EIO, FileFaults::Lasting::Once}));
+                                         Fault{EIO, FileFaults::Lasting::Once},
+                                         Fault{EIO, FileFaults::Lasting::FromThenOn},
+                                         Fault{FileFaults::shortWrite, FileFaults::Lasting::FromThenOn}));
 
 }  // namespace
 }  // namespace zelvo::server
