@@ -47,6 +47,7 @@ enum class Status {
   NotFound = 404,
   Gone = 410,
   TooManyRequests = 429,
+  ServerFault = 500,
 };
 enum class Caching { Never, Forever };
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -324,9 +325,17 @@ void HttpServer::serve(const Handler& handler) {
     readBody(source, reader, request);
     write(handler(request), target);
   });
-  // The library would otherwise send the exception's text to the visitor.
+  // The handler answers its own failures; this is for the library's. It would otherwise send the
+  // exception's text to the visitor.
   listener_->set_exception_handler(
-      [](const httplib::Request&, httplib::Response& target, std::exception_ptr) {
+      [](const httplib::Request&, httplib::Response& target, const std::exception_ptr& thrown) {
+        try {
+          std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+          fmt::print(stderr, "The backend failed to answer a request: {}\n", error.what());
+        } catch (...) {
+          fmt::print(stderr, "The backend failed to answer a request.\n");
+        }
         target.status = 500;
         target.set_content("Something went wrong on the server.", "text/plain");
       });

@@ -1,5 +1,8 @@
 #include "server/site.h"
 
+#include <cstdio>
+#include <exception>
+
 #include <fmt/core.h>
 
 #include "base/json.h"
@@ -71,12 +74,24 @@ Response notice(Status status, std::string_view name, std::string_view language)
                  .status = status});
 }
 
+/// The path without what follows its first step, since an app's key there is as good as a password.
+std::string_view loggedPath(std::string_view path) {
+  const auto step = path.find('/', 1);
+  return step == std::string_view::npos ? path : path.substr(0, step + 1);
+}
+
 }  // namespace
 
 Response Site::answer(const Request& request) const {
-  auto response = request.method == Method::Post ? std::nullopt : route(request);
-  if (response) return std::move(*response);
-  return notice(Status::NotFound, "nothing_here", pageLanguage(request.languages));
+  const std::string_view language = pageLanguage(request.languages);
+  try {
+    auto response = request.method == Method::Post ? std::nullopt : route(request);
+    if (response) return std::move(*response);
+    return notice(Status::NotFound, "nothing_here", language);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The backend failed at {}: {}\n", loggedPath(request.path), error.what());
+  }
+  return notice(Status::ServerFault, "server_fault", language);
 }
 
 std::optional<Response> Site::route(const Request& request) const {
@@ -134,8 +149,7 @@ std::optional<Response> Site::published(std::string_view path, Method method) co
     const auto app = store_.apps.find(AppKey::Public, asked.key);
     publication = app && asked.isPage() ? store_.apps.publication(*app) : std::nullopt;
     if (!publication) return std::nullopt;
-    if (method == Method::Get) store_.apps.countView(*app);
-    turn.commit();
+    if (method == Method::Get) countView(turn, *app);
   }
   return builtApp(*publication, Audience::Public);
 }
@@ -162,6 +176,18 @@ std::optional<Response> Site::statistics(const Form& form, std::string_view lang
                  .title = app->info.name,
                  .language = language,
                  .data = toJsonText({{"total", app->totalViews}, {"online", app->online}, {"days", days}})});
+}
+
+void Site::countView(Store::Turn& turn, const App& app) const {
+  try {
+    store_.apps.countView(app);
+    turn.commit();
+    if (countingFails_.exchange(false)) fmt::print(stderr, "The backend counts views again.\n");
+  } catch (const std::exception& error) {
+    if (!countingFails_.exchange(true)) {
+      fmt::print(stderr, "The backend can't count views, and serves pages without: {}\n", error.what());
+    }
+  }
 }
 
 Response Site::builtApp(const Edition& edition, Audience audience) const {

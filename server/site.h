@@ -1,21 +1,24 @@
 // Everything that a browser or a web view opens: built apps, their pictures, and the site's own pages.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "server/http.h"
+#include "server/store/store.h"
 
 namespace zelvo::server {
 
-class Store;
+struct App;
 struct Edition;
 
 class Site {
  public:
   Site(Store& store, std::string tileUrl) : store_(store), tileUrl_(std::move(tileUrl)) {}
 
+  /// A page that fails is logged, and told in the visitor's language.
   Response answer(const Request& request) const;
 
  private:
@@ -29,12 +32,17 @@ class Site {
   std::optional<Response> picture(std::string_view name, Caching caching, int width = 0) const;
   std::optional<Response> statistics(const Form& form, std::string_view language) const;
 
+  /// Inside the turn that found the app, which it commits. A page is served whether or not its view can be
+  /// counted, so a failure is only logged, once until a view is counted again.
+  void countView(Store::Turn& turn, const App& app) const;
+
   Response builtApp(const Edition& edition, Audience audience) const;
   Response services(const Form& form, std::string_view language) const;
   Response passwordReset(const Form& form, std::string_view language) const;
 
   Store& store_;
   std::string tileUrl_;
+  mutable std::atomic<bool> countingFails_ = false;
 };
 
 }  // namespace zelvo::server

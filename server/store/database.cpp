@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "server/store/counted_files.h"
-
 namespace zelvo::server {
 namespace {
 
@@ -51,8 +49,7 @@ std::string fileIn(const Path& folder) {
 }  // namespace
 
 Database::Database(const Path& folder)
-    : connection_(fileIn(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs,
-                  countedFiles()) {
+    : connection_(fileIn(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs) {
   connection_.exec("PRAGMA foreign_keys = ON");
   // Every page view is counted, so commits are many and small. With a write-ahead log each syncs one file
   // once, where a rollback journal syncs two files several times. This connection is the file's only one,

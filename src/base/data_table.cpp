@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/file_seam.h"
 #include "base/json.h"
 #include "base/scrambler.h"
 
@@ -26,6 +27,7 @@ bool keepAsideIfDamaged(const Path& file, DataTable::Form form) {
   for (int number = 1;; ++number) {
     const Path aside = fmt::format("{}.damaged-{}", file.string(), number);
     if (std::filesystem::exists(aside, error)) continue;
+    if (seamFailure(file) != 0) return false;
     std::filesystem::rename(file, aside, error);
     return !error;
   }

@@ -1,5 +1,7 @@
 #include "base/file_service.h"
 
+#include <exception>
+
 namespace zelvo {
 
 WriteResult perform(const FileWrite& write) {
@@ -14,6 +16,17 @@ ImmediateFiles& ImmediateFiles::instance() {
 
 void ImmediateFiles::write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) {
   guarded(lifetime, std::move(done))(perform(write));
+}
+
+void ImmediateFiles::process(Callback job, Lifetime lifetime, Callback done) {
+  std::exception_ptr thrown;
+  try {
+    job();
+  } catch (...) {
+    thrown = std::current_exception();
+  }
+  guarded(lifetime, std::move(done))();
+  if (thrown) std::rethrow_exception(thrown);
 }
 
 }  // namespace zelvo

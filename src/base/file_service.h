@@ -30,7 +30,7 @@ class FileService {
   /// Replaces the file as writeFile() does, after every earlier write of it. A write that is still waiting
   /// when a newer one of the same file comes is dropped, and its `done` learns the newer one's outcome.
   virtual void write(FileWrite write, Lifetime lifetime, std::function<void(WriteResult)> done) = 0;
-  /// Whether a write of the file has yet to call back.
+  /// Whether a write of the file has yet to call back: true until the completion of the last has begun.
   virtual bool isWriting(const Path& file) const = 0;
   /// What the file will hold once its writes are over: the bytes of the newest of them, or else what it
   /// holds now.
@@ -39,7 +39,8 @@ class FileService {
   virtual void afterWrites(const Path& file, Lifetime lifetime, Callback done) = 0;
   /// Runs `job` where the files are written, after the writes asked for so far, and then calls back. It is
   /// for work on bytes that would hold up a frame, such as compressing a document. Like a write's check,
-  /// `job` must use nothing but what it holds; what it throws is thrown again by the call back.
+  /// `job` must use nothing but what it holds. It calls back even when `job` throws, so that its caller can
+  /// tell the user, and then throws that again.
   virtual void process(Callback job, Lifetime lifetime, Callback done) = 0;
   /// Returns once every write asked for so far is over. Their completions still come as they would.
   virtual void finish() = 0;
@@ -56,10 +57,7 @@ class ImmediateFiles final : public FileService {
   bool isWriting(const Path&) const override { return false; }
   std::optional<std::string> read(const Path& file) const override { return readFile(file); }
   void afterWrites(const Path&, Lifetime lifetime, Callback done) override { guarded(lifetime, done)(); }
-  void process(Callback job, Lifetime lifetime, Callback done) override {
-    job();
-    guarded(lifetime, done)();
-  }
+  void process(Callback job, Lifetime lifetime, Callback done) override;
   void finish() override {}
   int pendingCount() const override { return 0; }
 };

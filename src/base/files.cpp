@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
-#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/file_seam.h"
 #include "base/text.h"
 
 namespace zelvo {
@@ -37,17 +36,6 @@ class Descriptor {
   int number_;
 };
 
-/// Makes a call of the system on `file` that a test's faults may fail instead: then it sets errno and
-/// answers -1, as the call would.
-template <class Call>
-auto counted(const Path& file, Call call) -> decltype(call()) {
-  if (const int error = FileFaults::nextCallOn(file)) {
-    errno = error;
-    return -1;
-  }
-  return call();
-}
-
 /// The error of the call that just failed, or EIO for one that stopped short without saying why.
 WriteResult lastError() {
   return WriteResult::ofError(errno == 0 ? EIO : errno);
@@ -56,8 +44,13 @@ WriteResult lastError() {
 WriteResult writeAll(const Path& file, const Descriptor& descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     errno = 0;
-    const ssize_t written =
-        counted(file, [&] { return ::write(descriptor.number(), bytes.data(), bytes.size()); });
+    std::size_t size = bytes.size();
+    ssize_t written = -1;
+    if (const int error = seamFailure(file, &size)) {
+      errno = error;
+    } else {
+      written = ::write(descriptor.number(), bytes.data(), size);
+    }
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return lastError();
     bytes.remove_prefix(written);
@@ -68,16 +61,12 @@ WriteResult writeAll(const Path& file, const Descriptor& descriptor, std::string
 /// Makes the rename of `file` inside `folder` survive a loss of power.
 WriteResult syncFolder(const Path& folder, const Path& file) {
   const Descriptor descriptor(
-      counted(file, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-  if (!descriptor.isOpen() || counted(file, [&] { return ::fsync(descriptor.number()); }) != 0) {
+      throughSeam(file, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+  if (!descriptor.isOpen() || throughSeam(file, [&] { return ::fsync(descriptor.number()); }) != 0) {
     return lastError();
   }
   return WriteResult::Written;
 }
-
-/// The faults of the test that is running, if one has made them.
-std::mutex faultsMutex;
-FileFaults* activeFaults = nullptr;
 
 }  // namespace
 
@@ -128,18 +117,20 @@ WriteResult writeFile(const Path& file, std::string_view bytes, FileAccess acces
   if (!makeFolder(folder)) return lastError();
 
   std::string draft = file.string().append(draftPattern);
-  const Descriptor descriptor(counted(file, [&] { return ::mkostemp(draft.data(), O_CLOEXEC); }));
+  const Descriptor descriptor(throughSeam(file, [&] { return ::mkostemp(draft.data(), O_CLOEXEC); }));
   if (!descriptor.isOpen()) return lastError();
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-  WriteResult result = ::fchmod(descriptor.number(), mode) == 0 ? WriteResult::Written : lastError();
+  WriteResult result = throughSeam(file, [&] { return ::fchmod(descriptor.number(), mode); }) == 0
+                           ? WriteResult::Written
+                           : lastError();
   if (result) result = writeAll(file, descriptor, bytes);
-  if (result && counted(file, [&] { return ::fsync(descriptor.number()); }) != 0) result = lastError();
-  if (result && counted(file, [&] { return ::rename(draft.c_str(), file.c_str()); }) != 0) {
+  if (result && throughSeam(file, [&] { return ::fsync(descriptor.number()); }) != 0) result = lastError();
+  if (result && throughSeam(file, [&] { return ::rename(draft.c_str(), file.c_str()); }) != 0) {
     result = lastError();
   }
   if (!result) {
     // What can't be removed now is removed with the other drafts at the next start.
-    counted(file, [&] { return ::unlink(draft.c_str()); });
+    throughSeam(file, [&] { return ::unlink(draft.c_str()); });
     return result;
   }
   // The file has its new bytes, but a loss of power could still take them.
@@ -187,11 +178,17 @@ WriteResult writeResultOf(CopyResult copy) {
 
 bool makeFolder(const Path& folder) {
   std::error_code error;
+  if (fs::is_directory(folder, error)) return true;
+  if (const int failure = seamFailure(folder)) {
+    errno = failure;
+    return false;
+  }
   fs::create_directories(folder, error);
   return fs::is_directory(folder, error);
 }
 
 void removePath(const Path& path) {
+  if (seamFailure(path) != 0) return;
   std::error_code error;
   fs::remove_all(path, error);
 }
@@ -207,47 +204,6 @@ void clearFolder(const Path& folder, const std::vector<std::string>& keep) {
   for (const Path& entry : entries) {
     if (std::ranges::find(keep, entry.filename().string()) == keep.end()) removePath(entry);
   }
-}
-
-FileFaults::FileFaults(std::vector<Path> folders, int first, int error, Lasting lasting)
-    : folders_(std::move(folders)), first_(first), error_(error), lasting_(lasting) {
-  for (Path& folder : folders_) {
-    folder = folder.lexically_normal();
-    if (!folder.has_filename()) folder = folder.parent_path();
-  }
-  const std::scoped_lock lock(faultsMutex);
-  if (activeFaults) throw std::logic_error("a test's file faults are already made");
-  activeFaults = this;
-}
-
-FileFaults::~FileFaults() {
-  const std::scoped_lock lock(faultsMutex);
-  activeFaults = nullptr;
-}
-
-int FileFaults::calls() const {
-  const std::scoped_lock lock(faultsMutex);
-  return calls_;
-}
-
-void FileFaults::lift() {
-  const std::scoped_lock lock(faultsMutex);
-  lifted_ = true;
-}
-
-int FileFaults::nextCallOn(const Path& file) {
-  const std::scoped_lock lock(faultsMutex);
-  return activeFaults ? activeFaults->failureOf(file) : 0;
-}
-
-int FileFaults::failureOf(const Path& file) {
-  const auto holds = [&](const Path& folder) {
-    return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first == folder.end();
-  };
-  if (std::ranges::none_of(folders_, holds)) return 0;
-  const int call = ++calls_;
-  const bool fails = lasting_ == Lasting::Once ? call == first_ : call >= first_;
-  return fails && !lifted_ ? error_ : 0;
 }
 
 ScratchFolder::ScratchFolder() {

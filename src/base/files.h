@@ -68,39 +68,6 @@ void removePath(const Path& path);
 /// Empties `folder` but for the entries named in `keep`. Links are removed, never followed.
 void clearFolder(const Path& folder, const std::vector<std::string>& keep = {});
 
-/// Makes the files under some folders fail as a full or failing disk would, for the tests of what the app and
-/// the backend do then. Every open, write, sync, rename and unlink that writeFile() and the backend's
-/// database make on a file there is counted from 1, and from the `first` of them on each fails with `error`
-/// (ENOSPC or EIO, say), or only that one when the fault is `Once`. Calls elsewhere are neither counted nor
-/// failed. One may be alive at a time, and the calls may come on any thread.
-class FileFaults {
- public:
-  enum class Lasting { Once, FromThenOn };
-
-  FileFaults(std::vector<Path> folders, int first, int error, Lasting lasting = Lasting::FromThenOn);
-  FileFaults(const FileFaults&) = delete;
-  FileFaults& operator=(const FileFaults&) = delete;
-  ~FileFaults();
-
-  /// How many calls on files under the folders have been made so far.
-  int calls() const;
-  /// From now on no call fails. They are still counted.
-  void lift();
-
-  /// For the calls that are counted: the error with which the next one on `file` must fail, or 0.
-  static int nextCallOn(const Path& file);
-
- private:
-  int failureOf(const Path& file);
-
-  std::vector<Path> folders_;
-  const int first_;
-  const int error_;
-  const Lasting lasting_;
-  int calls_ = 0;
-  bool lifted_ = false;
-};
-
 /// A new, empty folder under the system's temporary folder, removed again with this object.
 class ScratchFolder {
  public:

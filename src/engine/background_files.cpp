@@ -64,6 +64,10 @@ void BackgroundFiles::afterWrites(const Path& file, Lifetime lifetime, Callback 
   const auto unreported = unreported_.find(file);
   if (unreported == unreported_.end()) return loop_.post(lifetime, std::move(done));
   ++pending_;
+  // Once every write has reported, only their completions are left, and this comes after them.
+  if (unreported->second.reported == unreported->second.newest) {
+    return callBack(guarded(lifetime, std::move(done)));
+  }
   unreported->second.waiters.push_back({unreported->second.newest, guarded(lifetime, std::move(done))});
 }
 
@@ -80,60 +84,78 @@ void BackgroundFiles::work(const std::stop_token& stopping) {
     if (queue_.empty()) return;
     auto next = std::move(queue_.front());
     queue_.pop_front();
-    // What a job or a check throws, even for want of memory, is the loop's to report: here it would end
-    // the program.
-    std::optional<CaughtException> thrown;
     if (auto* task = std::get_if<Task>(&next)) {
-      runningTask_ = true;
-      lock.unlock();
-      try {
-        task->job();
-      } catch (...) {
-        thrown = loop_.caughtException();
-      }
-      // What the job held goes here, not on the loop.
-      task->job = nullptr;
-      lock.lock();
-      loop_.deliver(scope_, [this, done = std::move(task->done), thrown] {
-        callBack([this, done, thrown] {
-          if (thrown) loop_.rethrow(*thrown);
-          done();
-        });
-      });
-      runningTask_ = false;
+      runTask(std::move(*task), lock);
     } else {
-      auto waiting = waiting_.extract(std::get<Path>(next));
-      running_ = std::move(waiting.mapped());
-      lock.unlock();
-      WriteResult written = WriteResult::Failed;
-      try {
-        written = perform(running_->write);
-      } catch (...) {
-        thrown = loop_.caughtException();
-      }
-      lock.lock();
-      loop_.deliver(scope_, [this, job = std::move(*running_), written, thrown]() mutable {
-        report(std::move(job), written, thrown);
-      });
-      running_.reset();
+      runWrite(std::get<Path>(next), lock);
     }
     if (queue_.empty()) idle_.notify_all();
   }
 }
 
+void BackgroundFiles::runTask(Task task, std::unique_lock<std::mutex>& lock) {
+  runningTask_ = true;
+  lock.unlock();
+  // What a job or a check throws, even for want of memory, is the loop's to report: here it would end
+  // the program.
+  std::optional<CaughtException> thrown;
+  try {
+    task.job();
+  } catch (...) {
+    thrown = loop_.caughtException();
+  }
+  // What the job held goes here, not on the loop.
+  task.job = nullptr;
+  lock.lock();
+  loop_.deliver(scope_, [this, done = std::move(task.done), thrown]() mutable {
+    callBack(std::move(done));
+    if (thrown) enqueue([this, thrown = *thrown] { loop_.rethrow(thrown); });
+  });
+  runningTask_ = false;
+}
+
+void BackgroundFiles::runWrite(const Path& file, std::unique_lock<std::mutex>& lock) {
+  running_ = std::move(waiting_.extract(file).mapped());
+  lock.unlock();
+  std::optional<CaughtException> thrown;
+  WriteResult written = WriteResult::Failed;
+  try {
+    written = perform(running_->write);
+  } catch (...) {
+    thrown = loop_.caughtException();
+  }
+  lock.lock();
+  loop_.deliver(scope_, [this, job = std::move(*running_), written, thrown]() mutable {
+    report(std::move(job), written, thrown);
+  });
+  running_.reset();
+}
+
 void BackgroundFiles::report(Job job, WriteResult written, const std::optional<CaughtException>& thrown) {
-  const auto unreported = unreported_.find(job.write.file);
-  unreported->second.writes -= static_cast<int>(job.writers.size());
-  for (auto& writer : job.writers) callBack([writer = std::move(writer), written] { writer(written); });
+  const Path& file = job.write.file;
+  Unreported& unreported = unreported_.at(file);
+  unreported.reported = job.newest;
+  // Each counts as writing until its completion has run.
+  for (auto& writer : job.writers) {
+    enqueue([this, file, writer = std::move(writer), written] {
+      --pending_;
+      calledBack(file);
+      writer(written);
+    });
+  }
   // Those that came after the job's newest write wait on, however many writes come after them.
-  std::vector<Waiter>& waiters = unreported->second.waiters;
+  std::vector<Waiter>& waiters = unreported.waiters;
   const auto later =
       std::ranges::find_if(waiters, [&](const Waiter& waiter) { return waiter.after > job.newest; });
   for (auto waiter = waiters.begin(); waiter != later; ++waiter) callBack(std::move(waiter->done));
   waiters.erase(waiters.begin(), later);
-  if (unreported->second.writes == 0) unreported_.erase(unreported);
   if (!written) enqueue([this, written] { failed.emit(written); });
   if (thrown) enqueue([this, thrown = *thrown] { loop_.rethrow(thrown); });
+}
+
+void BackgroundFiles::calledBack(const Path& file) {
+  const auto unreported = unreported_.find(file);
+  if (--unreported->second.writes == 0) unreported_.erase(unreported);
 }
 
 void BackgroundFiles::callBack(Callback done) {

@@ -61,18 +61,26 @@ class BackgroundFiles final : public FileService {
   };
   /// The writes of one file that have yet to report, and who waits for them.
   struct Unreported {
+    /// Those whose completions have yet to run.
     int writes = 0;
     /// The number of the newest write of the file asked for.
     std::uint64_t newest = 0;
+    /// The number of the newest write of the file whose outcome has come to the loop.
+    std::uint64_t reported = 0;
     /// In the order in which they waited, and so of the writes that they wait for.
     std::vector<Waiter> waiters;
   };
 
   void work(const std::stop_token& stopping);
+  /// On the writer's thread, with `lock` held but while the work is done.
+  void runTask(Task task, std::unique_lock<std::mutex>& lock);
+  void runWrite(const Path& file, std::unique_lock<std::mutex>& lock);
   /// Starts the thread on the first call.
   void wakeWorker();
   /// On the loop's thread.
   void report(Job job, WriteResult written, const std::optional<CaughtException>& thrown);
+  /// On the loop's thread, as a completion of a write of `file` runs.
+  void calledBack(const Path& file);
   /// On the loop's thread: runs `done` as an event of its own, and counts it as having called back then.
   void callBack(Callback done);
   /// On the loop's thread: runs `event` as an event of its own, after those enqueued before it, so that the

@@ -1,9 +1,11 @@
 #include <csignal>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include "base/data_table.h"
+#include "base/file_service.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/scrambler.h"
@@ -61,6 +63,15 @@ TEST(Files, ClearFolderKeepsWhatItIsToldToAndFollowsNoLink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "in"), {}), 1);
   EXPECT_TRUE(filePathExists(folder / "in/kept"));
   EXPECT_TRUE(filePathExists(folder / "outside/precious"));
+}
+
+TEST(Files, WorkDoneAtOnceCallsBackAndThenThrowsWhatItThrew) {
+  const Scope scope;
+  bool calledBack = false;
+  EXPECT_THROW(ImmediateFiles::instance().process([] { throw std::runtime_error("no room"); }, scope,
+                                                  [&] { calledBack = true; }),
+               std::runtime_error);
+  EXPECT_TRUE(calledBack) << "its caller must learn that the work is over";
 }
 
 TEST(Json, ToleratesControlCharactersAndRefusesAbsurdNesting) {

@@ -185,13 +185,18 @@ TEST_F(BackgroundWrites, TakeWorkAfterTheWritesBeforeItAndReportItOnTheLoop) {
     engine.files.process([] {}, gone, [] { ADD_FAILURE() << "its lifetime has ended"; });
   }
   expectsErrors = true;
-  engine.files.process(&makeRoom, scope, [] { ADD_FAILURE() << "a job that threw has no outcome"; });
+  bool toldOfThrow = false;
+  engine.files.process(&makeRoom, scope, [&] {
+    EXPECT_TRUE(errors.empty()) << "what a job threw comes after its completion";
+    toldOfThrow = true;
+  });
   EXPECT_EQ(engine.files.pendingCount(), 5);
   EXPECT_FALSE(done) << "a completion must not run inside the call";
 
   letGo();
   settle();
   EXPECT_TRUE(done);
+  EXPECT_TRUE(toldOfThrow) << "its caller must learn that the job is over";
   EXPECT_EQ(seen, "saved") << "a job comes after the writes asked for before it";
   EXPECT_NE(worker, std::this_thread::get_id());
   EXPECT_THAT(errorMessages(), ElementsAre("no room")) << "what a job throws reaches the loop";
@@ -240,15 +245,32 @@ TEST_F(BackgroundWrites, AWaitEndsOnceTheWritesBeforeItHaveReportedWhateverComes
   ASSERT_TRUE(runUntil([&] { return begun() == "first"; }));
   engine.files.afterWrites(file, scope, [&] { heard.emplace_back("the wait"); });
   engine.files.write(heldWriteOf(file, "second", second), scope, hear("second"));
+  engine.files.afterWrites(file, scope, [&] { heard.emplace_back("the later wait"); });
   first.open();
   EXPECT_TRUE(runUntil([&] { return heard.size() == 2; }));
+  loop.advance(10ms);
   EXPECT_THAT(heard, ElementsAre("first", "the wait")) << "the second write is still under way";
   EXPECT_TRUE(engine.files.isWriting(file));
 
   second.open();
   settle();
-  EXPECT_THAT(heard, ElementsAre("first", "the wait", "second"));
+  EXPECT_THAT(heard, ElementsAre("first", "the wait", "second", "the later wait"));
   EXPECT_EQ(readFile(file), "second");
+}
+
+TEST_F(BackgroundWrites, AFileIsBeingWrittenUntilItsLastCompletionHasBegun) {
+  holdTheWriter();
+  std::vector<std::string> heard;
+  engine.files.write(writeOf("first"), scope, [&](WriteResult) {
+    heard.push_back(fmt::format("first, and still writing: {}", engine.files.isWriting(file)));
+  });
+  engine.files.write(writeOf("second"), scope, [&](WriteResult) {
+    heard.push_back(fmt::format("second, and still writing: {}", engine.files.isWriting(file)));
+  });
+  letGo();
+  settle();
+  EXPECT_THAT(heard, ElementsAre("first, and still writing: true", "second, and still writing: false"));
+  EXPECT_FALSE(engine.files.isWriting(file));
 }
 
 TEST_F(BackgroundWrites, AWriteWhoseCheckThrowsFailsAndTheWriterGoesOn) {

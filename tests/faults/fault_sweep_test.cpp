@@ -20,6 +20,7 @@
 #include "faults/stored_files.h"
 #include "frame/frame.h"
 #include "support/app_rig.h"
+#include "support/file_faults.h"
 
 namespace zelvo {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 struct Fault {
   int error;
   FileFaults::Lasting lasting;
-  /// Of the alert that tells it.
+  /// Of the alert that tells it; none for a fault that the file layer must get over alone.
   const char* title;
 };
 
@@ -35,6 +36,8 @@ struct Fault {
 constexpr Fault storageFull{ENOSPC, FileFaults::Lasting::FromThenOn, "Storage full"};
 constexpr Fault quotaReached{EDQUOT, FileFaults::Lasting::FromThenOn, "Storage full"};
 constexpr Fault deviceError{EIO, FileFaults::Lasting::Once, "Not saved"};
+constexpr Fault failingDevice{EIO, FileFaults::Lasting::FromThenOn, "Not saved"};
+constexpr Fault shortWrites{FileFaults::shortWrite, FileFaults::Lasting::FromThenOn, nullptr};
 
 /// One way of storing something. `attempt` makes the n-th change and stores it; `retry` stores again what
 /// is kept, and `expectStored` looks for the n-th change in the files. A file that a failed attempt leaves
@@ -68,12 +71,17 @@ class FaultSweep : public AppRig {
       FileFaults faults(phoneFolders(), n, fault.error, fault.lasting);
       operation.attempt(n);
       driver().settle();
-      if (faults.calls() < n) {
+      // Past the last call, or after one whose failure costs nothing (a short write, a removal of what is no
+      // longer needed), nothing is told and the work is stored.
+      const bool told = fault.title && driver().sees(fault.title);
+      if (faults.calls() < n || !told) {
         EXPECT_EQ(alerts(), 0);
         operation.expectStored(n);
-        return faults.calls();
+        if (faults.calls() < n) return faults.calls();
+        if (failures() != failuresBefore) return 0;
+        continue;
       }
-      EXPECT_TRUE(driver().sees(fault.title));
+      EXPECT_TRUE(told);
       EXPECT_EQ(alerts(), 1) << "once for each attempt";
       const auto failed = storedFiles();
 
@@ -190,7 +198,7 @@ TEST_F(FaultSweep, EveryStoreOfTheAccountAndItsAppsTellsAFailureAndKeepsItsWork)
           },
       .isNew = holdsReminder};
 
-  for (const Fault& fault : {storageFull, quotaReached, deviceError}) {
+  for (const Fault& fault : {storageFull, quotaReached, deviceError, failingDevice, shortWrites}) {
     for (const auto& [name, operation] : {std::pair{"document", saving},
                                           {"apps list", appsList},
                                           {"account", accountRecord},
@@ -215,7 +223,7 @@ TEST_F(FaultSweep, ChoosingAndFramingAPictureTellsAFailureAndWorksOnceThereIsRoo
           },
       .retry = [&] { run("photo photos/cup.svg\ntap #select_icon\ntap #choose\ntap #crop_frame"); },
       .expectStored = [&](int) { run("expect #icon_preview"); }};
-  for (const Fault& fault : {storageFull, deviceError}) {
+  for (const Fault& fault : {storageFull, deviceError, failingDevice}) {
     const int points = sweep(picture, fault);
     EXPECT_GT(points, 0);
     std::printf("Choosing and framing a picture: %d points of failure, each failed with error %d.\n", points,
@@ -251,7 +259,7 @@ TEST_F(FaultSweep, SendingTheIconAndBackgroundTellsAFailureAndGoesOnOnceThereIsR
                 bytes.starts_with("\xff\xd8") && bytes.ends_with("\xff\xd9") && Bitmap::isPicture(bytes);
             return isPicture || parseJson(bytes).has_value();
           }};
-  for (const Fault& fault : {storageFull, deviceError}) {
+  for (const Fault& fault : {storageFull, deviceError, failingDevice}) {
     const int points = sweep(sending, fault);
     EXPECT_GT(points, 0);
     std::printf("Sending the icon and background: %d points of failure, each failed with error %d.\n", points,

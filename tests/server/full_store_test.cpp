@@ -2,6 +2,7 @@
 // ... until one runs without reaching n: each is refused, the store keeps the old state or takes the new one
 // whole, reads are still served, and once there is room the same request is granted.
 #include <QImage>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 
 #include "base/zip.h"
 #include "server/backend_fixture.h"
+#include "support/file_faults.h"
 
 namespace zelvo::server {
 namespace {
@@ -48,12 +50,14 @@ class FullStore : public BackendTest, public testing::WithParamInterface<Fault> 
       const auto before = pictures();
       FileFaults faults({options.dataFolder}, n, fault.error, fault.lasting);
       const Json reply = operation.attempt(version);
-      if (faults.calls() < n) {
+      // Past the last call, or with no write left to cut short, the request is granted.
+      if (faults.calls() < n || faults.failures() == 0) {
         faults.lift();
         EXPECT_THAT(reply, isGranted());
         operation.granted = version;
         operation.holds(version, 0);
-        return faults.calls();
+        if (faults.calls() < n) return faults.calls();
+        continue;
       }
       EXPECT_THAT(reply, isRefused(ErrorCode::ServerFault));
       EXPECT_THAT(maker.call("GetAppsForUser"), isGranted()) << "reads go on";
@@ -165,9 +169,91 @@ TEST_P(FullStore, RegisteringUploadingAndPublishingAreRefusedWholeAndGrantedOnce
   }
 }
 
+class StoreThatCantWrite : public BackendTest {};
+
+TEST_F(StoreThatCantWrite, ServesEveryPageAndReadAndCountsViewsAgainOnceThereIsRoom) {
+  maker.uploadDocument(app, document(1));
+  const std::string page = maker.publish(app);
+  const auto totalViews = [&] { return integerAt(onApp("GetAppInfo"), "TotalViews"); };
+  const std::string statistics = backend.url() + "/userchart?userappguid=" + app;
+  int counted = 0;
+  for (const auto& [error, lasting] : {std::pair{ENOSPC, FileFaults::Lasting::FromThenOn},
+                                       {EIO, FileFaults::Lasting::FromThenOn},
+                                       {EIO, FileFaults::Lasting::Once}}) {
+    SCOPED_TRACE(testing::Message() << "error " << error);
+    fetch(page);
+    ASSERT_EQ(totalViews(), ++counted);
+    {
+      FileFaults faults({options.dataFolder}, 1, error, lasting);
+      for (int view = 0; view < 12; ++view) {
+        const auto reply = fetch(page, "de");
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        EXPECT_THAT(reply.body, HasSubstr("Version 1"));
+      }
+      // What a lasting fault refuses is dropped; what a passing one refuses only once.
+      if (lasting == FileFaults::Lasting::Once) counted += 11;
+      EXPECT_EQ(totalViews(), counted);
+      EXPECT_EQ(fetch(statistics).status, 200);
+      EXPECT_THAT(maker.call("GetAppsForUser"), isGranted());
+    }
+    restart();
+    {
+      FileFaults faults({options.dataFolder}, 1, error, lasting);
+      EXPECT_EQ(fetch(page).status, 200) << "after a restart too";
+      EXPECT_THAT(maker.call("GetAppsForUser"), isGranted());
+    }
+    fetch(page);
+    fetch(page);
+    counted += 2;
+    EXPECT_EQ(totalViews(), counted) << "counted again once there is room";
+    restart();
+    EXPECT_EQ(totalViews(), counted);
+  }
+}
+
+TEST_F(StoreThatCantWrite, RefusesASignInButKeepsTheDevicesSignedIn) {
+  const auto signIn = [&] {
+    return WireClient(backend.url())
+        .call("UserDeviceLogin", {{"UserName", "maker@example.org"}, {"UserPassword", "secret-1"}});
+  };
+  {
+    FileFaults faults({options.dataFolder}, 1, ENOSPC);
+    // A sign-in must store its new device's token, and only a hash of each token is kept.
+    EXPECT_THAT(signIn(), isRefused(ErrorCode::ServerFault));
+    EXPECT_THAT(maker.call("GetAppsForUser"), isGranted());
+    EXPECT_THAT(onApp("GetAppInfo"), isGranted());
+  }
+  EXPECT_THAT(signIn(), isGranted());
+}
+
+TEST_F(StoreThatCantWrite, APageThatFailsSaysSoInTheVisitorsLanguageAndIsLogged) {
+  maker.uploadDocument(app, document(1));
+  const std::string page = maker.publish(app);
+  backend.stop();
+  // Every page of the database but its first, which names the tables, is overwritten.
+  const Path database = options.dataFolder / "backend.sqlite";
+  std::string bytes = readFile(database).value();
+  ASSERT_GT(bytes.size(), 8192U);
+  std::fill(bytes.begin() + 4096, bytes.end(), '\xa5');
+  ASSERT_TRUE(writeFile(database, bytes));
+  restart();
+
+  testing::internal::CaptureStderr();
+  const auto reply = fetch(page, "de-CH,de;q=0.9");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reply.status, 500);
+  EXPECT_THAT(reply.contentType, HasSubstr("text/html"));
+  EXPECT_THAT(reply.body, testing::AllOf(HasSubstr("lang=\"de\""), Not(HasSubstr("Something went wrong"))));
+  EXPECT_THAT(logged, testing::AllOf(HasSubstr("/app/"), HasSubstr("malformed")));
+  EXPECT_THAT(logged, Not(HasSubstr(page.substr(page.rfind('/')))))
+      << "an app's key is as good as a password";
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FullStore,
                          testing::Values(Fault{ENOSPC, FileFaults::Lasting::FromThenOn},
-                                         Fault{EIO, FileFaults::Lasting::Once}));
+                                         Fault{EIO, FileFaults::Lasting::Once},
+                                         Fault{EIO, FileFaults::Lasting::FromThenOn},
+                                         Fault{FileFaults::shortWrite, FileFaults::Lasting::FromThenOn}));
 
 }  // namespace
 }  // namespace zelvo::server
