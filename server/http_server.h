@@ -13,8 +13,8 @@
 namespace zelvo::server {
 
 /// One thread accepts the connections and reads each request, head and body, against one deadline; only a
-/// whole request waits for one of the workers, and no worker ever waits for a client. Requests that spend long
-/// on work of their own have workers of their own, so that pages never wait behind them.
+/// whole request waits for one of the workers, and no worker ever waits for a client. Requests that spend
+/// long on work of their own have workers of their own, so that pages never wait behind them.
 ///
 /// What a client that misbehaves is told:
 /// - A request that hasn't come whole by its deadline is answered 408, however its bytes trickle in; a

@@ -80,7 +80,7 @@ std::string hashPassword(std::string_view password, PasswordCost cost) {
 }
 
 int hashingWorkerCount(PasswordCost cost) {
-  const auto byCores = static_cast<std::size_t>(std::thread::hardware_concurrency() / 4);
+  const auto byCores = static_cast<std::size_t>(std::thread::hardware_concurrency() / 8);
   const std::size_t byMemory = usableMemory() / 8 / hashMemoryOf(cost);
   return static_cast<int>(std::max<std::size_t>(1, std::min(byCores, byMemory)));
 }
