@@ -23,8 +23,10 @@ namespace zelvo::server {
 ///   those whose heads are still coming. One whose head has come is never turned away to make room: once all
 ///   are such, new connections wait in the kernel's backlog.
 /// - A head longer than 64 KB is answered 431.
-/// - A whole request that finds `queueLimit` others waiting for a worker, or a request that would hold more
-///   than `heldLimit` bytes, is answered 503 with a Retry-After.
+/// - A whole request that finds `queueLimit` others waiting for its workers, or one whose body would bring
+/// the
+///   bodies held past `heldLimit` bytes, is answered 503 with a Retry-After.
+/// - Should accepting fail, as when descriptors run out, that is logged once and tried again shortly.
 /// Lines of a head may end in CR LF or in LF alone.
 class HttpServer {
  public:
