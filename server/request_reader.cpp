@@ -307,7 +307,8 @@ bool RequestReader::stillArriving(Arriving& connection, const Dispatch& dispatch
   if (!connection.headWhole()) {
     const std::size_t headEnd = headEndIn(connection.bytes, before);
     if (headEnd == std::string::npos && connection.bytes.size() <= headLimit) return true;
-    if (headEnd == std::string::npos || headEnd > headLimit) {
+    // Whether its end is still to come, as npos says, or came too late.
+    if (headEnd > headLimit) {
       turnAway(connection, "431 Request Header Fields Too Large");
       return false;
     }

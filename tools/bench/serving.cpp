@@ -42,6 +42,7 @@ std::string publishedPage(const std::string& backend) {
   maker.uploadDocument(app, {{"app_name", "Bakery"}, {"links", links}});
   {
     std::vector<std::jthread> registering;
+    registering.reserve(registeringClients);
     for (int first = 0; first < registeringClients; ++first) {
       registering.emplace_back([&backend, first] {
         for (int client = first; client < mostSigningClients; client += registeringClients) {
