@@ -245,7 +245,7 @@ void RequestReader::turnAwayLate(Clock::time_point now) {
 
 void RequestReader::acceptWaiting(const Dispatch& dispatch) {
   while (canAccept()) {
-    if (arriving_.size() >= limits_.arrivingLimit && !makeRoom()) return;
+    if (arriving_.size() >= limits_.arrivingLimit && !makeRoom(dispatch)) return;
     const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -264,15 +264,26 @@ void RequestReader::acceptWaiting(const Dispatch& dispatch) {
 }
 
 /// Turns away the connection that has sent nothing for longest, of those still sending their heads.
-bool RequestReader::makeRoom() {
-  const auto idle = std::ranges::min_element(arriving_, [](const Arriving& one, const Arriving& other) {
-    if (one.headWhole() != other.headWhole()) return other.headWhole();
-    return one.lastByte < other.lastByte;
-  });
-  if (idle == arriving_.end() || idle->headWhole()) return false;
-  turnAway(*idle, "408 Request Timeout");
-  arriving_.erase(idle);
-  return true;
+bool RequestReader::makeRoom(const Dispatch& dispatch) {
+  // Each try either makes room or finds that the one tried has sent more, and so is idle no longer.
+  for (std::size_t tries = arriving_.size();; --tries) {
+    const auto idle = std::ranges::min_element(arriving_, [](const Arriving& one, const Arriving& other) {
+      if (one.headWhole() != other.headWhole()) return other.headWhole();
+      return one.lastByte < other.lastByte;
+    });
+    if (idle == arriving_.end() || idle->headWhole()) return false;
+    // What waits for it in the kernel is read first, as it may have been since it was last looked at.
+    const auto lastByte = idle->lastByte;
+    if (tries > 0 && !stillArriving(*idle, dispatch)) {
+      arriving_.erase(idle);
+      return true;
+    }
+    if (tries == 0 || idle->lastByte == lastByte) {
+      turnAway(*idle, "408 Request Timeout");
+      arriving_.erase(idle);
+      return true;
+    }
+  }
 }
 
 void RequestReader::pauseAccepting(int error) {

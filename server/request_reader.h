@@ -67,7 +67,7 @@ class RequestReader {
   void turnAwayLate(Clock::time_point now);
   void acceptWaiting(const Dispatch& dispatch);
   bool canAccept() const;
-  bool makeRoom();
+  bool makeRoom(const Dispatch& dispatch);
   void pauseAccepting(int error);
   /// Reads what has come, and hands the connection on or turns it away once that is decided; true while its
   /// request is still to come.
