@@ -2,29 +2,24 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <thread>
-#include <vector>
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <httplib.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include "server/library_server.h"
+#include "server/worker_pool.h"
 
 namespace zelvo::server {
 namespace {
 
-// A browser holds up to six idle connections open, and each occupies a worker.
-constexpr int workerCount = 16;
-constexpr std::size_t bodyLimit = 24 << 20;
 constexpr std::size_t partLimit = 8;
 
 Request headOf(const httplib::Request& source) {
@@ -40,7 +35,8 @@ Request headOf(const httplib::Request& source) {
 }
 
 /// Counts what really arrives: a chunked or compressed body declares no size.
-void readBody(const httplib::Request& source, const httplib::ContentReader& reader, Request& request) {
+void readBody(const httplib::Request& source, const httplib::ContentReader& reader, std::size_t bodyLimit,
+              Request& request) {
   std::size_t received = 0;
   std::string* target = &request.body;
   const auto append = [&](const char* bytes, std::size_t count) {
@@ -76,258 +72,113 @@ void write(Response response, httplib::Response& target) {
     target.set_header("Retry-After", std::to_string(response.retryAfter.count()));
 }
 
-/// Takes out what the library would handle slowly or badly.
-void simplify(httplib::Request& request) {
-  request.ranges.clear();
-  request.headers.erase("Accept-Encoding");
-  // Such a request has no body, yet the library would wait for one.
-  if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
-    request.set_header("Content-Length", "0");
-  }
-}
-
-/// What came of a request before its head was whole, handed on to the library as if still unread.
-class Replayed final : public httplib::Stream {
- public:
-  Replayed(std::string_view head, httplib::Stream& rest) : head_(head), rest_(rest) {}
-
-  bool is_readable() const override { return !head_.empty() || rest_.is_readable(); }
-  bool is_writable() const override { return rest_.is_writable(); }
-  ssize_t read(char* bytes, size_t size) override {
-    if (head_.empty()) return rest_.read(bytes, size);
-    const std::size_t count = head_.copy(bytes, size);
-    head_.remove_prefix(count);
-    return static_cast<ssize_t>(count);
-  }
-  using Stream::write;
-  ssize_t write(const char* bytes, size_t size) override { return rest_.write(bytes, size); }
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    rest_.get_remote_ip_and_port(ip, port);
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    rest_.get_local_ip_and_port(ip, port);
-  }
-  socket_t socket() const override { return rest_.socket(); }
-
- private:
-  std::string_view head_;
-  httplib::Stream& rest_;
-};
-
-/// A connection whose request head is still coming.
-struct Arriving {
-  socket_t socket;
-  std::chrono::steady_clock::time_point deadline;
-  std::string bytes;
-
-  /// Adds what has come, and answers whether the head is whole now. Only the new bytes are searched, with the
-  /// three before them, so that a head that comes a byte at a time costs no more than one that comes at once.
-  bool append(std::string_view more) {
-    const std::size_t searched = bytes.size() < 3 ? 0 : bytes.size() - 3;
-    bytes.append(more);
-    return bytes.find("\r\n\r\n", searched) != std::string::npos;
-  }
-};
-
-/// Answers a connection that the server gives up on before its request reached a worker, and closes it.
-void turnAway(const Arriving& connection, std::string_view status) {
-  // One that sent nothing, as a browser's spare connection, expects nothing either.
-  if (!connection.bytes.empty()) {
-    const std::string reply =
-        fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status);
-    ::send(connection.socket, reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-  }
-  ::close(connection.socket);
-}
-
 }  // namespace
 
-/// The library's server gives a connection a worker from its first byte, so that each client which sends
-/// half a head and waits holds one until a read times out; it also waits out its idle connections when it
-/// stops, and misses a stop that comes just after the start. Here one thread accepts the connections and
-/// reads their heads, each against one deadline, and only a connection whose head has come whole waits for
-/// a worker. It knows its sockets, and ends at once.
-class HttpServer::Listener : public httplib::Server {
+class HttpServer::Serving {
  public:
-  ~Listener() override {
-    if (socket_ != INVALID_SOCKET) ::close(socket_);
-    ::close(wake_);
-  }
+  explicit Serving(const ServingLimits& limits) : limits_(limits) {}
 
-  void tookPort() {
-    socket_ = svr_sock_;
-    // The library's backlog of five makes a page's simultaneous requests wait a second for a retry.
-    ::listen(socket_, SOMAXCONN);
-    ::fcntl(socket_, F_SETFL, ::fcntl(socket_, F_GETFL) | O_NONBLOCK);
-  }
-
-  void interrupt() {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-    const std::uint64_t one = 1;
-    (void)!::write(wake_, &one, sizeof one);
-    for (const socket_t connection : connections_) ::shutdown(connection, SHUT_RD);
-  }
-
-  void acceptUntilInterrupted(std::chrono::milliseconds headDeadline) {
-    httplib::ThreadPool workers(workerCount);
-    std::vector<Arriving> arriving;
-    std::vector<pollfd> watched;
-    while (true) {
-      const auto now = std::chrono::steady_clock::now();
-      int wait = -1;
-      if (!arriving.empty()) {
-        const auto first = std::ranges::min(arriving, {}, &Arriving::deadline).deadline;
-        wait =
-            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(std::max(first - now, {})).count());
-      }
-      watched = {{wake_, POLLIN, 0}, {socket_, POLLIN, 0}};
-      for (const Arriving& connection : arriving) watched.push_back({connection.socket, POLLIN, 0});
-      if (::poll(watched.data(), watched.size(), wait) < 0 && errno != EINTR) break;
-      if (watched[0].revents != 0) break;
-      for (std::size_t index = 0; index < arriving.size(); ++index) {
-        Arriving& connection = arriving[index];
-        if (watched[index + 2].revents != 0 && !stillArriving(connection, workers)) {
-          connection.socket = INVALID_SOCKET;
-        }
-      }
-      const auto late = std::chrono::steady_clock::now();
-      std::erase_if(arriving, [&](const Arriving& connection) {
-        if (connection.socket != INVALID_SOCKET && connection.deadline <= late) {
-          turnAway(connection, "408 Request Timeout");
-          return true;
-        }
-        return connection.socket == INVALID_SOCKET;
-      });
-      if (watched[1].revents != 0 && !accept(arriving, headDeadline)) break;
+  ~Serving() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+      if (reader_) reader_->stop();
+      // A worker may be writing to a client that reads nothing.
+      for (const int connection : answering_) ::shutdown(connection, SHUT_RDWR);
     }
-    for (const Arriving& connection : arriving) ::close(connection.socket);
-    workers.shutdown();
+    if (acceptor_.joinable()) acceptor_.join();
+  }
+
+  LibraryServer& library() { return library_; }
+
+  void tookPort() { reader_ = std::make_unique<RequestReader>(library_.takeListeningSocket(), limits_); }
+
+  void start(const IsSlow& isSlow) {
+    workers_.emplace(limits_.workerCount, limits_.queueLimit);
+    slowWorkers_.emplace(limits_.slowWorkerCount, limits_.queueLimit);
+    acceptor_ = std::thread([this, isSlow] {
+      reader_->run([this, &isSlow](int connection, std::string request, std::size_t held) {
+        WorkerPool& workers = isSlow && isSlow(LibraryServer::pathOf(request)) ? *slowWorkers_ : *workers_;
+        return workers.offer([this, connection, request = std::move(request), held] {
+          answer(connection, request);
+          reader_->release(held);
+        });
+      });
+    });
   }
 
  private:
-  /// A head is rarely longer than a kilobyte; the library refuses a line of more than eight.
-  static constexpr std::size_t headLimit = 64 << 10;
-  /// Each holds a descriptor, of which a process has about a thousand. Past this the oldest is turned away.
-  static constexpr std::size_t arrivingLimit = 512;
-
-  /// Takes the connections that wait; false when accepting has failed for good.
-  bool accept(std::vector<Arriving>& arriving, std::chrono::milliseconds headDeadline) {
-    while (true) {
-      const socket_t connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (connection == INVALID_SOCKET) {
-        if (errno == EMFILE || errno == ENFILE) {
-          // Until a descriptor is free again, which a deadline or a finished request brings.
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return true;
-        }
-        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED;
-      }
-      const int on = 1;
-      ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      if (arriving.size() >= arrivingLimit) {
-        turnAway(arriving.front(), "408 Request Timeout");
-        arriving.erase(arriving.begin());
-      }
-      arriving.push_back({connection, std::chrono::steady_clock::now() + headDeadline, {}});
-    }
-  }
-
-  /// Reads what has come, and hands the connection on or turns it away once that is decided; true while its
-  /// head is still to come.
-  bool stillArriving(Arriving& connection, httplib::ThreadPool& workers) {
-    char block[4096];
-    const ssize_t count = ::recv(connection.socket, block, sizeof block, MSG_DONTWAIT);
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
-    if (count <= 0) {
-      // The client has gone.
-      ::close(connection.socket);
-      return false;
-    }
-    if (connection.append({block, static_cast<std::size_t>(count)})) {
-      workers.enqueue(
-          [this, socket = connection.socket, head = std::move(connection.bytes)] { answer(socket, head); });
-      return false;
-    }
-    if (connection.bytes.size() <= headLimit) return true;
-    turnAway(connection, "431 Request Header Fields Too Large");
-    return false;
-  }
-
-  /// On a worker: the request of a connection whose head is whole.
-  void answer(socket_t connection, const std::string& head) {
-    const auto answerOneRequest = [this, &head](httplib::Stream& stream) {
-      Replayed replayed(head, stream);
-      bool closed = false;
-      return process_request(replayed, /*close_connection=*/true, closed, simplify);
-    };
-    if (admit(connection)) {
-      httplib::detail::process_client_socket(connection, read_timeout_sec_, 0, write_timeout_sec_, 0,
-                                             answerOneRequest);
-    }
+  /// On a worker.
+  void answer(int connection, const std::string& request) {
+    if (admit(connection)) library_.answer(connection, request);
     const std::lock_guard lock(mutex_);
-    connections_.erase(connection);
+    answering_.erase(connection);
     ::shutdown(connection, SHUT_RDWR);
     ::close(connection);
   }
 
-  bool admit(socket_t connection) {
+  bool admit(int connection) {
     const std::lock_guard lock(mutex_);
-    connections_.insert(connection);
+    answering_.insert(connection);
     return !stopping_;
   }
 
-  socket_t socket_ = INVALID_SOCKET;
-  int wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  ServingLimits limits_;
+  LibraryServer library_;
+  std::unique_ptr<RequestReader> reader_;
   std::mutex mutex_;
-  std::set<socket_t> connections_;
+  std::set<int> answering_;
   bool stopping_ = false;
+  // Its jobs use what is above, and it runs those still queued before it ends.
+  std::optional<WorkerPool> workers_;
+  std::optional<WorkerPool> slowWorkers_;
+  std::thread acceptor_;
 };
 
-HttpServer::HttpServer(std::chrono::milliseconds headDeadline)
-    : headDeadline_(headDeadline), listener_(std::make_unique<Listener>()) {
-  listener_->set_payload_max_length(bodyLimit);
-  listener_->set_tcp_nodelay(true);
+HttpServer::HttpServer(const ServingLimits& limits)
+    : limits_(limits), serving_(std::make_unique<Serving>(limits)) {
+  LibraryServer& library = serving_->library();
+  library.set_payload_max_length(limits.bodyLimit);
+  library.set_tcp_nodelay(true);
   // The library's default, SO_REUSEPORT, would let a second server share a taken port unnoticed.
-  listener_->set_socket_options([](socket_t socket) {
+  library.set_socket_options([](socket_t socket) {
     const int on = 1;
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   });
 }
 
-HttpServer::~HttpServer() {
-  listener_->interrupt();
-  if (acceptor_.joinable()) acceptor_.join();
-}
+HttpServer::~HttpServer() = default;
 
 std::error_code HttpServer::listen(const std::string& host, int port) {
   errno = 0;
   if (port == 0) {
-    port_ = listener_->bind_to_any_port(host);
-  } else if (listener_->bind_to_port(host, port)) {
+    port_ = serving_->library().bind_to_any_port(host);
+  } else if (serving_->library().bind_to_port(host, port)) {
     port_ = port;
   }
   if (port_ <= 0) {
     const bool telling = errno == EADDRINUSE || errno == EACCES;
     return {telling ? errno : EADDRNOTAVAIL, std::generic_category()};
   }
-  listener_->tookPort();
+  serving_->tookPort();
   return {};
 }
 
-void HttpServer::serve(const Handler& handler) {
-  listener_->Get(".*", [handler](const httplib::Request& source, httplib::Response& target) {
+void HttpServer::serve(const Handler& handler, const IsSlow& isSlow) {
+  LibraryServer& library = serving_->library();
+  library.Get(".*", [handler](const httplib::Request& source, httplib::Response& target) {
     write(handler(headOf(source)), target);
   });
-  listener_->Post(".*", [handler](const httplib::Request& source, httplib::Response& target,
-                                  const httplib::ContentReader& reader) {
+  library.Post(".*", [handler, bodyLimit = limits_.bodyLimit](const httplib::Request& source,
+                                                              httplib::Response& target,
+                                                              const httplib::ContentReader& reader) {
     Request request = headOf(source);
-    readBody(source, reader, request);
+    readBody(source, reader, bodyLimit, request);
     write(handler(request), target);
   });
   // The handler answers its own failures; this is for the library's. It would otherwise send the
   // exception's text to the visitor.
-  listener_->set_exception_handler(
+  library.set_exception_handler(
       [](const httplib::Request&, httplib::Response& target, const std::exception_ptr& thrown) {
         try {
           std::rethrow_exception(thrown);
@@ -339,7 +190,7 @@ void HttpServer::serve(const Handler& handler) {
         target.status = 500;
         target.set_content("Something went wrong on the server.", "text/plain");
       });
-  acceptor_ = std::thread([this] { listener_->acceptUntilInterrupted(headDeadline_); });
+  serving_->start(isSlow);
 }
 
 }  // namespace zelvo::server

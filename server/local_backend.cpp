@@ -6,6 +6,7 @@
 
 #include "server/http_server.h"
 #include "server/operations/operations.h"
+#include "server/secrets.h"
 #include "server/site.h"
 #include "server/store/store.h"
 
@@ -29,9 +30,11 @@ struct LocalBackend::Running {
       : store(options, publicUrlOf(options, listening->port())),
         site(store, options.tileUrl),
         http(std::move(listening)) {
-    http->serve([this](const Request& request) {
-      return isOperation(request) ? runOperation(store, request) : site.answer(request);
-    });
+    http->serve(
+        [this](const Request& request) {
+          return isOperation(request) ? runOperation(store, request) : site.answer(request);
+        },
+        hashesAPassword);
   }
 
   Store store;
@@ -45,7 +48,8 @@ LocalBackend::~LocalBackend() = default;
 
 std::optional<std::string> LocalBackend::start(const BackendOptions& options) {
   stop();
-  auto http = std::make_unique<HttpServer>();
+  auto http = std::make_unique<HttpServer>(
+      ServingLimits{.slowWorkerCount = hashingWorkerCount(options.passwordCost)});
   if (const std::error_code error = http->listen(options.host, options.port)) {
     if (error == std::errc::address_in_use) {
       return fmt::format(

@@ -17,6 +17,10 @@ std::string randomGuid();
 std::string hashToken(std::string_view token);
 
 std::string hashPassword(std::string_view password, PasswordCost cost);
+/// How many passwords may be hashed at once. Each hash streams its memory through the processor's caches, so
+/// that a few at once slow everything else on the machine: an eighth of the cores, and no more than an eighth
+/// of the memory that the process may use.
+int hashingWorkerCount(PasswordCost cost);
 bool passwordMatches(std::string_view password, const std::string& hash);
 
 }  // namespace zelvo::server

@@ -98,6 +98,12 @@ bool isOperation(const Request& request) {
   return request.path.starts_with(functionFolder) || request.path == pushRegistration;
 }
 
+bool hashesAPassword(std::string_view path) {
+  constexpr std::string_view hashing[] = {"/function/userregistration", "/function/userdevicelogin",
+                                          "/function/passwordchange"};
+  return std::ranges::find(hashing, toLower(path)) != std::end(hashing);
+}
+
 Response runOperation(Store& store, const Request& request) {
   // The app takes any reply that holds a page's doctype for a failure, even inside an app's name.
   const Json reply = replyTo(store, request);

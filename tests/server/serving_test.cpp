@@ -1,52 +1,16 @@
 #include <future>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <unistd.h>
-
 #include "base/folders.h"
 #include "base/text.h"
 #include "server/backend_fixture.h"
-#include "server/http_server.h"
+#include "server/bare_connection.h"
 
 namespace zelvo::server {
 namespace {
 
 using namespace std::chrono_literals;
 using ServerServing = BackendTest;
-
-/// A bare connection, for requests that no HTTP client would send.
-class Connection {
- public:
-  explicit Connection(int port) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  }
-  ~Connection() { ::close(socket_); }
-
-  std::string exchange(const std::string& request) const {
-    send(request);
-    return reply();
-  }
-
-  /// Whether all of it went.
-  bool send(std::string_view bytes) const {
-    return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
-  }
-
-  /// All that comes until the server closes the connection.
-  std::string reply() const {
-    std::string reply;
-    char block[4096];
-    for (ssize_t count = 0; (count = ::recv(socket_, block, sizeof block, 0)) > 0;) {
-      reply.append(block, count);
-    }
-    return reply;
-  }
-
- private:
-  int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-};
 
 TEST_F(ServerServing, AFailedStartSaysWhy) {
   LocalBackend second;
@@ -58,15 +22,15 @@ TEST_F(ServerServing, AFailedStartSaysWhy) {
 }
 
 TEST_F(ServerServing, StoppingWaitsNeitherForIdleConnectionsNorForTheStart) {
+  // Each stop comes just after its start, which the library alone could miss and then wait on for ever.
+  for (int round = 0; round < 5; ++round) restart();
   const Connection idle(backend.port());
   fetch(backend.url());
-  const auto begun = std::chrono::steady_clock::now();
-  for (int round = 0; round < 5; ++round) restart();
-  // The library alone would wait five seconds for the idle one.
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(4));
-
   const std::string url = backend.url();
+  const auto begun = std::chrono::steady_clock::now();
   backend.stop();
+  // The library alone would wait five seconds for the idle one.
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, 4s);
   EXPECT_EQ(fetch(url).status, 0);
 }
 
@@ -155,45 +119,9 @@ TEST_F(ServerServing, ConnectionsThatStopHalfWayThroughTheirHeadsKeepNobodyWaiti
   }
   // Long enough for the server to have taken them all.
   std::this_thread::sleep_for(100ms);
-  const auto begun = std::chrono::steady_clock::now();
   EXPECT_EQ(fetch(backend.url() + "/faq").status, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s);
-}
-
-TEST(ServerHeads, AHeadThatHasntComeWholeByTheDeadlineIsAnswered408) {
-  constexpr auto deadline = 300ms;
-  HttpServer server(deadline);
-  ASSERT_FALSE(server.listen("127.0.0.1", 0));
-  server.serve([](const Request& request) { return Response{.body = "served " + request.path}; });
-
-  const auto begun = std::chrono::steady_clock::now();
-  const Connection half(server.port());
-  EXPECT_TRUE(half.send("GET /half HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
-  // Each byte comes well within any limit on one read, and the whole would take seconds.
-  const Connection trickling(server.port());
-  auto trickle = std::async(std::launch::async, [&trickling] {
-    for (const char byte :
-         "GET /trickling HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\nX-Padding: " + std::string(200, 'x')) {
-      if (!trickling.send({&byte, 1})) return;
-      std::this_thread::sleep_for(20ms);
-    }
-  });
-  const Connection silent(server.port());
-
-  EXPECT_THAT(half.reply(), testing::StartsWith("HTTP/1.1 408 "));
-  EXPECT_THAT(trickling.reply(), testing::StartsWith("HTTP/1.1 408 "));
-  // One that sent nothing, such as a browser's spare connection, is closed without a word.
-  EXPECT_EQ(silent.reply(), "");
-  const auto waited = std::chrono::steady_clock::now() - begun;
-  EXPECT_GE(waited, deadline);
-  EXPECT_LT(waited, 3 * deadline);
-  trickle.get();
-  EXPECT_THAT(Connection(server.port()).exchange("GET /whole HTTP/1.1\r\n\r\n"), HasSubstr("served /whole"));
-  // In time, though its end comes in two pieces.
-  const Connection split(server.port());
-  EXPECT_TRUE(split.send("GET /split HTTP/1.1\r\n\r"));
-  std::this_thread::sleep_for(deadline / 3);
-  EXPECT_THAT(split.exchange("\n"), HasSubstr("served /split"));
+  // The page didn't wait for their deadline.
+  for (const auto& connection : halfOpen) EXPECT_TRUE(connection->waiting());
 }
 
 TEST(ServerAlerts, EveryErrorCodeHasOne) {

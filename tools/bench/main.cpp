@@ -44,7 +44,7 @@ enum class Part { Reference, Tour, Launches, Serving };
 Part partOf(std::string_view figure) {
   if (figure == "reference_frame") return Part::Reference;
   if (figure == "idle_paints" || figure == "start" || figure == "memory") return Part::Launches;
-  if (figure == "serving_under_sign_ins") return Part::Serving;
+  if (figure == "serving_under_sign_ins" || figure == "sign_in_memory") return Part::Serving;
   return Part::Tour;
 }
 
@@ -59,7 +59,8 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
       wanted(Part::Reference) ? yardstick.referenceFrame(effort) : Measurement{};
   const TourFigures tour = wanted(Part::Tour) ? measureTour(yardstick, effort) : TourFigures{};
   const LaunchFigures launches = wanted(Part::Launches) ? measureLaunches(effort) : LaunchFigures{};
-  const Measurement serving = wanted(Part::Serving) ? measureServingUnderSignIns(effort) : Measurement{};
+  const ServingFigures serving =
+      wanted(Part::Serving) ? measureServingUnderSignIns(effort) : ServingFigures{.underSignIns = {{}}};
   std::vector<Figure> figures{{"reference_frame", 0.4, {referenceFrame}},
                               {"worst_frame", 2, tour.motions},
                               {"open_editor", 6, tour.editorOpenings},
@@ -69,7 +70,8 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
                               {"memory", 2.5, {launches.memory}},
                               {"long_list", 1.5, {tour.longList}},
                               {"growth", 1.02, {tour.growth}},
-                              {"serving_under_sign_ins", 0.8, {serving}, Aim::AtLeast}};
+                              {"serving_under_sign_ins", 0.8, serving.underSignIns, Aim::AtLeast},
+                              {"sign_in_memory", 400, {serving.peakMemory}}};
   if (!only.empty())
     std::erase_if(figures, [&](const Figure& figure) { return !only.contains(figure.name); });
   return figures;
@@ -77,7 +79,8 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
 
 const std::vector<std::string> figureNames{
     "reference_frame", "worst_frame", "open_editor", "done_frame", "idle_paints",
-    "start",           "memory",      "long_list",   "growth",     "serving_under_sign_ins"};
+    "start",           "memory",      "long_list",   "growth",     "serving_under_sign_ins",
+    "sign_in_memory"};
 
 /// Every repeat's taking of each figure, in the same order.
 using Repeats = std::vector<std::vector<Figure>>;
@@ -119,6 +122,8 @@ std::vector<double> takings(const Repeats& repeats, std::size_t figure,
 
 std::string describe(const Measurement& measured) {
   if (measured.unit.empty()) return {};
+  // A figure of its own, such as a size, rather than a ratio.
+  if (measured.yardstick == 1) return fmt::format("{:.2f} {}", measured.value, measured.unit);
   return fmt::format("{0:.2f} {2} over {1:.2f} {2}", measured.value, measured.yardstick, measured.unit);
 }
 

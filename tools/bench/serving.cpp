@@ -2,19 +2,25 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <fmt/core.h>
 
 #include "base/json.h"
-#include "desktop/launch/loaded_backend.h"
+#include "base/text.h"
+#include "bench/child_process.h"
 #include "drive/driver.h"
 #include "support/wire_client.h"
 
 namespace zelvo::bench {
 namespace {
 
-constexpr int signingClients = 8;
+/// A few clients signing in at once, and a flood of them.
+constexpr int signingCounts[] = {8, 64};
+constexpr int mostSigningClients = 64;
+/// Accounts are made by this many clients at once.
+constexpr int registeringClients = 8;
 constexpr int viewingClients = 4;
 /// However fast the machine, no phase sends more than this.
 constexpr int mostViewsInAPhase = 200'000;
@@ -34,25 +40,32 @@ std::string publishedPage(const std::string& backend) {
     links.push_back({{"label", fmt::format("Screen {}", slot)}, {"template", "Action_Dial"}});
   }
   maker.uploadDocument(app, {{"app_name", "Bakery"}, {"links", links}});
-  for (int client = 0; client < signingClients; ++client) {
-    test::WireClient(backend).registerUser(addressOf(client), password);
+  {
+    std::vector<std::jthread> registering;
+    registering.reserve(registeringClients);
+    for (int first = 0; first < registeringClients; ++first) {
+      registering.emplace_back([&backend, first] {
+        for (int client = first; client < mostSigningClients; client += registeringClients) {
+          test::WireClient(backend).registerUser(addressOf(client), password);
+        }
+      });
+    }
   }
   return maker.publish(app);
 }
 
-/// Pages a second that the viewers get while `alongside` runs on threads of its own.
-double viewsPerSecond(const std::string& page, Duration time, const std::function<void(int)>& alongside) {
+/// Pages a second that the viewers get while `signers` clients run `alongside` on threads of their own.
+double viewsPerSecond(const std::string& page, Duration time, int signers,
+                      const std::function<void(int)>& alongside) {
   std::atomic<bool> over = false;
   std::atomic<int> views = 0;
   std::atomic<int> failures = 0;
   std::vector<std::jthread> others;
-  if (alongside) {
-    others.reserve(signingClients);
-    for (int client = 0; client < signingClients; ++client) {
-      others.emplace_back([&, client] {
-        while (!over) alongside(client);
-      });
-    }
+  others.reserve(signers);
+  for (int client = 0; client < signers; ++client) {
+    others.emplace_back([&, client] {
+      while (!over) alongside(client);
+    });
   }
   const auto begun = std::chrono::steady_clock::now();
   {
@@ -76,23 +89,34 @@ double viewsPerSecond(const std::string& page, Duration time, const std::functio
 
 }  // namespace
 
-Measurement measureServingUnderSignIns(const Effort& effort) {
+ServingFigures measureServingUnderSignIns(const Effort& effort) {
   const ScratchFolder data;
-  LoadedBackend backend;
-  // The full cost of a password, as a hosted backend spends it.
-  if (const auto fault = backend.start({.dataFolder = data / "server", .tileUrl = ""})) {
-    throw DriverError(*fault);
-  }
-  const std::string page = publishedPage(backend.url());
+  // A program of its own, as a hosted backend is, so that its memory is its own; it spends the full cost of a
+  // password.
+  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  ChildProcess server(
+      {programs / "zelvo-server", "--data", (data / "server").string(), "--listen", "127.0.0.1:0"});
+  const std::string announced = trim(server.readLine());
+  const std::string backend = announced.substr(announced.find("http://"));
+  const std::string page = publishedPage(backend);
   const auto signIn = [&](int client) {
-    const Json reply =
-        test::WireClient(backend.url())
-            .call("UserDeviceLogin", {{"UserName", addressOf(client)}, {"UserPassword", password}});
+    const Json reply = test::WireClient(backend).call(
+        "UserDeviceLogin", {{"UserName", addressOf(client)}, {"UserPassword", password}});
     if (boolAt(reply, "result") != true) throw DriverError("a sign-in was refused");
   };
-  const double alone = viewsPerSecond(page, effort.servingTime, {});
-  const double underSignIns = viewsPerSecond(page, effort.servingTime, signIn);
-  return {.value = underSignIns, .yardstick = alone, .unit = "pages a second"};
+  ServingFigures figures;
+  for (const int signers : signingCounts) {
+    // Alone both before and after, so that a machine that grows busier or quieter meanwhile tips neither way.
+    const double aloneBefore = viewsPerSecond(page, effort.servingTime, 0, {});
+    const double underSignIns = viewsPerSecond(page, effort.servingTime, signers, signIn);
+    const double aloneAfter = viewsPerSecond(page, effort.servingTime, 0, {});
+    figures.underSignIns.push_back({.value = underSignIns,
+                                    .yardstick = (aloneBefore + aloneAfter) / 2,
+                                    .unit = "pages a second",
+                                    .subject = fmt::format("{} signing in", signers)});
+  }
+  figures.peakMemory = {.value = server.peakMegabytes(), .unit = "MB"};
+  return figures;
 }
 
 }  // namespace zelvo::bench
