@@ -1,4 +1,5 @@
-// Functions on UTF-8 text. Limits count bytes, and a cut never splits a character.
+// Functions on UTF-8 text. Limits count bytes, and a cut never splits what a reader takes for one character:
+// an emoji sequence, a letter and its marks, a syllable of joined consonants.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,7 @@ inline constexpr std::size_t appNameLength = 25;
 
 /// `text` without leading and trailing white space.
 std::string trim(std::string_view text);
-/// The longest beginning of `text` that is made of whole characters and fits in `bytes`.
+/// The longest beginning of `text` that is made of whole grapheme clusters and fits in `bytes`.
 std::string cutToBytes(std::string_view text, std::size_t bytes);
 /// `text` if it fits in `bytes`; otherwise as much of it as fits together with "...".
 std::string trimToLimit(std::string_view text, std::size_t bytes);
