@@ -68,53 +68,135 @@ TEST_F(Drawing, EveryScriptIsSetInAFaceThatHasItInEveryTextFont) {
   }
 }
 
-/// The first and the last of the columns of `area`, in the picture's pixels, that hold a dark pixel.
+/// Ink is any colour darker than the paper in some channel: black text, and a red heart too.
+bool isInk(const Bitmap& picture, int x, int y) {
+  const auto pixel = picture.pixel(x, y);
+  return std::min({pixel.red, pixel.green, pixel.blue}) < 0.5;
+}
+
+/// The first and the last of the columns of `area`, in the picture's pixels, that hold ink.
 std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
   std::pair<int, int> columns{picture.width(), -1};
   for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
     for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-      if (picture.pixel(x, y).red > 0.5) continue;
+      if (!isInk(picture, x, y)) continue;
       columns = {std::min(columns.first, x), std::max(columns.second, x)};
     }
   }
   return columns;
 }
 
-TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
+/// The first and the last of the rows of `area` that hold ink.
+std::pair<int, int> inkRows(const Bitmap& picture, const Rect& area) {
+  std::pair<int, int> rows{picture.height(), -1};
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      if (!isInk(picture, x, y)) continue;
+      rows = {std::min(rows.first, y), std::max(rows.second, y)};
+    }
+  }
+  return rows;
+}
+
+/// Whether column `x` of `area` holds one unbroken line of ink at least `height` high, as a caret is.
+bool holdsALine(const Bitmap& picture, const Rect& area, int x, int height) {
+  const auto [top, bottom] = inkRows(picture, {1.0 * x, area.y, 1, area.height});
+  if (bottom - top + 1 < height) return false;
+  for (int y = top; y <= bottom; ++y) {
+    if (!isInk(picture, x, y)) return false;
+  }
+  return true;
+}
+
+/// The box, in the picture's pixels, of the ink of `area`, less a caret at either end: up to `caretWidth`
+/// columns that each hold a line at least `caretHeight` high, taller than any glyph's stroke.
+Rect inkBounds(const Bitmap& picture, Rect area, int caretWidth, int caretHeight) {
+  for (const int step : {1, -1}) {
+    const auto [from, to] = inkColumns(picture, area);
+    if (to < from) return {};
+    const int end = step > 0 ? from : to;
+    int width = 0;
+    while (width < caretWidth && holdsALine(picture, area, end + step * width, caretHeight)) ++width;
+    area = step > 0 ? Rect{1.0 * from + width, area.y, area.right() - from - width, area.height}
+                    : Rect{area.x, area.y, to + 1.0 - width - area.x, area.height};
+  }
+  const auto [from, to] = inkColumns(picture, area);
+  if (to < from) return {};
+  const auto [top, bottom] = inkRows(picture, {1.0 * from, area.y, 1.0 + to - from, area.height});
+  return {1.0 * from, 1.0 * top, 1.0 + to - from, 1.0 + bottom - top};
+}
+
+/// With the keyboard, a one-line control shows all that a Text shows: the marks above and below tall and
+/// deep scripts, and each emoji sequence as one picture.
+TEST_F(Drawing, ATextControlWithTheKeyboardSetsEveryScriptAsATextDoes) {
   // White paper over the blueprint, so that only the ink is dark.
   stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
-  constexpr double rowHeight = 34;
-  constexpr double controlLeft = 330;
-  std::vector<Rect> rows;
-  for (const auto& sample : test::scriptSamples) {
-    const Rect row{0, 10 + rowHeight * rows.size(), 640, rowHeight};
-    stage.add<Text>({.text = sample.word,
-                     .font = FONT9,
-                     .size = 24,
-                     .at = {10, row.center().y},
-                     .anchor = anchors::left,
-                     .fill = colors::black});
-    stage.add<NativeText>({.text = sample.word,
-                           .font = FONT9,
-                           .fontSize = 24,
-                           .size = {300, rowHeight},
-                           .at = {controlLeft, row.center().y},
-                           .anchor = anchors::left,
-                           .fill = colors::black});
-    rows.push_back(row);
-  }
-  const Path file = dataFolder.path() / "scripts.png";
-  driver.shot(file);
-  const Bitmap shot = Bitmap::load(file).value();
-  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Rect row = toPixels.map(rows[i]);
-    const auto [drawnFrom, drawnTo] = inkColumns(shot, {row.x, row.y, row.width / 2, row.height});
-    const auto [shownFrom, shownTo] = inkColumns(shot, {row.center().x, row.y, row.width / 2, row.height});
-    // A box in place of a glyph, or another face, is as wide as the glyph only by chance.
-    const double drawn = drawnTo - drawnFrom;
-    EXPECT_GT(drawn, 0) << test::scriptSamples[i].script;
-    EXPECT_NEAR(shownTo - shownFrom, drawn, std::max(3.0, drawn * 0.05)) << test::scriptSamples[i].script;
+  std::vector<std::pair<std::string, std::string>> samples;
+  for (const auto& [script, word, family] : test::scriptSamples) samples.emplace_back(script, word);
+  const std::pair<const char*, const char*> marked[] = {
+      {"Arabic with harakat", "قَهْوَةٌ عَرَبِيَّةٌ"},
+      {"Persian", "گل فارسی"},
+      {"Urdu", "کتاب اردو"},
+      {"Myanmar", "လက်ဖက်သုပ်"},
+      {"Tibetan stacks", "བསྒྲུབས་སྐྱེས་"},
+      {"Khmer subscripts", "ស្ត្រី ក្រុង"},
+      {"Lao tone marks", "ເມືອງ ນ້ຳ"},
+      {"Javanese marks", "ꦧꦱꦗꦮꦶ ꦏꦿꦩ"},
+      {"Vietnamese", "Tiếng Việt Ỗ"},
+      {"Keycaps", "1️⃣ #️⃣ *️⃣"},
+      {"Rainbow flag", "🏳️‍🌈"},
+      {"Transgender flag", "🏳️‍⚧️"},
+      {"Heart on fire", "❤️‍🔥"},
+      {"Skin tone", "🤝🏻 👋🏽"},
+  };
+  for (const auto& [name, text] : marked) samples.emplace_back(name, text);
+
+  constexpr double size = 24;
+  const double lineHeight = size * Typesetter::lineSpacing;
+  // The drawn text and the control stand one above the other, each with room around it for marks.
+  const Point drawnAt{20, 200};
+  const Point controlAt{20, 500};
+  const Size room{600, 4 * lineHeight};
+  const Path file = dataFolder.path() / "focused.png";
+  for (const auto& [name, text] : samples) {
+    auto& drawn = stage.add<Text>({.text = text,
+                                   .font = FONT9,
+                                   .size = size,
+                                   .at = drawnAt,
+                                   .anchor = anchors::left,
+                                   .fill = colors::black});
+    auto& control = stage.add<NativeText>({.text = text,
+                                           .font = FONT9,
+                                           .fontSize = size,
+                                           .size = {room.width, lineHeight},
+                                           .at = controlAt,
+                                           .anchor = anchors::left,
+                                           .fill = colors::black});
+    control.focus();
+    driver.shot(file);
+    const Bitmap shot = Bitmap::load(file).value();
+    const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
+    const auto area = [&](Point at) {
+      return toPixels.map(Rect{at.x - 10, at.y - room.height / 2, room.width, room.height});
+    };
+    const double pixelsPerUnit = shot.width() / 640.0;
+    // The caret stands at one end of the text in the control alone, as high as its line.
+    const int caretWidth = static_cast<int>(std::ceil(2 * pixelsPerUnit));
+    const int caretHeight = static_cast<int>(0.95 * size * pixelsPerUnit);
+    const Rect shown = inkBounds(shot, area(controlAt), caretWidth, caretHeight);
+    const Rect drawnInk = inkBounds(shot, area(drawnAt), 0, 0);
+    ASSERT_GT(drawnInk.width, 0) << name;
+    const double slack = 2.5 * pixelsPerUnit;
+    const double rise = (drawnAt.y - controlAt.y) * pixelsPerUnit;
+    EXPECT_NEAR(shown.y + rise, drawnInk.y, slack) << name << ": the top";
+    EXPECT_NEAR(shown.bottom() + rise, drawnInk.bottom(), slack) << name << ": the bottom";
+    // A box, another face or an emoji split in two is as wide as the drawn text only by chance.
+    EXPECT_NEAR(shown.x, drawnInk.x, slack) << name << ": the left";
+    EXPECT_NEAR(shown.right(), drawnInk.right(), slack) << name << ": the right";
+    loop.dispatch([&] {
+      drawn.remove();
+      control.remove();
+    });
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "engine/emoji_sequences.h"
 #include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
 
@@ -26,8 +27,6 @@ constexpr double overhang = 0.2;
 constexpr double inkMargin = 1.5;
 constexpr double unlimitedWidth = 4e6;
 constexpr char32_t unknownIcon = U'•';
-constexpr char16_t zeroWidthJoiner = 0x200D;
-constexpr char16_t keycap = 0x20E3;
 
 /// Qt answers no outline and no bounding box for a glyph of colour bitmaps, and once asked for either it no
 /// longer draws that glyph: such runs must be told apart by their font's tables alone.
@@ -45,76 +44,24 @@ std::string withoutControlCharacters(const std::string& text) {
   return toUtf8(codePoints);
 }
 
-bool isRegionalIndicator(char32_t c) {
-  return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-/// What may follow a picture in the same emoji: the request for colour, the keycap, a skin tone, the letters
-/// of a flag of a region.
-bool extendsEmoji(char32_t c) {
-  return c == 0xFE0F || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
-}
-
-/// Those that are pictures wherever they stand.
-bool isPicture(char32_t c) {
-  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2300 && c <= 0x23FF) ||
-         (c >= 0x2B00 && c <= 0x2BFF) || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x25A0 && c <= 0x25FF) ||
-         c == 0x00A9 || c == 0x00AE || c == 0x203C || c == 0x2049 || c == 0x2122 || c == 0x2139 ||
-         c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
-}
-
-/// The code point at `at`, and where the next one begins.
-std::pair<char32_t, qsizetype> codePointAt(const QString& text, qsizetype at) {
-  if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate()) {
-    return {QChar::surrogateToUcs4(text[at], text[at + 1]), at + 2};
-  }
-  return {text[at].unicode(), at + 1};
-}
-
-/// The end of the emoji sequence that begins at `from`, or `from` if none does. A picture that stands alone
-/// is left to the families' order, which finds it in colour too. A symbol that may be a letter is a picture
-/// only where a request for colour, a skin tone or a joiner follows it, and a digit only as a keycap.
-qsizetype emojiEnd(const QString& text, qsizetype from) {
-  const auto [first, next] = codePointAt(text, from);
-  const bool keycapBase = (first >= '0' && first <= '9') || first == '#' || first == '*';
-  if (!isPicture(first) && !keycapBase) return from;
-  qsizetype end = next;
-  if (isRegionalIndicator(first) && end < text.size()) {
-    if (const auto [second, after] = codePointAt(text, end); isRegionalIndicator(second)) end = after;
-  }
-  for (;;) {
-    while (end < text.size() && extendsEmoji(codePointAt(text, end).first))
-      end = codePointAt(text, end).second;
-    if (end + 1 >= text.size() || text[end] != QChar(zeroWidthJoiner)) break;
-    end = codePointAt(text, end + 1).second;
-  }
-  if (keycapBase && !QStringView(text).sliced(from, end - from).contains(QChar(keycap))) return from;
-  return end == next ? from : end;
-}
-
 /// Each emoji sequence is shaped in the colour font alone. Split between fonts, its parts would be shaped
 /// apart: a keycap as its digit and an empty frame, a rainbow flag as a white flag and a rainbow. The
 /// colour font has no glyph for the request for colour, which the other fonts would claim.
 QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFace& face) {
   QList<QTextLayout::FormatRange> ranges;
   if (face.colorFamily.empty()) return ranges;
+  const std::u16string_view units = toUnits(text);
   std::optional<QRawFont> colorFont;
   QTextCharFormat color;
-  for (qsizetype at = 0; at < text.size();) {
-    const qsizetype end = emojiEnd(text, at);
-    if (end == at) {
-      at = codePointAt(text, at).second;
-      continue;
-    }
+  for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
     if (!colorFont) {
       colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
       color.setFontFamilies(QStringList{toQt(face.colorFamily)});
       color.setFontStyleStrategy(QFont::NoFontMerging);
     }
-    if (colorFont->supportsCharacter(codePointAt(text, at).first)) {
-      ranges.append({static_cast<int>(at), static_cast<int>(end - at), color});
+    if (colorFont->supportsCharacter(codePointAt(units, sequence.from))) {
+      ranges.append({static_cast<int>(sequence.from), static_cast<int>(sequence.length), color});
     }
-    at = end;
   }
   return ranges;
 }
