@@ -103,51 +103,58 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const
     size_ = {paragraph.width.value_or(0), paragraph.height.value_or(lineHeight * scale_)};
     return;
   }
-  const QFontMetricsF metrics(font);
-  // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
-  const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+  const Lines lines = layOut(paragraph, face, font, lineHeight);
+  size_ = {paragraph.width.value_or(lines.widest * scale_),
+           paragraph.height.value_or(std::max<qsizetype>(lines.lines.size(), 1) * lineHeight * scale_)};
+  place(lines, paragraph.align, QFontMetricsF(font), lineHeight);
+  findInk();
+}
 
+TextArtwork::Lines TextArtwork::layOut(const Paragraph& paragraph, const FontFace& face, const QFont& font,
+                                       double lineHeight) {
   QTextOption option;
   option.setWrapMode(paragraph.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
   option.setUseDesignMetrics(true);
   if (!paragraph.width) option.setFlags(QTextOption::IncludeTrailingSpaces);
 
   // A layout for each paragraph, so that each runs its own way, as in a text box.
-  std::vector<std::unique_ptr<QTextLayout>> layouts;
-  QList<QTextLine> lines;
-  std::vector<bool> runRightToLeft;
-  double widest = 0;
+  Lines lines;
   const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
   for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
-    QTextLayout& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
+    QTextLayout& layout = *lines.layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
     layout.setFormats(emojiSequences(part, face));
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
-      const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
-      if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
-      widest = std::max(widest, line.naturalTextWidth());
-      lines << line;
-      runRightToLeft.push_back(part.isRightToLeft());
+      const double bottom = (lines.lines.size() + 1 - overhang) * lineHeight * scale_;
+      if (paragraph.height && !lines.lines.empty() && bottom > *paragraph.height) break;
+      lines.widest = std::max(lines.widest, line.naturalTextWidth());
+      lines.lines << line;
+      lines.rightToLeft.push_back(part.isRightToLeft());
     }
     layout.endLayout();
   }
-  size_ = {paragraph.width.value_or(widest * scale_),
-           paragraph.height.value_or(std::max<qsizetype>(lines.size(), 1) * lineHeight * scale_)};
+  return lines;
+}
 
-  for (qsizetype row = 0; row < lines.size(); ++row) {
-    QTextLine& line = lines[row];
+void TextArtwork::place(const Lines& lines, Align align, const QFontMetricsF& metrics, double lineHeight) {
+  // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
+  const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+  for (qsizetype row = 0; row < lines.lines.size(); ++row) {
+    QTextLine line = lines.lines[row];
     const double slack = size_.width / scale_ - line.naturalTextWidth();
-    line.setPosition({slack * shareOfSlack(paragraph.align, runRightToLeft[row]),
-                      row * lineHeight + baseline - line.ascent()});
+    line.setPosition(
+        {slack * shareOfSlack(align, lines.rightToLeft[row]), row * lineHeight + baseline - line.ascent()});
     for (const QGlyphRun& run : line.glyphRuns()) {
       lacksGlyphs_ |= run.glyphIndexes().contains(0);
       (hasColorGlyphs(run.rawFont()) ? colorRuns_ : runs_) << run;
     }
   }
+}
 
+void TextArtwork::findInk() {
   QRectF ink;
   forEachGlyph(runs_, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
     ink |= raw.boundingRect(glyph).translated(at);

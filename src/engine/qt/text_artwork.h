@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
+#include <QTextLayout>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,21 @@ class TextArtwork final : public Artwork {
   bool isOpaque() const override { return false; }
 
  private:
+  /// The lines of a text's paragraphs, with the layouts that they belong to: a layout for each paragraph,
+  /// so that each runs its own way.
+  struct Lines {
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    QList<QTextLine> lines;
+    /// Whether each line's paragraph runs right to left.
+    std::vector<bool> rightToLeft;
+    double widest = 0;
+  };
+
+  Lines layOut(const Paragraph& paragraph, const FontFace& face, const QFont& font, double lineHeight);
+  /// Puts the lines one below the other in the box, and takes their glyphs.
+  void place(const Lines& lines, Align align, const QFontMetricsF& metrics, double lineHeight);
+  /// The box that the glyphs' ink takes.
+  void findInk();
   QString substituteGlyphs(const std::string& text, const FontFace& face);
   /// Maps the layout's units to those of a raster of that size.
   void placeOn(QPainter& painter, QSize pixels) const;
