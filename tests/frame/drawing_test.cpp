@@ -126,11 +126,70 @@ Rect inkBounds(const Bitmap& picture, Rect area, int caretWidth, int caretHeight
   return {1.0 * from, 1.0 * top, 1.0 + to - from, 1.0 + bottom - top};
 }
 
+/// A drawn text above a one-line control that has the keyboard, both of the same text and font, on white
+/// paper so that only the ink is dark.
+class FocusedControl : public Drawing {
+ protected:
+  static constexpr double size = 24;
+  static constexpr Point drawnAt{20, 200};
+  static constexpr Point controlAt{20, 500};
+
+  void SetUp() override {
+    stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  }
+
+  /// The ink of each, in the shot's pixels; the control's is moved up onto the drawn text's and leaves out
+  /// the caret.
+  struct Inks {
+    Bitmap shot;
+    Rect drawn;
+    Rect shown;
+    double pixelsPerUnit = 1;
+  };
+
+  Inks show(const std::string& text, const char* font) {
+    const double lineHeight = size * Typesetter::lineSpacing;
+    // Each with room around it for marks.
+    const Size room{600, 4 * lineHeight};
+    auto& drawn = stage.add<Text>({.text = text,
+                                   .font = font,
+                                   .size = size,
+                                   .at = drawnAt,
+                                   .anchor = anchors::left,
+                                   .fill = colors::black});
+    auto& control = stage.add<NativeText>({.text = text,
+                                           .font = font,
+                                           .fontSize = size,
+                                           .size = {room.width, lineHeight},
+                                           .at = controlAt,
+                                           .anchor = anchors::left,
+                                           .fill = colors::black});
+    control.focus();
+    const Path file = dataFolder.path() / "focused.png";
+    driver.shot(file);
+    Inks inks{.shot = Bitmap::load(file).value()};
+    inks.pixelsPerUnit = inks.shot.width() / 640.0;
+    const Transform toPixels = Transform::scaling(inks.pixelsPerUnit, inks.pixelsPerUnit);
+    const auto area = [&](Point at) {
+      return toPixels.map(Rect{at.x - 10, at.y - room.height / 2, room.width, room.height});
+    };
+    // The caret stands at one end of the text in the control alone, as high as its line.
+    const int caretWidth = static_cast<int>(std::ceil(2 * inks.pixelsPerUnit));
+    const int caretHeight = static_cast<int>(0.95 * size * inks.pixelsPerUnit);
+    inks.drawn = inkBounds(inks.shot, area(drawnAt), 0, 0);
+    inks.shown = inkBounds(inks.shot, area(controlAt), caretWidth, caretHeight);
+    inks.shown.y += (drawnAt.y - controlAt.y) * inks.pixelsPerUnit;
+    loop.dispatch([&] {
+      drawn.remove();
+      control.remove();
+    });
+    return inks;
+  }
+};
+
 /// With the keyboard, a one-line control shows all that a Text shows: the marks above and below tall and
 /// deep scripts, and each emoji sequence as one picture.
-TEST_F(Drawing, ATextControlWithTheKeyboardSetsEveryScriptAsATextDoes) {
-  // White paper over the blueprint, so that only the ink is dark.
-  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+TEST_F(FocusedControl, SetsEveryScriptAsATextDoes) {
   std::vector<std::pair<std::string, std::string>> samples;
   for (const auto& [script, word, family] : test::scriptSamples) samples.emplace_back(script, word);
   const std::pair<const char*, const char*> marked[] = {
@@ -150,53 +209,46 @@ TEST_F(Drawing, ATextControlWithTheKeyboardSetsEveryScriptAsATextDoes) {
       {"Skin tone", "🤝🏻 👋🏽"},
   };
   for (const auto& [name, text] : marked) samples.emplace_back(name, text);
-
-  constexpr double size = 24;
-  const double lineHeight = size * Typesetter::lineSpacing;
-  // The drawn text and the control stand one above the other, each with room around it for marks.
-  const Point drawnAt{20, 200};
-  const Point controlAt{20, 500};
-  const Size room{600, 4 * lineHeight};
-  const Path file = dataFolder.path() / "focused.png";
   for (const auto& [name, text] : samples) {
-    auto& drawn = stage.add<Text>({.text = text,
-                                   .font = FONT9,
-                                   .size = size,
-                                   .at = drawnAt,
-                                   .anchor = anchors::left,
-                                   .fill = colors::black});
-    auto& control = stage.add<NativeText>({.text = text,
-                                           .font = FONT9,
-                                           .fontSize = size,
-                                           .size = {room.width, lineHeight},
-                                           .at = controlAt,
-                                           .anchor = anchors::left,
-                                           .fill = colors::black});
-    control.focus();
-    driver.shot(file);
-    const Bitmap shot = Bitmap::load(file).value();
-    const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
-    const auto area = [&](Point at) {
-      return toPixels.map(Rect{at.x - 10, at.y - room.height / 2, room.width, room.height});
-    };
-    const double pixelsPerUnit = shot.width() / 640.0;
-    // The caret stands at one end of the text in the control alone, as high as its line.
-    const int caretWidth = static_cast<int>(std::ceil(2 * pixelsPerUnit));
-    const int caretHeight = static_cast<int>(0.95 * size * pixelsPerUnit);
-    const Rect shown = inkBounds(shot, area(controlAt), caretWidth, caretHeight);
-    const Rect drawnInk = inkBounds(shot, area(drawnAt), 0, 0);
-    ASSERT_GT(drawnInk.width, 0) << name;
-    const double slack = 2.5 * pixelsPerUnit;
-    const double rise = (drawnAt.y - controlAt.y) * pixelsPerUnit;
-    EXPECT_NEAR(shown.y + rise, drawnInk.y, slack) << name << ": the top";
-    EXPECT_NEAR(shown.bottom() + rise, drawnInk.bottom(), slack) << name << ": the bottom";
+    const Inks inks = show(text, FONT9);
+    ASSERT_GT(inks.drawn.width, 0) << name;
+    const double slack = 2.5 * inks.pixelsPerUnit;
+    EXPECT_NEAR(inks.shown.y, inks.drawn.y, slack) << name << ": the top";
+    EXPECT_NEAR(inks.shown.bottom(), inks.drawn.bottom(), slack) << name << ": the bottom";
     // A box, another face or an emoji split in two is as wide as the drawn text only by chance.
-    EXPECT_NEAR(shown.x, drawnInk.x, slack) << name << ": the left";
-    EXPECT_NEAR(shown.right(), drawnInk.right(), slack) << name << ": the right";
-    loop.dispatch([&] {
-      drawn.remove();
-      control.remove();
-    });
+    EXPECT_NEAR(inks.shown.x, inks.drawn.x, slack) << name << ": the left";
+    EXPECT_NEAR(inks.shown.right(), inks.drawn.right(), slack) << name << ": the right";
+  }
+}
+
+/// The ink of `area`: the sum of how dark each pixel is.
+double inkIn(const Bitmap& picture, const Rect& area) {
+  double ink = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      const auto pixel = picture.pixel(x, y);
+      ink += 1 - std::min({pixel.red, pixel.green, pixel.blue});
+    }
+  }
+  return ink;
+}
+
+/// Where a script's faces have no bold, a bold text is made bolder as the control makes it, rather than
+/// drawn in the regular weight that the control shows only while it has the keyboard.
+TEST_F(FocusedControl, ABoldTextIsAsBoldAsItsControlWhereTheFaceHasNoBold) {
+  for (const auto& [script, word] : {std::pair{"Latin", "Bakery"},
+                                     {"Korean", "한국어"},
+                                     {"Japanese", "日本語かな"},
+                                     {"Mongolian", "ᠮᠣᠩᠭᠣᠯ"},
+                                     {"Tifinagh", "ⵜⴰⵎⴰⵣⵉⵖⵜ"},
+                                     {"NKo", "ߒߞߏ"}}) {
+    const Inks inks = show(word, FONT5);
+    const double drawn = inkIn(inks.shot, inks.drawn);
+    Rect control = inks.shown;
+    control.y -= (drawnAt.y - controlAt.y) * inks.pixelsPerUnit;
+    const double shown = inkIn(inks.shot, control);
+    ASSERT_GT(drawn, 0) << script;
+    EXPECT_NEAR(shown / drawn, 1, 0.1) << script;
   }
 }
 

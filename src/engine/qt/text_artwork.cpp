@@ -35,6 +35,21 @@ bool hasColorGlyphs(const QRawFont& font) {
          !font.fontTable("sbix").isEmpty();
 }
 
+/// From a weight as heavy as this, a face that has none gets its outlines thickened, as Qt's own text
+/// controls do.
+constexpr int syntheticBoldFrom = 600;
+/// By this share of the size.
+constexpr double syntheticBoldStrength = 1.0 / 24;
+
+/// The weight that the font's file gives itself.
+int weightOf(const QRawFont& font) {
+  const QByteArray table = font.fontTable("OS/2");
+  constexpr int weightClassAt = 4;
+  if (table.size() < weightClassAt + 2) return font.weight();
+  return (static_cast<unsigned char>(table[weightClassAt]) << 8) |
+         static_cast<unsigned char>(table[weightClassAt + 1]);
+}
+
 /// A stored text may hold control characters, which no font draws. Line breaks and tabs lay the text out.
 std::string withoutControlCharacters(const std::string& text) {
   std::u32string codePoints = toCodePoints(text);
@@ -107,6 +122,9 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const
   size_ = {paragraph.width.value_or(lines.widest * scale_),
            paragraph.height.value_or(std::max<qsizetype>(lines.lines.size(), 1) * lineHeight * scale_)};
   place(lines, paragraph.align, QFontMetricsF(font), lineHeight);
+  if (face.weight >= syntheticBoldFrom) {
+    for (const QGlyphRun& run : runs_) emboldened_.push_back(weightOf(run.rawFont()) < syntheticBoldFrom);
+  }
   findInk();
 }
 
@@ -156,9 +174,13 @@ void TextArtwork::place(const Lines& lines, Align align, const QFontMetricsF& me
 
 void TextArtwork::findInk() {
   QRectF ink;
-  forEachGlyph(runs_, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
-    ink |= raw.boundingRect(glyph).translated(at);
-  });
+  for (qsizetype index = 0; index < runs_.size(); ++index) {
+    const double thickening = isEmboldened(index) ? syntheticBoldStrength * layoutSize / 2 : 0;
+    forEachGlyph({runs_[index]}, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
+      ink |=
+          raw.boundingRect(glyph).translated(at).adjusted(-thickening, -thickening, thickening, thickening);
+    });
+  }
   // A bitmap fills at most the glyph's advance and the font's height.
   for (const QGlyphRun& run : colorRuns_) {
     const QRawFont font = run.rawFont();
@@ -222,11 +244,17 @@ QImage TextArtwork::rasteriseTinted(QSize pixels, QRgb tint) const {
     painter.setRenderHint(QPainter::Antialiasing);
     placeOn(painter, pixels);
     // Outlines, because Qt would keep a cache of glyph pictures for every scale that it is asked to draw at.
-    forEachGlyph(runs_, [&](const QRawFont& font, quint32 glyph, QPointF at) {
-      QPainterPath outline = font.pathForGlyph(glyph).translated(at);
-      outline.setFillRule(Qt::WindingFill);
-      painter.fillPath(outline, Qt::white);
-    });
+    const QPen thickening(Qt::white, syntheticBoldStrength * layoutSize, Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin);
+    for (qsizetype index = 0; index < runs_.size(); ++index) {
+      const bool emboldened = isEmboldened(index);
+      forEachGlyph({runs_[index]}, [&](const QRawFont& font, quint32 glyph, QPointF at) {
+        QPainterPath outline = font.pathForGlyph(glyph).translated(at);
+        outline.setFillRule(Qt::WindingFill);
+        painter.fillPath(outline, Qt::white);
+        if (emboldened) painter.strokePath(outline, thickening);
+      });
+    }
   }
   multiplyRows(image, tint);
   if (colorRuns_.isEmpty()) return image;

@@ -52,6 +52,9 @@ class TextArtwork final : public Artwork {
   void place(const Lines& lines, Align align, const QFontMetricsF& metrics, double lineHeight);
   /// The box that the glyphs' ink takes.
   void findInk();
+  bool isEmboldened(qsizetype run) const {
+    return static_cast<std::size_t>(run) < emboldened_.size() && emboldened_[static_cast<std::size_t>(run)];
+  }
   QString substituteGlyphs(const std::string& text, const FontFace& face);
   /// Maps the layout's units to those of a raster of that size.
   void placeOn(QPainter& painter, QSize pixels) const;
@@ -64,6 +67,8 @@ class TextArtwork final : public Artwork {
   QList<QGlyphRun> runs_;
   /// From a font of colour bitmaps, which have no outlines.
   QList<QGlyphRun> colorRuns_;
+  /// For each of `runs_`, whether its face lacks the weight asked for and its outlines are thickened.
+  std::vector<bool> emboldened_;
   bool lacksGlyphs_ = false;
 };
 
