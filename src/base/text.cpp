@@ -128,6 +128,15 @@ std::u32string toCodePoints(std::string_view text) {
   return codePoints;
 }
 
+bool runsRightToLeft(std::string_view text) {
+  for (const char32_t codePoint : toCodePoints(text)) {
+    const auto direction = utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->bidi_class;
+    if (direction == UTF8PROC_BIDI_CLASS_L) return false;
+    if (direction == UTF8PROC_BIDI_CLASS_R || direction == UTF8PROC_BIDI_CLASS_AL) return true;
+  }
+  return false;
+}
+
 std::string toUtf8(char32_t codePoint) {
   utf8proc_uint8_t bytes[4];
   const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes);

@@ -28,6 +28,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 
 /// A byte that isn't valid UTF-8 reads as U+FFFD.
 std::u32string toCodePoints(std::string_view text);
+/// Whether a paragraph of `text` runs right to left, as its first letter of a strong direction does.
+bool runsRightToLeft(std::string_view text);
 std::string toUtf8(char32_t codePoint);
 std::string toUtf8(std::u32string_view codePoints);
 std::string firstCharacter(std::string_view text);
