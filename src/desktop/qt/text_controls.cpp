@@ -214,7 +214,8 @@ class FieldControl final : public EditorControl<QLineEdit> {
           QString("lineedit-password-character: 8226; border: none; background: transparent; color: %1")
               .arg(editor_.palette().color(QPalette::Text).name(QColor::HexArgb)));
     } else {
-      QObject::connect(&editor_, &QLineEdit::textChanged, &editor_, [this] {
+      // A listener of the edit may remove this control, which Qt then goes on to tell of the change.
+      QObject::connect(&editor_, &QLineEdit::textChanged, &alive_, [this] {
         formatEmoji();
         followBaseline();
       });
@@ -287,6 +288,8 @@ class FieldControl final : public EditorControl<QLineEdit> {
     QCoreApplication::sendEvent(&editor_, &event);
   }
 
+  /// Ends with the control, and with it what the control hears of its editor, which lives a little longer.
+  QObject alive_;
   /// The emoji sequences' formats, from the start of the text.
   QList<QTextLayout::FormatRange> formats_;
   /// In the widget's pixels.
