@@ -74,35 +74,37 @@ bool isInk(const Bitmap& picture, int x, int y) {
   return std::min({pixel.red, pixel.green, pixel.blue}) < 0.5;
 }
 
-/// The first and the last of the columns of `area`, in the picture's pixels, that hold ink.
-std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
-  std::pair<int, int> columns{picture.width(), -1};
+/// The box, in the picture's pixels, of the ink of `area`; empty where it holds none.
+Rect inkBox(const Bitmap& picture, const Rect& area) {
+  int left = picture.width();
+  int right = -1;
+  int top = picture.height();
+  int bottom = -1;
   for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
     for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
       if (!isInk(picture, x, y)) continue;
-      columns = {std::min(columns.first, x), std::max(columns.second, x)};
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
   }
-  return columns;
+  if (right < left) return {};
+  return {1.0 * left, 1.0 * top, 1.0 + right - left, 1.0 + bottom - top};
 }
 
-/// The first and the last of the rows of `area` that hold ink.
-std::pair<int, int> inkRows(const Bitmap& picture, const Rect& area) {
-  std::pair<int, int> rows{picture.height(), -1};
-  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-      if (!isInk(picture, x, y)) continue;
-      rows = {std::min(rows.first, y), std::max(rows.second, y)};
-    }
-  }
-  return rows;
+/// The first and the last of the columns of `area` that hold ink.
+std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
+  const Rect box = inkBox(picture, area);
+  if (box.width == 0) return {picture.width(), -1};
+  return {static_cast<int>(box.x), static_cast<int>(box.right()) - 1};
 }
 
 /// Whether column `x` of `area` holds one unbroken line of ink at least `height` high, as a caret is.
 bool holdsALine(const Bitmap& picture, const Rect& area, int x, int height) {
-  const auto [top, bottom] = inkRows(picture, {1.0 * x, area.y, 1, area.height});
-  if (bottom - top + 1 < height) return false;
-  for (int y = top; y <= bottom; ++y) {
+  const Rect line = inkBox(picture, {1.0 * x, area.y, 1, area.height});
+  if (line.height < height) return false;
+  for (int y = static_cast<int>(line.y); y < static_cast<int>(line.bottom()); ++y) {
     if (!isInk(picture, x, y)) return false;
   }
   return true;
@@ -120,10 +122,7 @@ Rect inkBounds(const Bitmap& picture, Rect area, int caretWidth, int caretHeight
     area = step > 0 ? Rect{1.0 * from + width, area.y, area.right() - from - width, area.height}
                     : Rect{area.x, area.y, to + 1.0 - width - area.x, area.height};
   }
-  const auto [from, to] = inkColumns(picture, area);
-  if (to < from) return {};
-  const auto [top, bottom] = inkRows(picture, {1.0 * from, area.y, 1.0 + to - from, area.height});
-  return {1.0 * from, 1.0 * top, 1.0 + to - from, 1.0 + bottom - top};
+  return inkBox(picture, area);
 }
 
 /// A drawn text above a one-line control that has the keyboard, both of the same text and font, on white
