@@ -125,6 +125,15 @@ Rect inkBounds(const Bitmap& picture, Rect area, int caretWidth, int caretHeight
   return inkBox(picture, area);
 }
 
+/// The ink of a drawn text and that of a control, in a shot's pixels. The control's is moved up onto the
+/// drawn text's and leaves out the caret.
+struct Inks {
+  Bitmap shot;
+  Rect drawn;
+  Rect shown;
+  double pixelsPerUnit = 1;
+};
+
 /// A drawn text above a one-line control that has the keyboard, both of the same text and font, on white
 /// paper so that only the ink is dark.
 class FocusedControl : public Drawing {
@@ -136,15 +145,6 @@ class FocusedControl : public Drawing {
   void SetUp() override {
     stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
   }
-
-  /// The ink of each, in the shot's pixels; the control's is moved up onto the drawn text's and leaves out
-  /// the caret.
-  struct Inks {
-    Bitmap shot;
-    Rect drawn;
-    Rect shown;
-    double pixelsPerUnit = 1;
-  };
 
   Inks show(const std::string& text, const char* font) {
     const double lineHeight = size * Typesetter::lineSpacing;
@@ -186,10 +186,21 @@ class FocusedControl : public Drawing {
   }
 };
 
+/// Marks cut off, a box, another face or an emoji split in two would take ink of another box.
+void expectTheSameInk(const Inks& inks, const std::string& name) {
+  ASSERT_GT(inks.drawn.width, 0) << name;
+  const double slack = 2.5 * inks.pixelsPerUnit;
+  EXPECT_NEAR(inks.shown.y, inks.drawn.y, slack) << name << ": the top";
+  EXPECT_NEAR(inks.shown.bottom(), inks.drawn.bottom(), slack) << name << ": the bottom";
+  EXPECT_NEAR(inks.shown.x, inks.drawn.x, slack) << name << ": the left";
+  EXPECT_NEAR(inks.shown.right(), inks.drawn.right(), slack) << name << ": the right";
+}
+
 /// With the keyboard, a one-line control shows all that a Text shows: the marks above and below tall and
 /// deep scripts, and each emoji sequence as one picture.
 TEST_F(FocusedControl, SetsEveryScriptAsATextDoes) {
   std::vector<std::pair<std::string, std::string>> samples;
+  samples.reserve(test::scriptSamples.size());
   for (const auto& [script, word, family] : test::scriptSamples) samples.emplace_back(script, word);
   const std::pair<const char*, const char*> marked[] = {
       {"Arabic with harakat", "قَهْوَةٌ عَرَبِيَّةٌ"},
@@ -208,16 +219,7 @@ TEST_F(FocusedControl, SetsEveryScriptAsATextDoes) {
       {"Skin tone", "🤝🏻 👋🏽"},
   };
   for (const auto& [name, text] : marked) samples.emplace_back(name, text);
-  for (const auto& [name, text] : samples) {
-    const Inks inks = show(text, FONT9);
-    ASSERT_GT(inks.drawn.width, 0) << name;
-    const double slack = 2.5 * inks.pixelsPerUnit;
-    EXPECT_NEAR(inks.shown.y, inks.drawn.y, slack) << name << ": the top";
-    EXPECT_NEAR(inks.shown.bottom(), inks.drawn.bottom(), slack) << name << ": the bottom";
-    // A box, another face or an emoji split in two is as wide as the drawn text only by chance.
-    EXPECT_NEAR(inks.shown.x, inks.drawn.x, slack) << name << ": the left";
-    EXPECT_NEAR(inks.shown.right(), inks.drawn.right(), slack) << name << ": the right";
-  }
+  for (const auto& [name, text] : samples) expectTheSameInk(show(text, FONT9), name);
 }
 
 /// The ink of `area`: the sum of how dark each pixel is.
