@@ -30,6 +30,7 @@ list(APPEND knows_qt bench)
 # name is a layer's.
 set(tested_screens_images screens/templates)
 set(tested_screens_web screens/templates)
+set(tested_screens_lists screens/templates)
 # The builder opens every other scene, and only the app defines them all.
 set(also_screens_builder app)
 # These try the whole program, and may include what the tests' support does. The web pages' tests hold the

@@ -12,8 +12,46 @@ constexpr std::string_view whiteSpace = " \t\n\v\f\r";
 constexpr std::string_view ellipsis = "...";
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-bool continuesCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+constexpr utf8proc_propval_t viramaClass = 9;
+constexpr char32_t myanmarAsat = 0x103A;
+constexpr char32_t zeroWidthJoiner = 0x200D;
+
+/// A virama that joins the consonant after it into one syllable. Myanmar's asat, which has the same class,
+/// ends one instead.
+bool isJoiningVirama(char32_t codePoint) {
+  return codePoint != myanmarAsat &&
+         utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->combining_class == viramaClass;
+}
+
+bool isLetter(char32_t codePoint) {
+  const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(codePoint));
+  return category == UTF8PROC_CATEGORY_LO || category == UTF8PROC_CATEGORY_LM;
+}
+
+/// Where each character that a reader sees as one begins: the grapheme clusters of Unicode, in which a
+/// consonant that follows a virama (and perhaps a joiner) stays with the syllable that it joins, as the
+/// scripts of India and their neighbours write it.
+/// Those up to `limit`.
+std::vector<std::size_t> clusterStarts(std::string_view text, std::size_t limit) {
+  std::vector<std::size_t> starts;
+  utf8proc_int32_t state = 0;
+  char32_t before = 0;
+  bool afterVirama = false;
+  for (std::size_t at = 0; at < text.size() && at <= limit;) {
+    utf8proc_int32_t codePoint = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                                         static_cast<utf8proc_ssize_t>(text.size() - at), &codePoint);
+    const char32_t current = length > 0 ? static_cast<char32_t>(codePoint) : replacementCharacter;
+    const bool breaks =
+        at == 0 || (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before),
+                                                     static_cast<utf8proc_int32_t>(current), &state) &&
+                    !(afterVirama && isLetter(current)));
+    if (breaks) starts.push_back(at);
+    afterVirama = isJoiningVirama(current) || (afterVirama && current == zeroWidthJoiner);
+    before = current;
+    at += length > 0 ? static_cast<std::size_t>(length) : 1;
+  }
+  return starts;
 }
 
 bool isWordByte(char byte) {
@@ -46,8 +84,8 @@ std::string trim(std::string_view text) {
 
 std::string cutToBytes(std::string_view text, std::size_t bytes) {
   if (text.size() <= bytes) return std::string(text);
-  while (bytes > 0 && continuesCharacter(text[bytes])) --bytes;
-  return std::string(text.substr(0, bytes));
+  const std::vector<std::size_t> starts = clusterStarts(text, bytes);
+  return std::string(text.substr(0, starts.empty() ? 0 : starts.back()));
 }
 
 std::string trimToLimit(std::string_view text, std::size_t bytes) {
@@ -88,6 +126,15 @@ std::u32string toCodePoints(std::string_view text) {
     text.remove_prefix(length > 0 ? length : 1);
   }
   return codePoints;
+}
+
+bool runsRightToLeft(std::string_view text) {
+  for (const char32_t codePoint : toCodePoints(text)) {
+    const auto direction = utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->bidi_class;
+    if (direction == UTF8PROC_BIDI_CLASS_L) return false;
+    if (direction == UTF8PROC_BIDI_CLASS_R || direction == UTF8PROC_BIDI_CLASS_AL) return true;
+  }
+  return false;
 }
 
 std::string toUtf8(char32_t codePoint) {

@@ -1,4 +1,5 @@
-// Functions on UTF-8 text. Limits count bytes, and a cut never splits a character.
+// Functions on UTF-8 text. Limits count bytes, and a cut never splits what a reader takes for one character:
+// an emoji sequence, a letter and its marks, a syllable of joined consonants.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,7 @@ inline constexpr std::size_t appNameLength = 25;
 
 /// `text` without leading and trailing white space.
 std::string trim(std::string_view text);
-/// The longest beginning of `text` that is made of whole characters and fits in `bytes`.
+/// The longest beginning of `text` that is made of whole grapheme clusters and fits in `bytes`.
 std::string cutToBytes(std::string_view text, std::size_t bytes);
 /// `text` if it fits in `bytes`; otherwise as much of it as fits together with "...".
 std::string trimToLimit(std::string_view text, std::size_t bytes);
@@ -27,6 +28,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 
 /// A byte that isn't valid UTF-8 reads as U+FFFD.
 std::u32string toCodePoints(std::string_view text);
+/// Whether a paragraph of `text` runs right to left, as its first letter of a strong direction does.
+bool runsRightToLeft(std::string_view text);
 std::string toUtf8(char32_t codePoint);
 std::string toUtf8(std::u32string_view codePoints);
 std::string firstCharacter(std::string_view text);

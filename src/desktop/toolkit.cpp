@@ -62,6 +62,13 @@ class ScriptFonts {
     if (everything_) FcConfigDestroy(everything_);
   }
 
+  /// Reads the configuration of all the fonts, which the faces of other scripts are found in. It takes a few
+  /// milliseconds, which a start that needs them spends on a thread of its own.
+  void loadEverything() {
+    everything_ = FcInitLoadConfigAndFonts();
+    everythingLoaded_.count_down();
+  }
+
   /// Gives Qt the faces of the script families that have the text's characters.
   bool addFor(const std::string& text) {
     bool added = false;
@@ -76,7 +83,7 @@ class ScriptFonts {
       FcFontSet* own = FcFontList(nullptr, pattern, wanted);
       const bool isOwn = own && own->nfont > 0;
       if (own) FcFontSetDestroy(own);
-      if (!isOwn && !everything_) everything_ = FcInitLoadConfigAndFonts();
+      if (!isOwn) everythingLoaded_.wait();
       FcFontSet* fonts = isOwn ? nullptr : FcFontList(everything_, pattern, wanted);
       for (int index = 0; fonts && index < fonts->nfont; ++index) {
         FcChar8* family = nullptr;
@@ -104,6 +111,7 @@ class ScriptFonts {
 
   std::set<std::string, std::less<>> families_;
   FcConfig* everything_ = nullptr;
+  std::latch everythingLoaded_{1};
   std::set<char32_t> asked_;
   std::set<std::string> files_;
 };
@@ -149,6 +157,7 @@ struct Toolkit::Application {
     configured.count_down();
     made.wait();
     if (application) QFontDatabase::families();
+    scriptFonts.loadEverything();
   }
 
   int argumentCount = 1;

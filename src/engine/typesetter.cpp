@@ -54,6 +54,15 @@ std::vector<std::string> Typesetter::facesSetting(const Paragraph& paragraph) {
   return static_cast<const TextArtwork&>(*set(paragraph)).faces();
 }
 
+void Typesetter::prepareFor(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const std::string& text : texts) all += text;
+  awaitFonts();
+  if (!supplementFonts(all)) return;
+  cache_->clear();
+  cache_->fonts.clear();
+}
+
 std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
   if (const auto* cached = cache_->object(paragraph)) return *cached;
   awaitFonts();

@@ -64,6 +64,9 @@ class Typesetter {
   /// The installed faces that really set the text, family and style, fallbacks included.
   std::vector<std::string> facesSetting(const Paragraph& paragraph);
   std::shared_ptr<const Artwork> set(const Paragraph& paragraph);
+  /// Takes in at once the faces of the scripts that these texts need, which each text would otherwise take
+  /// in as it is first set: a screen about to show many does it once rather than for each.
+  void prepareFor(const std::vector<std::string>& texts);
 
   /// A character that its font has no glyph for was set.
   Signal<const Paragraph&> missingGlyph;

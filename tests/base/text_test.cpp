@@ -16,6 +16,36 @@ TEST(Text, CutsCountBytesButKeepCharactersWhole) {
   EXPECT_EQ(trimToLimit("жжжж", 6), "ж...");
 }
 
+TEST(Text, CutsFallBetweenWhatReadsAsOneCharacter) {
+  struct Case {
+    const char* text;
+    std::size_t bytes;
+    const char* cut;
+  };
+  const Case cases[] = {
+      // A syllable of consonants joined by viramas, and its vowel sign.
+      {"नमस्ते", 15, "नम"},
+      {"नमस्ते", 18, "नमस्ते"},
+      {"ক্ষমা", 8, ""},
+      {"ক্ষমা", 9, "ক্ষ"},
+      {"ලක්‍ෂ", 12, "ල"},
+      {"សូស្ដី", 12, "សូ"},
+      // Myanmar's asat ends a syllable.
+      {"လက်ဖက်", 9, "လက်"},
+      {"e\u0301", 2, ""},
+      {"e\u0301x", 3, "e\u0301"},
+      {"1\uFE0F\u20E3", 4, ""},
+      {"🏳️‍🌈a", 13, ""},
+      {"🏳️‍🌈a", 14, "🏳️‍🌈"},
+      {"🤝🏻🇸🇪", 10, "🤝🏻"},
+      {"👨‍👩‍👧‍👦", 20, ""},
+      {"한국어", 4, "한"},
+  };
+  for (const auto& [text, bytes, cut] : cases)
+    EXPECT_EQ(cutToBytes(text, bytes), cut) << text << " " << bytes;
+  EXPECT_EQ(trimToLimit("नमस्ते दुनिया", 18), "नम...");
+}
+
 TEST(Text, TrimKeepsInnerBlanks) {
   EXPECT_EQ(trim(" \t a b\n"), "a b");
   EXPECT_EQ(trim("  "), "");

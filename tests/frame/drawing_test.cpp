@@ -68,53 +68,188 @@ TEST_F(Drawing, EveryScriptIsSetInAFaceThatHasItInEveryTextFont) {
   }
 }
 
-/// The first and the last of the columns of `area`, in the picture's pixels, that hold a dark pixel.
-std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
-  std::pair<int, int> columns{picture.width(), -1};
-  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-      if (picture.pixel(x, y).red > 0.5) continue;
-      columns = {std::min(columns.first, x), std::max(columns.second, x)};
-    }
-  }
-  return columns;
+/// Ink is any colour darker than the paper in some channel: black text, and a red heart too.
+bool isInk(const Bitmap& picture, int x, int y) {
+  const auto pixel = picture.pixel(x, y);
+  return std::min({pixel.red, pixel.green, pixel.blue}) < 0.5;
 }
 
-TEST_F(Drawing, ATextControlSetsEveryScriptAsATextDoes) {
-  // White paper over the blueprint, so that only the ink is dark.
-  stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
-  constexpr double rowHeight = 34;
-  constexpr double controlLeft = 330;
-  std::vector<Rect> rows;
-  for (const auto& sample : test::scriptSamples) {
-    const Rect row{0, 10 + rowHeight * rows.size(), 640, rowHeight};
-    stage.add<Text>({.text = sample.word,
-                     .font = FONT9,
-                     .size = 24,
-                     .at = {10, row.center().y},
-                     .anchor = anchors::left,
-                     .fill = colors::black});
-    stage.add<NativeText>({.text = sample.word,
-                           .font = FONT9,
-                           .fontSize = 24,
-                           .size = {300, rowHeight},
-                           .at = {controlLeft, row.center().y},
-                           .anchor = anchors::left,
-                           .fill = colors::black});
-    rows.push_back(row);
+/// The box, in the picture's pixels, of the ink of `area`; empty where it holds none.
+Rect inkBox(const Bitmap& picture, const Rect& area) {
+  int left = picture.width();
+  int right = -1;
+  int top = picture.height();
+  int bottom = -1;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      if (!isInk(picture, x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
   }
-  const Path file = dataFolder.path() / "scripts.png";
-  driver.shot(file);
-  const Bitmap shot = Bitmap::load(file).value();
-  const Transform toPixels = Transform::scaling(shot.width() / 640.0, shot.width() / 640.0);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Rect row = toPixels.map(rows[i]);
-    const auto [drawnFrom, drawnTo] = inkColumns(shot, {row.x, row.y, row.width / 2, row.height});
-    const auto [shownFrom, shownTo] = inkColumns(shot, {row.center().x, row.y, row.width / 2, row.height});
-    // A box in place of a glyph, or another face, is as wide as the glyph only by chance.
-    const double drawn = drawnTo - drawnFrom;
-    EXPECT_GT(drawn, 0) << test::scriptSamples[i].script;
-    EXPECT_NEAR(shownTo - shownFrom, drawn, std::max(3.0, drawn * 0.05)) << test::scriptSamples[i].script;
+  if (right < left) return {};
+  return {1.0 * left, 1.0 * top, 1.0 + right - left, 1.0 + bottom - top};
+}
+
+/// The first and the last of the columns of `area` that hold ink.
+std::pair<int, int> inkColumns(const Bitmap& picture, const Rect& area) {
+  const Rect box = inkBox(picture, area);
+  if (box.width == 0) return {picture.width(), -1};
+  return {static_cast<int>(box.x), static_cast<int>(box.right()) - 1};
+}
+
+/// Whether column `x` of `area` holds one unbroken line of ink at least `height` high, as a caret is.
+bool holdsALine(const Bitmap& picture, const Rect& area, int x, int height) {
+  const Rect line = inkBox(picture, {1.0 * x, area.y, 1, area.height});
+  if (line.height < height) return false;
+  for (int y = static_cast<int>(line.y); y < static_cast<int>(line.bottom()); ++y) {
+    if (!isInk(picture, x, y)) return false;
+  }
+  return true;
+}
+
+/// The box, in the picture's pixels, of the ink of `area`, less a caret at either end: up to `caretWidth`
+/// columns that each hold a line at least `caretHeight` high, taller than any glyph's stroke.
+Rect inkBounds(const Bitmap& picture, Rect area, int caretWidth, int caretHeight) {
+  for (const int step : {1, -1}) {
+    const auto [from, to] = inkColumns(picture, area);
+    if (to < from) return {};
+    const int end = step > 0 ? from : to;
+    int width = 0;
+    while (width < caretWidth && holdsALine(picture, area, end + step * width, caretHeight)) ++width;
+    area = step > 0 ? Rect{1.0 * from + width, area.y, area.right() - from - width, area.height}
+                    : Rect{area.x, area.y, to + 1.0 - width - area.x, area.height};
+  }
+  return inkBox(picture, area);
+}
+
+/// The ink of a drawn text and that of a control, in a shot's pixels. The control's is moved up onto the
+/// drawn text's and leaves out the caret.
+struct Inks {
+  Bitmap shot;
+  Rect drawn;
+  Rect shown;
+  double pixelsPerUnit = 1;
+};
+
+/// A drawn text above a one-line control that has the keyboard, both of the same text and font, on white
+/// paper so that only the ink is dark.
+class FocusedControl : public Drawing {
+ protected:
+  static constexpr double size = 24;
+  static constexpr Point drawnAt{20, 200};
+  static constexpr Point controlAt{20, 500};
+
+  void SetUp() override {
+    stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
+  }
+
+  Inks show(const std::string& text, const char* font) {
+    const double lineHeight = size * Typesetter::lineSpacing;
+    // Each with room around it for marks.
+    const Size room{600, 4 * lineHeight};
+    auto& drawn = stage.add<Text>({.text = text,
+                                   .font = font,
+                                   .size = size,
+                                   .at = drawnAt,
+                                   .anchor = anchors::left,
+                                   .fill = colors::black});
+    auto& control = stage.add<NativeText>({.text = text,
+                                           .font = font,
+                                           .fontSize = size,
+                                           .size = {room.width, lineHeight},
+                                           .at = controlAt,
+                                           .anchor = anchors::left,
+                                           .fill = colors::black});
+    control.focus();
+    const Path file = dataFolder.path() / "focused.png";
+    driver.shot(file);
+    Inks inks{.shot = Bitmap::load(file).value()};
+    inks.pixelsPerUnit = inks.shot.width() / 640.0;
+    const Transform toPixels = Transform::scaling(inks.pixelsPerUnit, inks.pixelsPerUnit);
+    const auto area = [&](Point at) {
+      return toPixels.map(Rect{at.x - 10, at.y - room.height / 2, room.width, room.height});
+    };
+    // The caret stands at one end of the text in the control alone, as high as its line.
+    const int caretWidth = static_cast<int>(std::ceil(2 * inks.pixelsPerUnit));
+    const int caretHeight = static_cast<int>(0.95 * size * inks.pixelsPerUnit);
+    inks.drawn = inkBounds(inks.shot, area(drawnAt), 0, 0);
+    inks.shown = inkBounds(inks.shot, area(controlAt), caretWidth, caretHeight);
+    inks.shown.y += (drawnAt.y - controlAt.y) * inks.pixelsPerUnit;
+    loop.dispatch([&] {
+      drawn.remove();
+      control.remove();
+    });
+    return inks;
+  }
+};
+
+/// Marks cut off, a box, another face or an emoji split in two would take ink of another box.
+void expectTheSameInk(const Inks& inks, const std::string& name) {
+  ASSERT_GT(inks.drawn.width, 0) << name;
+  const double slack = 2.5 * inks.pixelsPerUnit;
+  EXPECT_NEAR(inks.shown.y, inks.drawn.y, slack) << name << ": the top";
+  EXPECT_NEAR(inks.shown.bottom(), inks.drawn.bottom(), slack) << name << ": the bottom";
+  EXPECT_NEAR(inks.shown.x, inks.drawn.x, slack) << name << ": the left";
+  EXPECT_NEAR(inks.shown.right(), inks.drawn.right(), slack) << name << ": the right";
+}
+
+/// With the keyboard, a one-line control shows all that a Text shows: the marks above and below tall and
+/// deep scripts, and each emoji sequence as one picture.
+TEST_F(FocusedControl, SetsEveryScriptAsATextDoes) {
+  std::vector<std::pair<std::string, std::string>> samples;
+  samples.reserve(test::scriptSamples.size());
+  for (const auto& [script, word, family] : test::scriptSamples) samples.emplace_back(script, word);
+  const std::pair<const char*, const char*> marked[] = {
+      {"Arabic with harakat", "قَهْوَةٌ عَرَبِيَّةٌ"},
+      {"Persian", "گل فارسی"},
+      {"Urdu", "کتاب اردو"},
+      {"Myanmar", "လက်ဖက်သုပ်"},
+      {"Tibetan stacks", "བསྒྲུབས་སྐྱེས་"},
+      {"Khmer subscripts", "ស្ត្រី ក្រុង"},
+      {"Lao tone marks", "ເມືອງ ນ້ຳ"},
+      {"Javanese marks", "ꦧꦱꦗꦮꦶ ꦏꦿꦩ"},
+      {"Vietnamese", "Tiếng Việt Ỗ"},
+      {"Keycaps", "1️⃣ #️⃣ *️⃣"},
+      {"Rainbow flag", "🏳️‍🌈"},
+      {"Transgender flag", "🏳️‍⚧️"},
+      {"Heart on fire", "❤️‍🔥"},
+      {"Skin tone", "🤝🏻 👋🏽"},
+  };
+  for (const auto& [name, text] : marked) samples.emplace_back(name, text);
+  for (const auto& [name, text] : samples) expectTheSameInk(show(text, FONT9), name);
+}
+
+/// The ink of `area`: the sum of how dark each pixel is.
+double inkIn(const Bitmap& picture, const Rect& area) {
+  double ink = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+      const auto pixel = picture.pixel(x, y);
+      ink += 1 - std::min({pixel.red, pixel.green, pixel.blue});
+    }
+  }
+  return ink;
+}
+
+/// Where a script's faces have no bold, a bold text is made bolder as the control makes it, rather than
+/// drawn in the regular weight that the control shows only while it has the keyboard.
+TEST_F(FocusedControl, ABoldTextIsAsBoldAsItsControlWhereTheFaceHasNoBold) {
+  for (const auto& [script, word] : {std::pair{"Latin", "Bakery"},
+                                     {"Korean", "한국어"},
+                                     {"Japanese", "日本語かな"},
+                                     {"Mongolian", "ᠮᠣᠩᠭᠣᠯ"},
+                                     {"Tifinagh", "ⵜⴰⵎⴰⵣⵉⵖⵜ"},
+                                     {"NKo", "ߒߞߏ"}}) {
+    const Inks inks = show(word, FONT5);
+    const double drawn = inkIn(inks.shot, inks.drawn);
+    Rect control = inks.shown;
+    control.y -= (drawnAt.y - controlAt.y) * inks.pixelsPerUnit;
+    const double shown = inkIn(inks.shot, control);
+    ASSERT_GT(drawn, 0) << script;
+    EXPECT_NEAR(shown / drawn, 1, 0.1) << script;
   }
 }
 

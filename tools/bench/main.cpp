@@ -43,7 +43,8 @@ enum class Part { Reference, Tour, Launches, Serving };
 
 Part partOf(std::string_view figure) {
   if (figure == "reference_frame") return Part::Reference;
-  if (figure == "idle_paints" || figure == "start" || figure == "memory") return Part::Launches;
+  if (figure == "idle_paints" || figure == "start" || figure == "start_scripts" || figure == "memory")
+    return Part::Launches;
   if (figure == "serving_under_sign_ins" || figure == "sign_in_memory") return Part::Serving;
   return Part::Tour;
 }
@@ -67,6 +68,7 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
                               {"done_frame", 4, {tour.doneFrame}},
                               {"idle_paints", 0, {launches.idlePaints}},
                               {"start", 2.5, {launches.start}},
+                              {"start_scripts", 2.8, {launches.startScripts}},
                               {"memory", 2.5, {launches.memory}},
                               {"long_list", 1.5, {tour.longList}},
                               {"growth", 1.02, {tour.growth}},
@@ -77,10 +79,18 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
   return figures;
 }
 
-const std::vector<std::string> figureNames{
-    "reference_frame", "worst_frame", "open_editor", "done_frame", "idle_paints",
-    "start",           "memory",      "long_list",   "growth",     "serving_under_sign_ins",
-    "sign_in_memory"};
+const std::vector<std::string> figureNames{"reference_frame",
+                                           "worst_frame",
+                                           "open_editor",
+                                           "done_frame",
+                                           "idle_paints",
+                                           "start",
+                                           "start_scripts",
+                                           "memory",
+                                           "long_list",
+                                           "growth",
+                                           "serving_under_sign_ins",
+                                           "sign_in_memory"};
 
 /// Every repeat's taking of each figure, in the same order.
 using Repeats = std::vector<std::vector<Figure>>;

@@ -104,7 +104,7 @@ void SampleApp::fillHomeScreen() {
   run("tap #home_back\ntap #back\ntap @screens_&_actions\nexpect \"Screen 1\"");
 }
 
-void SampleApp::addApps(int count) {
+void SampleApp::addApps(const std::vector<std::string>& names) {
   AppsList& apps = account().APPSLIST;
   const auto await = [this](const std::function<void(Completion)>& request) {
     std::optional<bool> outcome;
@@ -115,9 +115,9 @@ void SampleApp::addApps(int count) {
   };
   const Filetable icon{Directory::Temporary, "icon.jpg"};
   writePhoto(icon.filename, iconSide, iconSide);
-  for (int number = 1; number <= count; ++number) {
+  for (const std::string& name : names) {
     apps.newApp();
-    const AppRegistration registration{.name = fmt::format("Bakery {}", number)};
+    const AppRegistration registration{.name = name};
     await([&](Completion done) { apps.registerOrUpdateApp(registration, runner_.frame(), std::move(done)); });
     await([&](Completion done) { apps.setIcon(icon, runner_.frame(), std::move(done)); });
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/script_runner.h"
 
@@ -33,8 +34,8 @@ class SampleApp {
   void chooseBackground();
   /// From the wizard's last step to a grid with a screen of another kind in each slot.
   void fillHomeScreen();
-  /// Registers apps that have an icon of their own.
-  void addApps(int count);
+  /// Registers apps of those names that have an icon of their own.
+  void addApps(const std::vector<std::string>& names);
 
  private:
   Account& account() { return runner_.installation().application().account(); }

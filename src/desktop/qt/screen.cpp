@@ -184,13 +184,19 @@ bool Screen::event(QEvent* event) {
 }
 
 void Screen::takeMouse(const QMouseEvent& event) {
+  const bool begins = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+  if (begins && childAt(event.position().toPoint())) return;
+  passMouse(event, event.position());
+}
+
+void Screen::passMouse(const QMouseEvent& event, QPointF at) {
+  if (!stage_) return;
   const bool moved = event.type() == QEvent::MouseMove;
   if (!moved && event.button() != Qt::LeftButton) return;
   const TouchPhase phase = moved                ? TouchPhase::Moved
                            : event.isEndEvent() ? TouchPhase::Ended
                                                 : TouchPhase::Began;
-  if (phase == TouchPhase::Began && childAt(event.position().toPoint())) return;
-  stage_->touches().touch(phase, mouseFinger, toContent(event.position()));
+  stage_->touches().touch(phase, mouseFinger, toContent(at));
 }
 
 void Screen::takeTouches(const QTouchEvent& event) {

@@ -36,6 +36,8 @@ class Screen final : public QWidget {
   double unit() const;
   QPointF toWidget(Point point) const;
   Point toContent(QPointF point) const;
+  /// Takes a click that a native control passes on, at a point of this widget.
+  void passMouse(const QMouseEvent& event, QPointF at);
   /// Lays a native control over a box of the content, or hides it.
   void place(QWidget& control, const std::optional<Rect>& box) const;
 

@@ -1,13 +1,18 @@
 #include "desktop/qt/text_controls.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "desktop/qt/screen.h"
+#include "engine/emoji_sequences.h"
 #include "engine/system_fonts.h"
 
 namespace zelvo {
@@ -17,6 +22,10 @@ namespace {
 constexpr int builtInMargin = 2;
 constexpr double pointsPerInch = 72;
 constexpr QColor selectionColor(120, 180, 255, 150);
+/// The room, in font sizes, that a field leaves above and below its line for the marks of tall and deep
+/// scripts: Tibetan stacks, Myanmar's and Arabic's marks above, Khmer's subscripts. Qt clips a field's text
+/// to the field, where a drawn text shows them whole.
+constexpr double markRoom = 0.75;
 
 /// Where a field puts its one line, whichever way the text runs: Qt would otherwise mirror a left or right
 /// alignment for right-to-left text, and move it away from where the field draws it while it has no keyboard.
@@ -49,12 +58,34 @@ Qt::InputMethodHints hintsOf(InputType type) {
 template <class Editor>
 class Touchable final : public Editor {
  public:
-  Touchable(QWidget& parent, const TextControl::Listener& listener) : Editor(&parent), listener_(listener) {}
+  Touchable(Screen& screen, const TextControl::Listener& listener)
+      : Editor(&screen), screen_(screen), listener_(listener) {}
+
+  /// Clicks this far from the top and the bottom go to what lies under the control.
+  void setPassingBand(int band) { band_ = band; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
+    passing_ = event->position().y() < band_ || event->position().y() >= Editor::height() - band_;
+    if (passing_) return screen_.passMouse(*event, Editor::mapToParent(event->position()));
     listener_.wantsFocus();
     Editor::mousePressEvent(event);
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (passing_) return screen_.passMouse(*event, Editor::mapToParent(event->position()));
+    Editor::mouseDoubleClickEvent(event);
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (passing_) return screen_.passMouse(*event, Editor::mapToParent(event->position()));
+    Editor::mouseMoveEvent(event);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (std::exchange(passing_, false))
+      return screen_.passMouse(*event, Editor::mapToParent(event->position()));
+    Editor::mouseReleaseEvent(event);
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -66,8 +97,21 @@ class Touchable final : public Editor {
     Editor::keyPressEvent(event);
   }
 
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    composing_ = !event->preeditString().isEmpty();
+    Editor::inputMethodEvent(event);
+  }
+
+ public:
+  /// An input method is composing text that it hasn't given yet.
+  bool isComposing() const { return composing_; }
+
  private:
+  Screen& screen_;
   TextControl::Listener listener_;
+  int band_ = 0;
+  bool passing_ = false;
+  bool composing_ = false;
 };
 
 /// What a field and a box have in common.
@@ -108,7 +152,8 @@ class EditorControl : public TextControl {
     if (const double size = style_.fontSize * screen_.unit(); size != std::exchange(pixelSize_, size)) {
       restyle();
     }
-    screen_.place(editor_, box);
+    box_ = box;
+    screen_.place(editor_, box ? std::optional(grown(*box)) : std::nullopt);
     // Qt takes the focus from a widget that is hidden.
     if (box && focused_ && !screen_.focusWidget()) editor_.setFocus();
   }
@@ -122,6 +167,14 @@ class EditorControl : public TextControl {
 
  protected:
   double pixelSize() const { return pixelSize_; }
+  const TextControlStyle& style() const { return style_; }
+  Screen& screen() const { return screen_; }
+  /// The box that the control takes for that of its text.
+  virtual Rect grown(const Rect& box) const { return box; }
+  /// Lays the control again over the box that it was given last.
+  void replace() {
+    if (box_) screen_.place(editor_, grown(*box_));
+  }
 
   virtual void restyle() {
     awaitFonts();
@@ -136,12 +189,13 @@ class EditorControl : public TextControl {
     editor_.setFont(font);
   }
 
-  Editor& editor_;
+  Touchable<Editor>& editor_;
 
  private:
   QMetaObject::Connection fontsAdded_;
   Screen& screen_;
   TextControlStyle style_;
+  std::optional<Rect> box_;
   double pixelSize_ = 0;
   bool focused_ = false;
 };
@@ -159,6 +213,12 @@ class FieldControl final : public EditorControl<QLineEdit> {
       editor_.setStyleSheet(
           QString("lineedit-password-character: 8226; border: none; background: transparent; color: %1")
               .arg(editor_.palette().color(QPalette::Text).name(QColor::HexArgb)));
+    } else {
+      // A listener of the edit may remove this control, which Qt then goes on to tell of the change.
+      QObject::connect(&editor_, &QLineEdit::textChanged, &alive_, [this] {
+        formatEmoji();
+        followBaseline();
+      });
     }
     QObject::connect(&editor_, &QLineEdit::textEdited, listener.edited);
     QObject::connect(&editor_, &QLineEdit::returnPressed, listener.submitted);
@@ -171,6 +231,70 @@ class FieldControl final : public EditorControl<QLineEdit> {
     editor_.setText(QString::fromStdString(text));
     editor_.setCursorPosition(std::max<int>(editor_.text().size() - fromEnd, 0));
   }
+
+ private:
+  /// Taller than the line by the room for marks, on the same centre: the line stays where it was.
+  Rect grown(const Rect& box) const override {
+    const double room = markRoom * style().fontSize;
+    editor_.setPassingBand(static_cast<int>(room * screen().unit()));
+    return {box.x, box.y - room - lift_ / screen().unit(), box.width, box.height + 2 * room};
+  }
+
+  void restyle() override {
+    EditorControl::restyle();
+    followBaseline();
+  }
+
+  /// A line edit centres its line by the height of the faces that set it, where a drawn text keeps the
+  /// baseline of its first family: a fallback that reaches further below than above, as Arabic's and
+  /// Tibetan's do, would raise the line. The control moves by as much the other way.
+  void followBaseline() {
+    const QString text = editor_.displayText();
+    double lift = 0;
+    if (!text.isEmpty()) {
+      QTextLayout layout(text, editor_.font());
+      layout.setFormats(formats_);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      const QFontMetricsF first(editor_.font());
+      lift = std::min(first.height() - line.height(), 0.0) / 2;
+    }
+    if (lift != std::exchange(lift_, lift)) replace();
+  }
+
+  /// Each emoji sequence in the colour font alone, as a drawn text sets it: split between fonts, a keycap
+  /// would show as its digit and an empty frame, a rainbow flag as a white flag and a rainbow. A line edit
+  /// takes formats for its text only from an input method's event, whose ranges start from the cursor.
+  void formatEmoji() {
+    if (editor_.isComposing() || style().face.colorFamily.empty()) return;
+    const QString text = editor_.text();
+    QTextCharFormat color;
+    color.setFontFamilies(QStringList{QString::fromStdString(style().face.colorFamily)});
+    color.setFontStyleStrategy(QFont::NoFontMerging);
+    QList<QInputMethodEvent::Attribute> formats;
+    formats_.clear();
+    const int cursor = editor_.cursorPosition();
+    for (const EmojiSequence& sequence : emojiSequencesOf(
+             {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())})) {
+      const auto from = static_cast<int>(sequence.from);
+      const auto length = static_cast<int>(sequence.length);
+      formats.append({QInputMethodEvent::TextFormat, from - cursor, length, color});
+      formats_.append({from, length, color});
+    }
+    if (formats.isEmpty() && !formatted_) return;
+    formatted_ = !formats.isEmpty();
+    QInputMethodEvent event({}, formats);
+    QCoreApplication::sendEvent(&editor_, &event);
+  }
+
+  /// Ends with the control, and with it what the control hears of its editor, which lives a little longer.
+  QObject alive_;
+  /// The emoji sequences' formats, from the start of the text.
+  QList<QTextLayout::FormatRange> formats_;
+  /// In the widget's pixels.
+  double lift_ = 0;
+  bool formatted_ = false;
 };
 
 /// Keeps its line spacing. Qt's own paste would bring another, and on an empty line Qt's return key would

@@ -19,6 +19,11 @@ inline QString toQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+/// The UTF-16 code units of `text`.
+inline std::u16string_view toUnits(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 inline QPointF toQt(Point point) {
   return {point.x, point.y};
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "engine/emoji_sequences.h"
 #include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
 
@@ -26,14 +27,27 @@ constexpr double overhang = 0.2;
 constexpr double inkMargin = 1.5;
 constexpr double unlimitedWidth = 4e6;
 constexpr char32_t unknownIcon = U'•';
-constexpr char16_t zeroWidthJoiner = 0x200D;
-constexpr char16_t keycap = 0x20E3;
 
 /// Qt answers no outline and no bounding box for a glyph of colour bitmaps, and once asked for either it no
 /// longer draws that glyph: such runs must be told apart by their font's tables alone.
 bool hasColorGlyphs(const QRawFont& font) {
   return !font.fontTable("CBLC").isEmpty() || !font.fontTable("COLR").isEmpty() ||
          !font.fontTable("sbix").isEmpty();
+}
+
+/// From a weight as heavy as this, a face that has none gets its outlines thickened, as Qt's own text
+/// controls do.
+constexpr int syntheticBoldFrom = 600;
+/// By this share of the size.
+constexpr double syntheticBoldStrength = 1.0 / 24;
+
+/// The weight that the font's file gives itself.
+int weightOf(const QRawFont& font) {
+  const QByteArray table = font.fontTable("OS/2");
+  constexpr int weightClassAt = 4;
+  if (table.size() < weightClassAt + 2) return font.weight();
+  return (static_cast<unsigned char>(table[weightClassAt]) << 8) |
+         static_cast<unsigned char>(table[weightClassAt + 1]);
 }
 
 /// A stored text may hold control characters, which no font draws. Line breaks and tabs lay the text out.
@@ -45,76 +59,24 @@ std::string withoutControlCharacters(const std::string& text) {
   return toUtf8(codePoints);
 }
 
-bool isRegionalIndicator(char32_t c) {
-  return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-/// What may follow a picture in the same emoji: the request for colour, the keycap, a skin tone, the letters
-/// of a flag of a region.
-bool extendsEmoji(char32_t c) {
-  return c == 0xFE0F || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
-}
-
-/// Those that are pictures wherever they stand.
-bool isPicture(char32_t c) {
-  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2300 && c <= 0x23FF) ||
-         (c >= 0x2B00 && c <= 0x2BFF) || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x25A0 && c <= 0x25FF) ||
-         c == 0x00A9 || c == 0x00AE || c == 0x203C || c == 0x2049 || c == 0x2122 || c == 0x2139 ||
-         c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
-}
-
-/// The code point at `at`, and where the next one begins.
-std::pair<char32_t, qsizetype> codePointAt(const QString& text, qsizetype at) {
-  if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate()) {
-    return {QChar::surrogateToUcs4(text[at], text[at + 1]), at + 2};
-  }
-  return {text[at].unicode(), at + 1};
-}
-
-/// The end of the emoji sequence that begins at `from`, or `from` if none does. A picture that stands alone
-/// is left to the families' order, which finds it in colour too. A symbol that may be a letter is a picture
-/// only where a request for colour, a skin tone or a joiner follows it, and a digit only as a keycap.
-qsizetype emojiEnd(const QString& text, qsizetype from) {
-  const auto [first, next] = codePointAt(text, from);
-  const bool keycapBase = (first >= '0' && first <= '9') || first == '#' || first == '*';
-  if (!isPicture(first) && !keycapBase) return from;
-  qsizetype end = next;
-  if (isRegionalIndicator(first) && end < text.size()) {
-    if (const auto [second, after] = codePointAt(text, end); isRegionalIndicator(second)) end = after;
-  }
-  for (;;) {
-    while (end < text.size() && extendsEmoji(codePointAt(text, end).first))
-      end = codePointAt(text, end).second;
-    if (end + 1 >= text.size() || text[end] != QChar(zeroWidthJoiner)) break;
-    end = codePointAt(text, end + 1).second;
-  }
-  if (keycapBase && !QStringView(text).sliced(from, end - from).contains(QChar(keycap))) return from;
-  return end == next ? from : end;
-}
-
 /// Each emoji sequence is shaped in the colour font alone. Split between fonts, its parts would be shaped
 /// apart: a keycap as its digit and an empty frame, a rainbow flag as a white flag and a rainbow. The
 /// colour font has no glyph for the request for colour, which the other fonts would claim.
 QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFace& face) {
   QList<QTextLayout::FormatRange> ranges;
   if (face.colorFamily.empty()) return ranges;
+  const std::u16string_view units = toUnits(text);
   std::optional<QRawFont> colorFont;
   QTextCharFormat color;
-  for (qsizetype at = 0; at < text.size();) {
-    const qsizetype end = emojiEnd(text, at);
-    if (end == at) {
-      at = codePointAt(text, at).second;
-      continue;
-    }
+  for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
     if (!colorFont) {
       colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
       color.setFontFamilies(QStringList{toQt(face.colorFamily)});
       color.setFontStyleStrategy(QFont::NoFontMerging);
     }
-    if (colorFont->supportsCharacter(codePointAt(text, at).first)) {
-      ranges.append({static_cast<int>(at), static_cast<int>(end - at), color});
+    if (colorFont->supportsCharacter(codePointAt(units, sequence.from))) {
+      ranges.append({static_cast<int>(sequence.from), static_cast<int>(sequence.length), color});
     }
-    at = end;
   }
   return ranges;
 }
@@ -156,55 +118,69 @@ TextArtwork::TextArtwork(const Paragraph& paragraph, const FontFace& face, const
     size_ = {paragraph.width.value_or(0), paragraph.height.value_or(lineHeight * scale_)};
     return;
   }
-  const QFontMetricsF metrics(font);
-  // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
-  const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+  const Lines lines = layOut(paragraph, face, font, lineHeight);
+  size_ = {paragraph.width.value_or(lines.widest * scale_),
+           paragraph.height.value_or(std::max<qsizetype>(lines.lines.size(), 1) * lineHeight * scale_)};
+  place(lines, paragraph.align, QFontMetricsF(font), lineHeight);
+  if (face.weight >= syntheticBoldFrom) {
+    for (const QGlyphRun& run : runs_) emboldened_.push_back(weightOf(run.rawFont()) < syntheticBoldFrom);
+  }
+  findInk();
+}
 
+TextArtwork::Lines TextArtwork::layOut(const Paragraph& paragraph, const FontFace& face, const QFont& font,
+                                       double lineHeight) {
   QTextOption option;
   option.setWrapMode(paragraph.width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
   option.setUseDesignMetrics(true);
   if (!paragraph.width) option.setFlags(QTextOption::IncludeTrailingSpaces);
 
   // A layout for each paragraph, so that each runs its own way, as in a text box.
-  std::vector<std::unique_ptr<QTextLayout>> layouts;
-  QList<QTextLine> lines;
-  std::vector<bool> runRightToLeft;
-  double widest = 0;
+  Lines lines;
   const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
   for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
-    QTextLayout& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
+    QTextLayout& layout = *lines.layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
     layout.setFormats(emojiSequences(part, face));
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(paragraph.width ? *paragraph.width / scale_ : unlimitedWidth);
-      const double bottom = (lines.size() + 1 - overhang) * lineHeight * scale_;
-      if (paragraph.height && !lines.empty() && bottom > *paragraph.height) break;
-      widest = std::max(widest, line.naturalTextWidth());
-      lines << line;
-      runRightToLeft.push_back(part.isRightToLeft());
+      const double bottom = (lines.lines.size() + 1 - overhang) * lineHeight * scale_;
+      if (paragraph.height && !lines.lines.empty() && bottom > *paragraph.height) break;
+      lines.widest = std::max(lines.widest, line.naturalTextWidth());
+      lines.lines << line;
+      lines.rightToLeft.push_back(part.isRightToLeft());
     }
     layout.endLayout();
   }
-  size_ = {paragraph.width.value_or(widest * scale_),
-           paragraph.height.value_or(std::max<qsizetype>(lines.size(), 1) * lineHeight * scale_)};
+  return lines;
+}
 
-  for (qsizetype row = 0; row < lines.size(); ++row) {
-    QTextLine& line = lines[row];
+void TextArtwork::place(const Lines& lines, Align align, const QFontMetricsF& metrics, double lineHeight) {
+  // Lines sit by the first family's metrics, so that a character from a fallback doesn't shift them.
+  const double baseline = (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+  for (qsizetype row = 0; row < lines.lines.size(); ++row) {
+    QTextLine line = lines.lines[row];
     const double slack = size_.width / scale_ - line.naturalTextWidth();
-    line.setPosition({slack * shareOfSlack(paragraph.align, runRightToLeft[row]),
-                      row * lineHeight + baseline - line.ascent()});
+    line.setPosition(
+        {slack * shareOfSlack(align, lines.rightToLeft[row]), row * lineHeight + baseline - line.ascent()});
     for (const QGlyphRun& run : line.glyphRuns()) {
       lacksGlyphs_ |= run.glyphIndexes().contains(0);
       (hasColorGlyphs(run.rawFont()) ? colorRuns_ : runs_) << run;
     }
   }
+}
 
+void TextArtwork::findInk() {
   QRectF ink;
-  forEachGlyph(runs_, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
-    ink |= raw.boundingRect(glyph).translated(at);
-  });
+  for (qsizetype index = 0; index < runs_.size(); ++index) {
+    const double thickening = isEmboldened(index) ? syntheticBoldStrength * layoutSize / 2 : 0;
+    forEachGlyph({runs_[index]}, [&](const QRawFont& raw, quint32 glyph, QPointF at) {
+      ink |=
+          raw.boundingRect(glyph).translated(at).adjusted(-thickening, -thickening, thickening, thickening);
+    });
+  }
   // A bitmap fills at most the glyph's advance and the font's height.
   for (const QGlyphRun& run : colorRuns_) {
     const QRawFont font = run.rawFont();
@@ -268,11 +244,17 @@ QImage TextArtwork::rasteriseTinted(QSize pixels, QRgb tint) const {
     painter.setRenderHint(QPainter::Antialiasing);
     placeOn(painter, pixels);
     // Outlines, because Qt would keep a cache of glyph pictures for every scale that it is asked to draw at.
-    forEachGlyph(runs_, [&](const QRawFont& font, quint32 glyph, QPointF at) {
-      QPainterPath outline = font.pathForGlyph(glyph).translated(at);
-      outline.setFillRule(Qt::WindingFill);
-      painter.fillPath(outline, Qt::white);
-    });
+    const QPen thickening(Qt::white, syntheticBoldStrength * layoutSize, Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin);
+    for (qsizetype index = 0; index < runs_.size(); ++index) {
+      const bool emboldened = isEmboldened(index);
+      forEachGlyph({runs_[index]}, [&](const QRawFont& font, quint32 glyph, QPointF at) {
+        QPainterPath outline = font.pathForGlyph(glyph).translated(at);
+        outline.setFillRule(Qt::WindingFill);
+        painter.fillPath(outline, Qt::white);
+        if (emboldened) painter.strokePath(outline, thickening);
+      });
+    }
   }
   multiplyRows(image, tint);
   if (colorRuns_.isEmpty()) return image;

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
+#include <QTextLayout>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,24 @@ class TextArtwork final : public Artwork {
   bool isOpaque() const override { return false; }
 
  private:
+  /// The lines of a text's paragraphs, with the layouts that they belong to: a layout for each paragraph,
+  /// so that each runs its own way.
+  struct Lines {
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    QList<QTextLine> lines;
+    /// Whether each line's paragraph runs right to left.
+    std::vector<bool> rightToLeft;
+    double widest = 0;
+  };
+
+  Lines layOut(const Paragraph& paragraph, const FontFace& face, const QFont& font, double lineHeight);
+  /// Puts the lines one below the other in the box, and takes their glyphs.
+  void place(const Lines& lines, Align align, const QFontMetricsF& metrics, double lineHeight);
+  /// The box that the glyphs' ink takes.
+  void findInk();
+  bool isEmboldened(qsizetype run) const {
+    return static_cast<std::size_t>(run) < emboldened_.size() && emboldened_[static_cast<std::size_t>(run)];
+  }
   QString substituteGlyphs(const std::string& text, const FontFace& face);
   /// Maps the layout's units to those of a raster of that size.
   void placeOn(QPainter& painter, QSize pixels) const;
@@ -46,6 +67,8 @@ class TextArtwork final : public Artwork {
   QList<QGlyphRun> runs_;
   /// From a font of colour bitmaps, which have no outlines.
   QList<QGlyphRun> colorRuns_;
+  /// For each of `runs_`, whether its face lacks the weight asked for and its outlines are thickened.
+  std::vector<bool> emboldened_;
   bool lacksGlyphs_ = false;
 };
 

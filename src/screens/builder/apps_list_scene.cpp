@@ -4,6 +4,7 @@
 #include "account/apps_list.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
+#include "engine/stage.h"
 #include "engine/text.h"
 #include "engine/transition.h"
 #include "frame/fonts.h"
@@ -159,6 +160,9 @@ void AppsListScene::playTutorial() {
 void AppsListScene::fillRows() {
   table_.deleteAllRows();
   rows_.clear();
+  std::vector<std::string> names;
+  for (App* app : services().account.APPSLIST.apps()) names.push_back(app->getAppName());
+  stage().typesetter().prepareFor(names);
   for (App* app : services().account.APPSLIST.apps()) {
     rows_.push_back({.app = *app});
     table_.insertRow({.height = AppsTableViewCell::rowHeight, .id = "app_" + std::to_string(rows_.size())});

@@ -127,6 +127,21 @@ TEST_F(TextInputs, HasAControlOnlyWhileItIsEdited) {
   EXPECT_THAT(phases, ElementsAre(Began, Editing, Submitted, Ended));
 }
 
+/// The control of a field that has the keyboard leaves room above and below its line for tall and deep marks;
+/// a tap there still reaches the field beneath.
+TEST_F(TextInputs, ATapBesideTheLineOfAFieldThatHasTheKeyboardReachesTheFieldThere) {
+  const FieldLook tall{.fontSize = 60};
+  auto& first = make({.look = tall});
+  auto& second = watch(stage.add<TextField>(frame, FieldOptions{.id = "second", .look = tall}));
+  second.setY(first.y() + first.touchArea().height());
+  driver.tap("#field");
+  ASSERT_TRUE(first.isFocus());
+  const Rect below = second.touchArea().contentBounds();
+  driver.tap(Point{below.center().x, below.y + 5});
+  EXPECT_FALSE(first.isFocus());
+  EXPECT_TRUE(second.isFocus());
+}
+
 TEST_F(TextInputs, TheClearButtonEmptiesTheFieldAndTheTextMakesWayForIt) {
   auto& field = watch(blueprintStyleInput::newTextField(stage, frame, {.id = "field", .hintText = "Hint"}));
   driver.tap("#field");

@@ -32,12 +32,19 @@ void shorten(Text& text, double height) {
 
 DescriptionBlock::DescriptionBlock(Stage& stage, const Options& options)
     : Group(stage),
-      title_(add<Text>({.text = options.title,
-                        .font = FONT1,
-                        .size = options.titleSize,
-                        .at = {textLeft, 0},
-                        .anchor = anchors::left,
-                        .fill = options.titleColor})) {
+      // A title that runs right to left starts at the right, where its description's lines do.
+      title_(runsRightToLeft(options.title) ? add<Text>({.text = options.title,
+                                                         .font = FONT1,
+                                                         .size = options.titleSize,
+                                                         .at = {textLeft + options.descriptionWidth, 0},
+                                                         .anchor = anchors::right,
+                                                         .fill = options.titleColor})
+                                            : add<Text>({.text = options.title,
+                                                         .font = FONT1,
+                                                         .size = options.titleSize,
+                                                         .at = {textLeft, 0},
+                                                         .anchor = anchors::left,
+                                                         .fill = options.titleColor})) {
   auto& description = add<Text>({.text = options.description,
                                  .font = FONT1,
                                  .size = descriptionSize,
@@ -45,10 +52,17 @@ DescriptionBlock::DescriptionBlock(Stage& stage, const Options& options)
                                  .at = {textLeft, title_.height() / 2},
                                  .anchor = anchors::topLeft,
                                  .fill = descriptionColor});
+  // Below the title's line, and lower still where the title's marks or stacks reach into the description's
+  // or the description's reach up into the title's, as Tibetan's and Myanmar's do.
+  const auto inkOf = [](const Text& text) { return text.transform().map(text.inkBounds()); };
+  if (const double overlap = inkOf(title_).bottom() - inkOf(description).y; overlap > 0) {
+    description.setY(description.y() + overlap);
+  }
   const bool isTooLong = options.shortened && description.height() > shortenedHeight;
   if (isTooLong) shorten(description, shortenedHeight);
   const double height = options.shortened && !isTooLong ? unshortenedHeight : description.height();
-  box_ = {0, -roomAboveTitle, textLeft + options.descriptionWidth, title_.height() + height + extraHeight};
+  box_ = {0, -roomAboveTitle, textLeft + options.descriptionWidth,
+          title_.height() / 2 + description.y() + height + extraHeight};
 }
 
 }  // namespace zelvo
