@@ -169,10 +169,6 @@ bool isNear(const Rect& a, const Rect& b) {
          std::abs(a.top() - b.top()) <= spotTolerance && std::abs(a.bottom() - b.bottom()) <= spotTolerance;
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.contains(inner.at(anchors::topLeft)) && outer.contains(inner.at(anchors::bottomRight));
-}
-
 }  // namespace
 
 CoachMark::CoachMark(Frame& frame, Options options)
@@ -272,7 +268,7 @@ void CoachMark::followControl() {
   const std::optional<Rect> byControl = controlSpot(screen_, stage());
   const Rect screen = stage().contentArea();
   // The picture's spot can't move, so where its rim would touch the edge the screen is dimmed instead.
-  showsPicture_ = picture_.isLoaded() && holds(spotArea(byPicture, screen), byPicture) &&
+  showsPicture_ = picture_.isLoaded() && spotArea(byPicture, screen).contains(byPicture) &&
                   (!byControl || isNear(*byControl, byPicture));
   Rect box = byPicture;
   if (!showsPicture_) {
@@ -342,7 +338,7 @@ bool CoachMark::placeWordsByDesign(const Rect& spot, const std::vector<Rect>& ro
   const Rect between = label.top() > spot.bottom()
                            ? Rect{0, spot.bottom(), contentWidth, label.top() - spot.bottom()}
                            : Rect{0, label.bottom(), contentWidth, spot.top() - label.bottom()};
-  return holds(area, label) && holds(area, message) && label.intersected(message).isEmpty() &&
+  return area.contains(label) && area.contains(message) && label.intersected(message).isEmpty() &&
          label.united(message).intersected(spot).isEmpty() && !liesOverARow(level, rows) &&
          !liesOverARow(message, rows) && (between.isEmpty() || !liesOverARow(between, rows));
 }

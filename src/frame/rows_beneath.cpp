@@ -23,13 +23,9 @@ constexpr double touching = 1;
 /// that they were taken from.
 constexpr double rounding = 0.01;
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.contains(inner, rounding);
-}
-
 bool reachesInto(const Rect& box, const Rect& row) {
   const Rect shared = row.intersected(box);
-  return shared.width > touching && shared.height > touching && !holds(box, row) && !holds(row, box);
+  return shared.width > touching && shared.height > touching && !box.contains(row, rounding) && !row.contains(box, rounding);
 }
 
 class RowFinder {
@@ -55,7 +51,7 @@ class RowFinder {
     const Rect bounds = node.contentBounds().intersected(clip);
     if (bounds.isEmpty()) return;
     if (figure->isOpaque()) {
-      std::erase_if(rows_, [&](const Rect& row) { return holds(bounds, row); });
+      std::erase_if(rows_, [&](const Rect& row) { return bounds.contains(row, rounding); });
     }
     if (paints(*figure) && (isReadable(*figure) ||
                             (bounds.height <= tallestRow && bounds.width * bounds.height <= largestRow))) {
@@ -88,7 +84,7 @@ std::vector<Rect> rowsBeneath(const Node& over) {
 bool liesOverARow(const Rect& box, const std::vector<Rect>& rows) {
   return std::ranges::any_of(rows, [&](const Rect& row) {
     const Rect shared = row.intersected(box);
-    return shared.width > touching && shared.height > touching && !holds(row, box);
+    return shared.width > touching && shared.height > touching && !row.contains(box, rounding);
   });
 }
 
@@ -104,7 +100,7 @@ std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, co
       taken[i] = grew = true;
     }
   }
-  if (!holds(area, box) || !box.intersected(keepClear).isEmpty()) return std::nullopt;
+  if (!area.contains(box, rounding) || !box.intersected(keepClear).isEmpty()) return std::nullopt;
   return box;
 }
 

@@ -31,10 +31,8 @@ constexpr double largestRow = 250;
 /// Between a spot's box and the screen's edge: half the rim, and some air.
 constexpr double spotEdgeGap = 3;
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.grown(0.5).contains(inner.at(anchors::topLeft)) &&
-         outer.grown(0.5).contains(inner.at(anchors::bottomRight));
-}
+/// Edges within this count as one: boxes lie on whole pixels of the screen.
+constexpr double roundedEdge = 0.5;
 
 /// More than touching.
 bool overlaps(const Rect& a, const Rect& b) {
@@ -108,7 +106,7 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
  private:
   void checkLayout(Group& mark, const Rect& control) {
     const Rect spot = descendant(mark, "tutorial_spot")->contentBounds();
-    EXPECT_TRUE(holds(control.grown(50), spot));
+    EXPECT_TRUE(control.grown(50).contains(spot, roundedEdge));
     EXPECT_GT(std::min(spot.width, spot.height), 40);
     const Rect shared = spot.intersected(control);
     EXPECT_GT(shared.width * shared.height, 0.4 * control.width * control.height);
@@ -116,12 +114,12 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     Node& words = *descendant(mark, "tutorial_words");
     const Rect shown = shownBounds(words);
     EXPECT_TRUE(shown.intersected(spot).isEmpty());
-    EXPECT_TRUE(holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), shown));
+    EXPECT_TRUE(frame().stage.safeArea().intersected(frame().stage.contentArea()).contains(shown, roundedEdge));
     EXPECT_GE(words.yScale(), smallestWords);
 
     // Whole on the screen, with its rim clear of the edge, unless it is a row that spans the screen.
     if (spot.width < Metrics::W - 2 * spotEdgeGap) {
-      EXPECT_TRUE(holds(frame().stage.contentArea().grown(-spotEdgeGap), spot))
+      EXPECT_TRUE(frame().stage.contentArea().grown(-spotEdgeGap).contains(spot, roundedEdge))
           << spot.left() << ", " << spot.top() << " " << spot.width << "x" << spot.height;
     }
     // Off the top bar and the strip at the foot.
@@ -142,14 +140,14 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     const auto hidden = [&](const Rect& item) {
       return std::ranges::any_of(backings, [&](const Node* backing) {
         const Rect box = backing->contentBounds();
-        return holds({box.x - rowMargin, box.y - rowGap, box.width + 2 * rowMargin, box.height + 2 * rowGap},
-                     item);
+        return Rect{box.x - rowMargin, box.y - rowGap, box.width + 2 * rowMargin, box.height + 2 * rowGap}
+            .contains(item, roundedEdge);
       });
     };
     for (const Node* backing : backings) {
       for (const VisibleNode& row : beneath) {
         if (row.item.text.empty() || !overlaps(row.item.bounds, backing->contentBounds())) continue;
-        EXPECT_TRUE(holds(backing->contentBounds(), row.item.bounds))
+        EXPECT_TRUE(backing->contentBounds().contains(row.item.bounds, roundedEdge))
             << "the backing cuts \"" << row.item.text << '"';
       }
     }
