@@ -16,8 +16,8 @@ class Node;
 /// holds don't count.
 std::vector<Rect> rowsBeneath(const Node& over);
 
-/// Whether the box reaches into a row without holding it whole. Rows that hold the box are the ground it
-/// stands on.
+/// Whether the box lies over a row, over part of it or the whole. A row that holds the box is the ground it
+/// stands on, and doesn't count.
 bool liesOverARow(const Rect& box, const std::vector<Rect>& rows);
 
 /// The box grown until it holds whole every row that it reaches into, if it can while it keeps within the

@@ -57,9 +57,7 @@ TEST_P(TutorialSteps, TheSpotFollowsItsControlAndTheWordsKeepClearOfIt) {
     driver.remote().paint();
     const Rect spot = driver.expect("#tutorial_spot");
     EXPECT_LE((spot.center() - control.position()).length(), 12) << at.x << ", " << at.y;
-    EXPECT_TRUE(frame.metrics.area().grown(-3).contains(spot.at(anchors::topLeft)) &&
-                frame.metrics.area().grown(-3).contains(spot.at(anchors::bottomRight)))
-        << at.x << ", " << at.y;
+    EXPECT_TRUE(frame.metrics.area().grown(-3).contains(spot)) << at.x << ", " << at.y;
     EXPECT_TRUE(driver.expect("#tutorial_words").intersected(spot).isEmpty());
   }
 }
