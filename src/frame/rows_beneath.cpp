@@ -23,9 +23,16 @@ constexpr double touching = 1;
 /// that they were taken from.
 constexpr double rounding = 0.01;
 
-bool reachesInto(const Rect& box, const Rect& row) {
+/// Whether they share more than an edge. A line is no thicker than touching, and still shows where a box's
+/// edge cuts it.
+bool meets(const Rect& box, const Rect& row) {
   const Rect shared = row.intersected(box);
-  return shared.width > touching && shared.height > touching && !box.contains(row, rounding) && !row.contains(box, rounding);
+  return !shared.isEmpty() && (shared.width > touching || row.width <= touching) &&
+         (shared.height > touching || row.height <= touching);
+}
+
+bool reachesInto(const Rect& box, const Rect& row) {
+  return meets(box, row) && !box.contains(row, rounding) && !row.contains(box, rounding);
 }
 
 class RowFinder {
@@ -82,10 +89,8 @@ std::vector<Rect> rowsBeneath(const Node& over) {
 }
 
 bool liesOverARow(const Rect& box, const std::vector<Rect>& rows) {
-  return std::ranges::any_of(rows, [&](const Rect& row) {
-    const Rect shared = row.intersected(box);
-    return shared.width > touching && shared.height > touching && !row.contains(box, rounding);
-  });
+  return std::ranges::any_of(
+      rows, [&](const Rect& row) { return meets(box, row) && !row.contains(box, rounding); });
 }
 
 std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, const Rect& area,

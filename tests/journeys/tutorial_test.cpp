@@ -114,7 +114,8 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     Node& words = *descendant(mark, "tutorial_words");
     const Rect shown = shownBounds(words);
     EXPECT_TRUE(shown.intersected(spot).isEmpty());
-    EXPECT_TRUE(frame().stage.safeArea().intersected(frame().stage.contentArea()).contains(shown, roundedEdge));
+    EXPECT_TRUE(
+        frame().stage.safeArea().intersected(frame().stage.contentArea()).contains(shown, roundedEdge));
     EXPECT_GE(words.yScale(), smallestWords);
 
     // Whole on the screen, with its rim clear of the edge, unless it is a row that spans the screen.
@@ -168,7 +169,8 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
       const bool isOwn = inSpot.width * inSpot.height > item.width * item.height / 2;
       if (hidden(item) || item.height > largestRow || isOwn) continue;
       EXPECT_FALSE(overlaps(item, label))
-          << "the word lies over " << row.item.id << " \"" << row.item.text << '"';
+          << "the word lies over " << row.item.id << " \"" << row.item.text << "\" at " << item.left() << ", "
+          << item.top() << " " << item.width << "x" << item.height;
       EXPECT_FALSE(!row.item.text.empty() && overlaps(item, level))
           << "the word is level with \"" << row.item.text << '"';
     }
