@@ -237,7 +237,8 @@ void CoachMark::addWords(Frame& frame) {
                    .size = labelSize,
                    .fill = labelColor,
                    .id = "tutorial_label"});
-  addText(message_, {.text = texts.getTutorialText(screen_.message),
+  addText(message_, {.text = balancedLines(texts.getTutorialText(screen_.message), wordsWidth,
+                                           widthsOn(frame.stage, FONT8, messageSize)),
                      .font = FONT8,
                      .size = messageSize,
                      .width = wordsWidth,

@@ -6,13 +6,16 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "desktop/device_profile.h"
 #include "drive/visible_items.h"
 #include "editor_rig.h"
 #include "engine/native_view.h"
 #include "engine/stage.h"
 #include "frame/coach_mark.h"
+#include "frame/fonts.h"
 #include "frame/metrics.h"
+#include "frame/texts.h"
 #include "frame/translations.h"
 #include "frame/tutorial_screens.h"
 
@@ -30,6 +33,10 @@ constexpr double rowGap = 20;
 constexpr double largestRow = 250;
 /// Between a spot's box and the screen's edge: half the rim, and some air.
 constexpr double spotEdgeGap = 3;
+
+/// The message's, in the size of its font.
+constexpr double wordsWidth = 580;
+constexpr double messageSize = 42;
 
 /// Edges within this count as one: boxes lie on whole pixels of the screen.
 constexpr double roundedEdge = 0.5;
@@ -90,6 +97,7 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
         frame().translations.setLanguage(language);
         auto& mark = frame().stage.add<CoachMark>(frame(), {.name = name});
         checkLayout(mark, box);
+        if (language == Language::Chinese) checkLines(mark, name);
         checkAgainst(mark, beneath);
         // Painting every one of them takes minutes, which only someone who will look at them wants.
         if (std::getenv("ZELVO_SHOTS")) shot(GetParam() + '-' + codeOf(language) + '-' + name);
@@ -104,6 +112,40 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
   std::set<std::string> checked;
 
  private:
+  /// Chinese sets no blanks between words, so its texts mark where a line may break. Lines break only there
+  /// and are even: none is left with a character or two.
+  void checkLines(Group& mark, const std::string& name) {
+    const std::u32string marked =
+        toCodePoints(frame().translations.getTutorialText(tutorialScreens().at(name).message));
+    const char32_t breakMark = toCodePoints(lineBreakMark).front();
+    // Where a line may begin, counted in characters other than blanks.
+    std::set<std::size_t> breaks{0};
+    std::size_t count = 0;
+    for (const char32_t c : marked) {
+      if (c == breakMark || c == ' ') breaks.insert(count);
+      if (c != breakMark && c != ' ') ++count;
+    }
+    const auto widthOf = widthsOn(frame().stage, FONT8, messageSize);
+    const std::string shown = static_cast<const Text&>(*descendant(mark, "tutorial_message")).text();
+    std::size_t start = 0;
+    std::size_t fewest = count;
+    double narrowest = wordsWidth;
+    double widest = 0;
+    for (const std::string& line : split(shown, '\n')) {
+      EXPECT_TRUE(breaks.contains(start)) << "a word is split before \"" << line << '"';
+      const auto length = static_cast<std::size_t>(
+          std::ranges::count_if(toCodePoints(line), [](char32_t c) { return c != ' '; }));
+      start += length;
+      fewest = std::min(fewest, length);
+      const double width = widthOf(line);
+      EXPECT_LE(width, wordsWidth) << line;
+      narrowest = std::min(narrowest, width);
+      widest = std::max(widest, width);
+    }
+    EXPECT_GE(fewest, 3) << shown;
+    EXPECT_GE(narrowest, widest / 2) << shown;
+  }
+
   void checkLayout(Group& mark, const Rect& control) {
     const Rect spot = descendant(mark, "tutorial_spot")->contentBounds();
     EXPECT_TRUE(control.grown(50).contains(spot, roundedEdge));
