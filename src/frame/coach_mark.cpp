@@ -53,9 +53,9 @@ constexpr double bottomBarHeight = 44;
 constexpr Duration fadeTime = 250ms;
 constexpr Duration slideTime = 300ms;
 
-const TutorialScreen& screenNamed(const std::string& name) {
-  const auto found = tutorialScreens().find(name);
-  if (found == tutorialScreens().end()) throw std::logic_error("no tutorial screen is named " + name);
+const TutorialScreen& screenNamed(const Tutorial& tutorial, const std::string& name) {
+  const auto found = tutorial.screens().find(name);
+  if (found == tutorial.screens().end()) throw std::logic_error("no tutorial screen is named " + name);
   return found->second;
 }
 
@@ -169,7 +169,7 @@ bool isNear(const Rect& a, const Rect& b) {
 CoachMark::CoachMark(Frame& frame, Options options)
     : Group(frame.stage),
       options_(std::move(options)),
-      screen_(screenNamed(options_.name)),
+      screen_(screenNamed(frame.tutorial, options_.name)),
       shade_(add<Group>()),
       picture_(shade_.add<Image>({.file = "assets/images/Tutorial/" + screen_.image + ".png",
                                   .size = tutorialDesign,

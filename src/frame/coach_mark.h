@@ -21,7 +21,7 @@ struct TutorialScreen;
 struct CoachMarkOptions {
   enum class Exit { Fade, Left, Right };
 
-  /// One of tutorialScreens().
+  /// One of the tutorial's screens().
   std::string name = "Main1";
   Exit exit = Exit::Fade;
   /// The touch that dismisses it in its spot gives the control there the keyboard, if that is a text field.

@@ -116,7 +116,7 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
   /// and are even: none is left with a character or two.
   void checkLines(Group& mark, const std::string& name) {
     const std::u32string marked =
-        toCodePoints(frame().translations.getTutorialText(tutorialScreens().at(name).message));
+        toCodePoints(frame().translations.getTutorialText(frame().tutorial.screens().at(name).message));
     const char32_t breakMark = toCodePoints(lineBreakMark).front();
     // Where a line may begin, counted in characters other than blanks.
     std::set<std::size_t> breaks{0};
@@ -253,7 +253,7 @@ TEST_P(CoachMarks, LieOverTheirControlsAndTheirWordsFitInEveryLanguage) {
   driver().expect("#editor_page");
   descendant(frame().stage, "editor_page")->setVisible(false);
   std::vector<std::string> addressEditors;
-  for (const auto& [name, screen] : tutorialScreens()) {
+  for (const auto& [name, screen] : frame().tutorial.screens()) {
     if (!screen.example.empty()) addressEditors.push_back(name);
   }
   check("#address", addressEditors);
@@ -270,7 +270,7 @@ TEST_P(CoachMarks, LieOverTheirControlsAndTheirWordsFitInEveryLanguage) {
   checkOver(Rect::centeredOn(frame().metrics.center(), {150, 150}), {"Main1"});
   run("tap \"Bakery\"");
   check("#drawer_screens_&_actions", {"Main6"});
-  EXPECT_EQ(checked.size(), tutorialScreens().size());
+  EXPECT_EQ(checked.size(), frame().tutorial.screens().size());
 }
 
 class Coaching : public EditorRig {
