@@ -278,12 +278,12 @@ void CoachMark::followControl() {
   spot_.setRadius(radius);
   dim_.setHole(Rectangle::Hole{Rect::centeredOn(box.center() - dim_.position(), box.size()), radius});
 
-  const std::vector<Rect> rows = rowsBeneath(*this);
-  if (placeWordsByDesign(box, rows)) {
+  const Beneath beneath = whatLiesBeneath(*this);
+  if (placeWordsByDesign(box, beneath)) {
     backing_.setVisible(false);
     hint_->setVisible(true);
   } else {
-    placeWordsBeside(box, rows);
+    placeWordsBeside(box, beneath);
   }
 }
 
@@ -297,7 +297,7 @@ Rect CoachMark::wordsArea() const {
       .intersected({0, top, contentWidth, bottom - top});
 }
 
-bool CoachMark::placeWordsByDesign(const Rect& spot, const std::vector<Rect>& rows) {
+bool CoachMark::placeWordsByDesign(const Rect& spot, const Beneath& beneath) {
   words_.setScale(1);
   words_.setPosition({});
 
@@ -320,10 +320,10 @@ bool CoachMark::placeWordsByDesign(const Rect& spot, const std::vector<Rect>& ro
   message_.setAnchor(Anchor{screen_.messageReferencePoint.x, messageRise});
   message_.setPosition({Metrics::w, converted(screen_.messageCoordinates, metrics_).y});
   return fitsAsDesigned(label_.contentBounds().grown(backingPadding),
-                        message_.contentBounds().grown(backingPadding), spot, rows, wordsArea());
+                        message_.contentBounds().grown(backingPadding), spot, beneath, wordsArea());
 }
 
-void CoachMark::placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows) {
+void CoachMark::placeWordsBeside(const Rect& spot, const Beneath& beneath) {
   label_.setAnchor(anchors::top);
   label_.setPosition({});
   message_.setAnchor(anchors::top);
@@ -336,7 +336,8 @@ void CoachMark::placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows
       placeBeside({.spot = spot,
                    .words = words.size(),
                    .withoutHint = withoutHint.size(),
-                   .rows = rows,
+                   .rows = beneath.rows,
+                   .pictures = beneath.pictures,
                    .area = wordsArea(),
                    .belowFirst = screen_.labelCoordinates.y >= screen_.spotCoordinates.center().y});
   hint_->setVisible(placement.hintShows);

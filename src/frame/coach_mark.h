@@ -17,6 +17,7 @@ class Rectangle;
 struct Metrics;
 struct Frame;
 struct TutorialScreen;
+struct Beneath;
 
 struct CoachMarkOptions {
   enum class Exit { Fade, Left, Right };
@@ -44,8 +45,8 @@ class CoachMark : public Group {
   Rect wordsArea() const;
   /// Where the record puts them; false when that runs into the spot, into each other, off the area or over
   /// a row of the screen, or when a row lies between the word and its spot.
-  bool placeWordsByDesign(const Rect& spot, const std::vector<Rect>& rows);
-  void placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows);
+  bool placeWordsByDesign(const Rect& spot, const Beneath& beneath);
+  void placeWordsBeside(const Rect& spot, const Beneath& beneath);
   void dismiss();
   /// The control beneath the spot takes the keyboard, if it is typed into.
   void handOnTouch();

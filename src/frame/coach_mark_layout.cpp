@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "frame/rows_beneath.h"
-
 namespace zelvo {
 namespace {
 
@@ -15,6 +13,9 @@ constexpr double backingPadding = 12;
 constexpr double backingClearance = 8;
 /// Words are still as large as ordinary text.
 constexpr double readableScale = 0.66;
+/// Words that the design puts farther from their spot than this, with their padding, seem to belong to
+/// something else, and go beside the spot instead.
+constexpr double farthestFromSpot = 60;
 /// Boxes that share less than this only touch.
 constexpr double touching = 1;
 /// The words shrink no further, however little room there is.
@@ -82,7 +83,8 @@ std::optional<WordsPlacement> firstOnSide(const CoachMarkLayout& layout, Size wo
   for (const double edge : edgesOutward(layout, side)) {
     const WordsPlacement placement = placedAt(layout, words, side, edge);
     if (beaten && placement.scale <= beaten->scale) return std::nullopt;
-    if (!liesOverARow(placement.box, layout.rows)) return placement;
+    if (!liesOverARow(placement.box, layout.rows) && !meetsAny(placement.box, layout.pictures))
+      return placement;
     if (auto covered = onBacking(layout, words, side, edge, clearance);
         covered && (!beaten || covered->scale > beaten->scale)) {
       return covered;
@@ -142,13 +144,17 @@ WordsPlacement placeBeside(const CoachMarkLayout& layout) {
   return near.scale > clear.scale ? near : clear;
 }
 
-bool fitsAsDesigned(const Rect& label, const Rect& message, const Rect& spot, const std::vector<Rect>& rows,
+bool fitsAsDesigned(const Rect& label, const Rect& message, const Rect& spot, const Beneath& beneath,
                     const Rect& area) {
+  const std::vector<Rect>& rows = beneath.rows;
   const Rect level{area.left(), label.top(), area.width, label.height};
   const Rect toSpot = between(label, spot, area);
+  const Rect words = label.united(message);
+  const double gap = std::max(words.top() - spot.bottom(), spot.top() - words.bottom());
   return area.contains(label) && area.contains(message) && label.intersected(message).isEmpty() &&
-         label.united(message).intersected(spot).isEmpty() && !liesOverARow(level, rows) &&
-         !liesOverARow(message, rows) && (toSpot.isEmpty() || !liesOverARow(toSpot, rows));
+         words.intersected(spot).isEmpty() && gap <= farthestFromSpot && !liesOverARow(level, rows) &&
+         !liesOverARow(message, rows) && (toSpot.isEmpty() || !liesOverARow(toSpot, rows)) &&
+         !meetsAny(words, beneath.pictures);
 }
 
 }  // namespace zelvo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "frame/rows_beneath.h"
 
 namespace zelvo {
 
@@ -17,8 +18,9 @@ struct CoachMarkLayout {
   Size words;
   /// The same less the hint how to go on, which may be left out where room is short.
   Size withoutHint;
-  /// On the screen: see rowsBeneath().
+  /// On the screen: see whatLiesBeneath().
   std::vector<Rect> rows;
+  std::vector<Rect> pictures;
   /// Where words may go: between the bars, within the safe area.
   Rect area;
   /// The side that the design has the word on is tried first.
@@ -40,9 +42,9 @@ struct WordsPlacement {
 WordsPlacement placeBeside(const CoachMarkLayout& layout);
 
 /// Whether the word and its message may stand where the design puts them, each box with its padding: within
-/// the area, clear of each other and of the spot, over no row, and neither level with a row nor with one
-/// between the word and its spot, since it would then read as part of that row.
-bool fitsAsDesigned(const Rect& label, const Rect& message, const Rect& spot, const std::vector<Rect>& rows,
+/// the area, clear of each other and of the spot but near it, over no row or picture, and neither level with
+/// a row nor with one between the word and its spot, since it would then read as part of that row.
+bool fitsAsDesigned(const Rect& label, const Rect& message, const Rect& spot, const Beneath& beneath,
                     const Rect& area);
 
 }  // namespace zelvo

@@ -15,6 +15,8 @@ namespace {
 /// rows.
 constexpr double tallestRow = 160;
 constexpr double largestRow = contentWidth * tallestRow;
+/// A drawing this large is the screen's backdrop.
+constexpr double largestPicture = 0.5;
 /// Paint fainter than this doesn't show.
 constexpr double faintest = 0.05;
 /// Boxes that share less than this only touch.
@@ -39,9 +41,11 @@ class RowFinder {
  public:
   explicit RowFinder(const Node& skip) : skip_(skip) {}
 
-  std::vector<Rect> findUnder(const Node& root) {
-    visit(root, root.stage().contentArea());
-    return std::move(rows_);
+  Beneath findUnder(const Node& root) {
+    const Rect screen = root.stage().contentArea();
+    screenArea_ = screen.width * screen.height;
+    visit(root, screen);
+    return std::move(found_);
   }
 
  private:
@@ -58,11 +62,16 @@ class RowFinder {
     const Rect bounds = node.contentBounds().intersected(clip);
     if (bounds.isEmpty()) return;
     if (figure->isOpaque()) {
-      std::erase_if(rows_, [&](const Rect& row) { return bounds.contains(row, rounding); });
+      const auto covered = [&](const Rect& row) { return bounds.contains(row, rounding); };
+      std::erase_if(found_.rows, covered);
+      std::erase_if(found_.pictures, covered);
     }
-    if (paints(*figure) && (isReadable(*figure) ||
-                            (bounds.height <= tallestRow && bounds.width * bounds.height <= largestRow))) {
-      rows_.push_back(bounds);
+    if (!paints(*figure)) return;
+    const double area = bounds.width * bounds.height;
+    if (isReadable(*figure) || (bounds.height <= tallestRow && area <= largestRow)) {
+      found_.rows.push_back(bounds);
+    } else if (area < largestPicture * screenArea_) {
+      found_.pictures.push_back(bounds);
     }
   }
 
@@ -79,13 +88,22 @@ class RowFinder {
   }
 
   const Node& skip_;
-  std::vector<Rect> rows_;
+  double screenArea_ = 0;
+  Beneath found_;
 };
 
 }  // namespace
 
-std::vector<Rect> rowsBeneath(const Node& over) {
+Beneath whatLiesBeneath(const Node& over) {
   return RowFinder(over).findUnder(over.stage());
+}
+
+std::vector<Rect> rowsBeneath(const Node& over) {
+  return whatLiesBeneath(over).rows;
+}
+
+bool meetsAny(const Rect& box, const std::vector<Rect>& boxes) {
+  return std::ranges::any_of(boxes, [&](const Rect& other) { return meets(box, other); });
 }
 
 bool liesOverARow(const Rect& box, const std::vector<Rect>& rows) {

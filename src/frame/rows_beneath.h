@@ -12,9 +12,19 @@ namespace zelvo {
 
 class Node;
 
-/// On the screen, in the order of painting, less what something opaque has covered since. `over` and what it
-/// holds don't count.
+/// What lies beneath something laid over the screen, on the screen, in the order of painting, less what
+/// something opaque has covered since. It and what it holds don't count.
+struct Beneath {
+  std::vector<Rect> rows;
+  /// Drawings too large to be rows but smaller than half the screen, such as the picture of a phone. Words
+  /// over them need a backing, though it can't cover them whole.
+  std::vector<Rect> pictures;
+};
+Beneath whatLiesBeneath(const Node& over);
 std::vector<Rect> rowsBeneath(const Node& over);
+
+/// Whether the box shares more than an edge with any of them.
+bool meetsAny(const Rect& box, const std::vector<Rect>& boxes);
 
 /// Whether the box lies over a row, over part of it or the whole. A row that holds the box is the ground it
 /// stands on, and doesn't count.

@@ -23,11 +23,13 @@ struct Case {
   bool hintShows = true;
 };
 
-CoachMarkLayout over(Rect spot, std::vector<Rect> rows = {}, bool belowFirst = true, Rect within = area) {
+CoachMarkLayout over(Rect spot, std::vector<Rect> rows = {}, bool belowFirst = true, Rect within = area,
+                     std::vector<Rect> pictures = {}) {
   return {.spot = spot,
           .words = words,
           .withoutHint = withoutHint,
           .rows = std::move(rows),
+          .pictures = std::move(pictures),
           .area = within,
           .belowFirst = belowFirst};
 }
@@ -72,6 +74,9 @@ TEST(CoachMarkLayout, WordsGoBesideTheSpotAndCoverRowsWholeOrNone) {
       {"where passing a row near the rim leaves them too small, they cover it after all",
        over({2, 200, 636, 100}, {{20, 305, 600, 50}}, true, {0, 130, 640, 370}), Side::Below, true,
        196.0 / 220, false},
+      // A drawing too large to be a row, as of a phone, would show through the words' letters.
+      {"over a picture they get a backing", over(spot, {}, true, area, {{100, 380, 440, 600}}), Side::Below,
+       true},
       {"no room below", over({2, 700, 636, 300}), Side::Above},
       {"little room on either side", over({2, 340, 636, 500}), Side::Below, false, 1, false},
   };
@@ -83,6 +88,37 @@ TEST(CoachMarkLayout, WordsGoBesideTheSpotAndCoverRowsWholeOrNone) {
     EXPECT_EQ(placement.backing.has_value(), backed);
     EXPECT_EQ(placement.hintShows, hintShows);
     EXPECT_NEAR(placement.scale, scale, 0.01);
+  }
+}
+
+TEST(CoachMarkLayout, WordsStandWhereTheDesignPutsThemOnlyNearTheirSpotAndOverNothing) {
+  const Rect spot{2, 300, 636, 100};
+  const Rect label{200, 420, 240, 70};
+  const Rect message{30, 500, 580, 120};
+  const auto down = [](Rect box, double by) {
+    box.y += by;
+    return box;
+  };
+  struct Case {
+    const char* what;
+    Rect label;
+    Rect message;
+    Beneath beneath;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"clear and near", label, message, {}, true},
+      {"far from the spot", down(label, 200), down(message, 200), {}, false},
+      {"into the spot", down(label, -60), message, {}, false},
+      {"off the area", label, down(message, 520), {}, false},
+      {"over a row", label, message, {.rows = {{40, 560, 200, 40}}}, false},
+      {"level with a row", label, message, {.rows = {{20, 430, 100, 40}}}, false},
+      {"a row between the word and its spot", label, message, {.rows = {{20, 405, 600, 10}}}, false},
+      {"over a picture", label, message, {.pictures = {{0, 480, 640, 300}}}, false},
+      {"on a row that holds them", label, message, {.rows = {{0, 130, 640, 960}}}, true},
+  };
+  for (const auto& [what, label, message, beneath, fits] : cases) {
+    EXPECT_EQ(fitsAsDesigned(label, message, spot, beneath, area), fits) << what;
   }
 }
 

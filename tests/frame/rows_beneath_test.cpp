@@ -30,12 +30,19 @@ TEST_F(RowsBeneathAScene, AreTheTextsAndSmallFiguresThatShowLessThoseCoveredSinc
   const auto& panel = page.add<Rectangle>({.size = {640, 150}, .at = {320, 300}, .fill = colors::black});
   page.add<Rectangle>({.size = {640, 150}, .at = {320, 100}, .fill = colors::black.withAlpha(0.5)});
   page.add<Rectangle>({.size = {640, 60}, .at = {320, 470}, .fill = colors::black});
+  const auto& picture = page.add<Rectangle>(
+      {.size = {400, 600}, .at = {320, 700}, .fill = colors::transparent, .stroke = {2, colors::black}});
   Group& over = stage.add<Group>();
   over.add<Text>({.text = "The mark's own words", .at = {320, 800}});
 
-  const std::vector<Rect> rows = rowsBeneath(over);
+  const Beneath beneath = whatLiesBeneath(over);
+  const std::vector<Rect>& rows = beneath.rows;
+  // Too large for a row, and too small for the page's backdrop.
+  ASSERT_EQ(beneath.pictures.size(), 1);
+  EXPECT_TRUE(beneath.pictures[0].contains(box(picture), 0.01));
   const auto has = [&](const Rect& row) {
-    return std::ranges::any_of(rows, [&](const Rect& found) { return found.contains(row, 0.01) && row.contains(found, 0.01); });
+    return std::ranges::any_of(
+        rows, [&](const Rect& found) { return found.contains(row, 0.01) && row.contains(found, 0.01); });
   };
   EXPECT_TRUE(has(box(title)));
   EXPECT_FALSE(has(box(covered)));
