@@ -320,7 +320,8 @@ bool CoachMark::placeWordsByDesign(const Rect& spot, const Beneath& beneath) {
   message_.setAnchor(Anchor{screen_.messageReferencePoint.x, messageRise});
   message_.setPosition({Metrics::w, converted(screen_.messageCoordinates, metrics_).y});
   return fitsAsDesigned(label_.contentBounds().grown(backingPadding),
-                        message_.contentBounds().grown(backingPadding), spot, beneath, wordsArea());
+                        message_.contentBounds().grown(backingPadding), spot, beneath,
+                        areaAround(spot, beneath.panels, wordsArea()));
 }
 
 void CoachMark::placeWordsBeside(const Rect& spot, const Beneath& beneath) {
@@ -338,7 +339,7 @@ void CoachMark::placeWordsBeside(const Rect& spot, const Beneath& beneath) {
                    .withoutHint = withoutHint.size(),
                    .rows = beneath.rows,
                    .pictures = beneath.pictures,
-                   .area = wordsArea(),
+                   .area = areaAround(spot, beneath.panels, wordsArea()),
                    .belowFirst = screen_.labelCoordinates.y >= screen_.spotCoordinates.center().y});
   hint_->setVisible(placement.hintShows);
   const Rect& placed = placement.hintShows ? words : withoutHint;

@@ -31,7 +31,8 @@ Side opposite(Side side) {
 WordsPlacement placedAt(const CoachMarkLayout& layout, Size words, Side side, double edge) {
   const Rect& area = layout.area;
   const double room = side == Side::Below ? area.bottom() - edge : edge - area.top();
-  const double scale = std::clamp(room / words.height, smallestScale, 1.0);
+  const double scale =
+      std::clamp(std::min(room / words.height, area.width / words.width), smallestScale, 1.0);
   const Size size = words * scale;
   const double top = side == Side::Below ? edge : edge - size.height;
   return {.scale = scale, .box = {area.center().x - size.width / 2, top, size.width, size.height}};
@@ -142,6 +143,21 @@ WordsPlacement placeBeside(const CoachMarkLayout& layout) {
   if (clear.scale >= readableScale) return clear;
   const WordsPlacement near = placedKeeping(layout, 0);
   return near.scale > clear.scale ? near : clear;
+}
+
+Rect areaAround(const Rect& spot, const std::vector<Rect>& panels, const Rect& area) {
+  double left = area.left();
+  double right = area.right();
+  for (const Rect& panel : panels) {
+    if (panel.contains(spot, touching)) {
+      left = std::max(left, panel.left());
+      right = std::min(right, panel.right());
+    } else if (panel.height >= area.height / 2) {
+      if (panel.left() >= spot.right() - touching) right = std::min(right, panel.left());
+      if (panel.right() <= spot.left() + touching) left = std::max(left, panel.right());
+    }
+  }
+  return {left, area.y, std::max(right - left, 0.0), area.height};
 }
 
 bool fitsAsDesigned(const Rect& label, const Rect& message, const Rect& spot, const Beneath& beneath,

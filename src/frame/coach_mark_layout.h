@@ -41,6 +41,10 @@ struct WordsPlacement {
 /// no side has room enough they leave out the hint how to go on, and then shrink.
 WordsPlacement placeBeside(const CoachMarkLayout& layout);
 
+/// The part of the area within the panel that holds the spot, if one does, and short of those that run down
+/// beside it: words that run past a drawer's edge seem to belong to what lies beyond.
+Rect areaAround(const Rect& spot, const std::vector<Rect>& panels, const Rect& area);
+
 /// Whether the word and its message may stand where the design puts them, each box with its padding: within
 /// the area, clear of each other and of the spot but near it, over no row or picture, and neither level with
 /// a row nor with one between the word and its spot, since it would then read as part of that row.

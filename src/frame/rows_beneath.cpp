@@ -44,6 +44,7 @@ class RowFinder {
   Beneath findUnder(const Node& root) {
     const Rect screen = root.stage().contentArea();
     screenArea_ = screen.width * screen.height;
+    screenWidth_ = screen.width;
     visit(root, screen);
     return std::move(found_);
   }
@@ -65,11 +66,14 @@ class RowFinder {
       const auto covered = [&](const Rect& row) { return bounds.contains(row, rounding); };
       std::erase_if(found_.rows, covered);
       std::erase_if(found_.pictures, covered);
+      std::erase_if(found_.panels, covered);
     }
     if (!paints(*figure)) return;
     const double area = bounds.width * bounds.height;
     if (isReadable(*figure) || (bounds.height <= tallestRow && area <= largestRow)) {
       found_.rows.push_back(bounds);
+    } else if (figure->isOpaque()) {
+      if (bounds.width < screenWidth_ - touching) found_.panels.push_back(bounds);
     } else if (area < largestPicture * screenArea_) {
       found_.pictures.push_back(bounds);
     }
@@ -89,6 +93,7 @@ class RowFinder {
 
   const Node& skip_;
   double screenArea_ = 0;
+  double screenWidth_ = 0;
   Beneath found_;
 };
 

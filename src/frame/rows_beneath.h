@@ -16,9 +16,12 @@ class Node;
 /// something opaque has covered since. It and what it holds don't count.
 struct Beneath {
   std::vector<Rect> rows;
-  /// Drawings too large to be rows but smaller than half the screen, such as the picture of a phone. Words
-  /// over them need a backing, though it can't cover them whole.
+  /// Drawings too large to be rows but smaller than half the screen, such as the picture of a phone, but for
+  /// panels. Words over them need a backing, though it can't cover them whole.
   std::vector<Rect> pictures;
+  /// Opaque figures too large to be rows and narrower than the screen, such as a drawer, or the edge of the
+  /// screen that a drawer has pushed aside.
+  std::vector<Rect> panels;
 };
 Beneath whatLiesBeneath(const Node& over);
 std::vector<Rect> rowsBeneath(const Node& over);

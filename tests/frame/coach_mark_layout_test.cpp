@@ -91,6 +91,22 @@ TEST(CoachMarkLayout, WordsGoBesideTheSpotAndCoverRowsWholeOrNone) {
   }
 }
 
+TEST(CoachMarkLayout, WordsKeepToTheDrawerThatHoldsTheirSpot) {
+  const Rect row{4, 540, 536, 99};
+  // What the drawer has pushed aside still shows at the screen's edge.
+  const Rect pushedAside{542, 0, 98, 1136};
+  const Rect narrow{0, 130, 542, 960};
+  EXPECT_EQ(areaAround(row, {pushedAside}, area), narrow);
+  EXPECT_EQ(areaAround(row, {{0, 0, 542, 1136}}, area), narrow);
+  EXPECT_EQ(areaAround(row, {{542, 0, 98, 200}}, area), area) << "a short panel beside the spot";
+  EXPECT_EQ(areaAround(row, {}, area), area);
+
+  const CoachMarkLayout layout = over(row, {}, true, narrow);
+  const WordsPlacement placement = placeBeside(layout);
+  expectSound(layout, placement);
+  EXPECT_NEAR(placement.scale, narrow.width / words.width, 0.01) << "they shrink to the drawer's width";
+}
+
 TEST(CoachMarkLayout, WordsStandWhereTheDesignPutsThemOnlyNearTheirSpotAndOverNothing) {
   const Rect spot{2, 300, 636, 100};
   const Rect label{200, 420, 240, 70};

@@ -32,6 +32,8 @@ TEST_F(RowsBeneathAScene, AreTheTextsAndSmallFiguresThatShowLessThoseCoveredSinc
   page.add<Rectangle>({.size = {640, 60}, .at = {320, 470}, .fill = colors::black});
   const auto& picture = page.add<Rectangle>(
       {.size = {400, 600}, .at = {320, 700}, .fill = colors::transparent, .stroke = {2, colors::black}});
+  // As the screen that a drawer pushes aside shows at its edge.
+  const auto& strip = page.add<Rectangle>({.size = {40, 1136}, .at = {620, 568}, .fill = colors::black});
   Group& over = stage.add<Group>();
   over.add<Text>({.text = "The mark's own words", .at = {320, 800}});
 
@@ -40,6 +42,9 @@ TEST_F(RowsBeneathAScene, AreTheTextsAndSmallFiguresThatShowLessThoseCoveredSinc
   // Too large for a row, and too small for the page's backdrop.
   ASSERT_EQ(beneath.pictures.size(), 1);
   EXPECT_TRUE(beneath.pictures[0].contains(box(picture), 0.01));
+  // Opaque, too large to be a row, narrower than the screen.
+  ASSERT_EQ(beneath.panels.size(), 1);
+  EXPECT_TRUE(beneath.panels[0].contains(box(strip), 0.01));
   const auto has = [&](const Rect& row) {
     return std::ranges::any_of(
         rows, [&](const Rect& found) { return found.contains(row, 0.01) && row.contains(found, 0.01); });

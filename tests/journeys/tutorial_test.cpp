@@ -11,6 +11,7 @@
 #include "drive/visible_items.h"
 #include "editor_rig.h"
 #include "engine/native_view.h"
+#include "engine/shapes.h"
 #include "engine/stage.h"
 #include "frame/coach_mark.h"
 #include "frame/fonts.h"
@@ -77,6 +78,21 @@ Rect shownBounds(Node& root) {
     return false;
   });
   return box;
+}
+
+/// Of the figures that show something: a row's box may hold a touch area that runs on under what lies beside
+/// it, such as a drawer's row under the screen that the drawer has pushed aside.
+Rect paintedBounds(const Node& node) {
+  if (!node.isShown()) return {};
+  if (const Group* group = node.asGroup()) {
+    Rect box;
+    for (const auto& child : group->children()) box = box.united(paintedBounds(*child));
+    return box;
+  }
+  const auto* shape = dynamic_cast<const Shape*>(&node);
+  const bool paints =
+      !shape || shape->fill().alpha > 0.05 || shape->stroke().width > 0 || shape->gradient().has_value();
+  return paints ? node.contentBounds() : Rect{};
 }
 
 class CoachMarks : public AppRig, public testing::WithParamInterface<std::string> {
@@ -205,7 +221,8 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     const Rect label = descendant(mark, "tutorial_label")->contentBounds();
     const Rect level{0, label.top(), Metrics::W, label.height};
     for (const VisibleNode& row : beneath) {
-      const Rect item = row.item.bounds;
+      const Rect item = row.item.bounds.intersected(paintedBounds(*row.node));
+      if (item.isEmpty()) continue;
       // A page or a list, or the control of the spot itself.
       const Rect inSpot = item.intersected(spot);
       const bool isOwn = inSpot.width * inSpot.height > item.width * item.height / 2;
