@@ -63,7 +63,7 @@ class CoachMark : public Group {
   /// The picture's own spot, through its mask.
   Rectangle& pictureSpot_;
   Group& words_;
-  /// Behind the words where they lie over rows of the screen.
+  /// Behind the words where they lie over rows or pictures of the screen.
   Rectangle& backing_;
   Group& label_;
   Group& message_;

@@ -59,7 +59,7 @@ Rect evenAbout(const Rect& box, double middle) {
   return {middle - half, box.y, 2 * half, box.height};
 }
 
-/// A backing that covers the rows the words lie over whole, well clear of the spot's rim. The words move
+/// A backing that covers the rows the words lie over whole, `clearance` clear of the spot. The words move
 /// away from the spot as far as that needs.
 std::optional<WordsPlacement> onBacking(const CoachMarkLayout& layout, Size words, Side side, double edge,
                                         double clearance) {

@@ -31,14 +31,15 @@ struct WordsPlacement {
   double scale = 1;
   /// Where the words and their padding go, on the screen.
   Rect box;
-  /// Where their backing goes, if they lie over rows of the screen.
+  /// Where their backing goes, if they lie over rows or pictures of the screen.
   std::optional<Rect> backing;
   bool hintShows = true;
 };
 
 /// The word over its message, centred next to the spot, on the first side where they fit whole. Where they
-/// lie over rows of the screen their backing covers those rows whole, or they move on to where it can. Where
-/// no side has room enough they leave out the hint how to go on, and then shrink.
+/// lie over rows or pictures of the screen they go on a backing, which covers those rows whole and keeps
+/// clear of the spot, or they move on to where it can. Where no side has room enough they leave out the hint
+/// how to go on, and then shrink.
 WordsPlacement placeBeside(const CoachMarkLayout& layout);
 
 /// The part of the area within the panel that holds the spot, if one does, and short of those that run down
