@@ -16,6 +16,9 @@ constexpr double readableScale = 0.66;
 /// Words that the design puts farther from their spot than this, with their padding, seem to belong to
 /// something else, and go beside the spot instead.
 constexpr double farthestFromSpot = 60;
+/// A spot is cut larger than its control, or lies where the picture has it, near the control: it may run
+/// this far past the panel that holds the control.
+constexpr double spotOverhang = 20;
 /// Boxes that share less than this only touch.
 constexpr double touching = 1;
 /// The words shrink no further, however little room there is.
@@ -149,13 +152,14 @@ Rect areaAround(const Rect& spot, const std::vector<Rect>& panels, const Rect& a
   double left = area.left();
   double right = area.right();
   for (const Rect& panel : panels) {
-    if (panel.contains(spot, touching)) {
+    // A card in a list is a control; a drawer runs from the top bar to the foot.
+    if (panel.top() > area.top() + touching || panel.bottom() < area.bottom() - touching) continue;
+    if (panel.contains(spot, spotOverhang)) {
       left = std::max(left, panel.left());
       right = std::min(right, panel.right());
-    } else if (panel.height >= area.height / 2) {
-      if (panel.left() >= spot.right() - touching) right = std::min(right, panel.left());
-      if (panel.right() <= spot.left() + touching) left = std::max(left, panel.right());
     }
+    if (panel.left() >= spot.right() - touching) right = std::min(right, panel.left());
+    if (panel.right() <= spot.left() + touching) left = std::max(left, panel.right());
   }
   return {left, area.y, std::max(right - left, 0.0), area.height};
 }

@@ -42,8 +42,9 @@ struct WordsPlacement {
 /// how to go on, and then shrink.
 WordsPlacement placeBeside(const CoachMarkLayout& layout);
 
-/// The part of the area within the panel that holds the spot, if one does, and short of those that run down
-/// beside it: words that run past a drawer's edge seem to belong to what lies beyond.
+/// The part of the area within the panel that holds the spot, if one does, and short of those beside it, of
+/// the panels that run the area's height: words that run past a drawer's edge seem to belong to what lies
+/// beyond.
 Rect areaAround(const Rect& spot, const std::vector<Rect>& panels, const Rect& area);
 
 /// Whether the word and its message may stand where the design puts them, each box with its padding: within

@@ -99,7 +99,10 @@ TEST(CoachMarkLayout, WordsKeepToTheDrawerThatHoldsTheirSpot) {
   EXPECT_EQ(areaAround(row, {pushedAside}, area), narrow);
   EXPECT_EQ(areaAround(row, {{0, 0, 542, 1136}}, area), narrow);
   EXPECT_EQ(areaAround(row, {{542, 0, 98, 200}}, area), area) << "a short panel beside the spot";
+  EXPECT_EQ(areaAround(row, {{0, 500, 560, 200}}, area), area) << "a card that holds the spot";
   EXPECT_EQ(areaAround(row, {}, area), area);
+  // A record's panel, which its spot overhangs: the spot is cut larger than the button in the panel.
+  EXPECT_EQ(areaAround({52, 1000, 588, 140}, {{70, 0, 570, 1136}}, area), (Rect{70, 130, 570, 960}));
 
   const CoachMarkLayout layout = over(row, {}, true, narrow);
   const WordsPlacement placement = placeBeside(layout);
