@@ -130,12 +130,17 @@ bool isPlumbing(std::string_view frame) {
 }  // namespace
 
 std::string stackOfLastThrow() {
-  std::string lines;
-  bool reachedProgram = false;
   // The first frame is the note-taking itself.
   const ThrowSite& site = lastThrowSite();
-  for (int index = 1; index < site.count; ++index) {
-    const std::string frame = describe(site.frames[index]);
+  if (site.count <= 1) return {};
+  return describedStack(std::span(site.frames).subspan(1, static_cast<std::size_t>(site.count - 1)));
+}
+
+std::string describedStack(std::span<void* const> frames) {
+  std::string lines;
+  bool reachedProgram = false;
+  for (void* const address : frames) {
+    const std::string frame = describe(address);
     if (reachedProgram && isPlumbing(frame)) continue;
     reachedProgram = reachedProgram || frame.starts_with("zelvo::");
     if (!lines.empty()) lines += '\n';

@@ -2,6 +2,7 @@
 // so every throw of the program notes its call stack first, and a handler asks for the note.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace zelvo {
@@ -10,5 +11,8 @@ namespace zelvo {
 /// where the program has its name, else the address, and the file name of the program or library. Empty
 /// before the first throw.
 std::string stackOfLastThrow();
+
+/// Return addresses of a call stack, innermost first, described the same way.
+std::string describedStack(std::span<void* const> frames);
 
 }  // namespace zelvo

@@ -19,7 +19,7 @@ Coverage coverageOf(const Artwork& mask, const Rect& box, const Rect& cell) {
   const Rect fractions{(inside.x - box.x) / box.width, (inside.y - box.y) / box.height,
                        inside.width / box.width, inside.height / box.height};
   const Coverage coverage = mask.coverage(fractions);
-  const bool whole = box.contains(cell.at(anchors::topLeft)) && box.contains(cell.at(anchors::bottomRight));
+  const bool whole = box.contains(cell);
   return coverage == Coverage::Full && !whole ? Coverage::Partial : coverage;
 }
 

@@ -84,8 +84,7 @@ void Rectangle::paint(Canvas& canvas) const {
   // Upright, with square corners and a square hole inside, it is a few plain boxes: a path costs its whole
   // area to fill, and a hole in it has to be cut on every paint.
   const Rect box = localBounds();
-  const bool squareHole = !hole_ || (hole_->radius == 0 && box.contains(hole_->box.at(anchors::topLeft)) &&
-                                     box.contains(hole_->box.at(anchors::bottomRight)));
+  const bool squareHole = !hole_ || (hole_->radius == 0 && box.contains(hole_->box));
   if (radius_ == 0 && squareHole && !gradient() && canvas.isUpright()) {
     const Rect hole = hole_ ? hole_->box : Rect();
     canvas.fillAround(box, hole, fill());

@@ -8,6 +8,7 @@
 
 #include "engine/image.h"
 #include "engine/stage.h"
+#include "frame/coach_mark_layout.h"
 #include "frame/frame.h"
 #include "frame/key_controller.h"
 #include "frame/rows_beneath.h"
@@ -38,8 +39,6 @@ constexpr double exampleSize = 32;
 constexpr double hintSize = 28;
 constexpr double wordsWidth = 580;
 constexpr double lineGap = 8;
-/// Between the words and both the spot and the edge of the screen.
-constexpr double wordsMargin = 16;
 constexpr Color labelColor = colors::white;
 constexpr Color messageColor = Color::hex(0xBFE8FF);
 constexpr Color hintColor = Color::grey(0.85);
@@ -50,17 +49,13 @@ constexpr double backingRadius = 18;
 /// The strip at the foot of every screen of the builder where its closed options panel rests. The words
 /// keep off it and off the top bar.
 constexpr double bottomBarHeight = 44;
-/// Boxes that share less than this only touch.
-constexpr double touching = 1;
-/// The words shrink no further, however little room there is.
-constexpr double smallestScale = 0.3;
 
 constexpr Duration fadeTime = 250ms;
 constexpr Duration slideTime = 300ms;
 
-const TutorialScreen& screenNamed(const std::string& name) {
-  const auto found = tutorialScreens().find(name);
-  if (found == tutorialScreens().end()) throw std::logic_error("no tutorial screen is named " + name);
+const TutorialScreen& screenNamed(const Tutorial& tutorial, const std::string& name) {
+  const auto found = tutorial.screens().find(name);
+  if (found == tutorial.screens().end()) throw std::logic_error("no tutorial screen is named " + name);
   return found->second;
 }
 
@@ -169,16 +164,12 @@ bool isNear(const Rect& a, const Rect& b) {
          std::abs(a.top() - b.top()) <= spotTolerance && std::abs(a.bottom() - b.bottom()) <= spotTolerance;
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.contains(inner.at(anchors::topLeft)) && outer.contains(inner.at(anchors::bottomRight));
-}
-
 }  // namespace
 
 CoachMark::CoachMark(Frame& frame, Options options)
     : Group(frame.stage),
       options_(std::move(options)),
-      screen_(screenNamed(options_.name)),
+      screen_(screenNamed(frame.tutorial, options_.name)),
       shade_(add<Group>()),
       picture_(shade_.add<Image>({.file = "assets/images/Tutorial/" + screen_.image + ".png",
                                   .size = tutorialDesign,
@@ -193,8 +184,10 @@ CoachMark::CoachMark(Frame& frame, Options options)
           {.fill = colors::transparent, .stroke = {rimWidth, messageColor}, .id = "tutorial_spot"})),
       pictureSpot_(shade_.add<Rectangle>({.size = tutorialDesign, .fill = colors::transparent})),
       words_(add<Group>()),
-      label_(addBlock()),
-      message_(addBlock()),
+      backing_(
+          words_.add<Rectangle>({.radius = backingRadius, .fill = backingColor, .id = "tutorial_backing"})),
+      label_(words_.add<Group>()),
+      message_(words_.add<Group>()),
       frame_(frame),
       metrics_(frame.metrics),
       pictureBox_(pictureBoxOn(screen_, frame.metrics)) {
@@ -227,12 +220,6 @@ CoachMark::CoachMark(Frame& frame, Options options)
   frame.keyController.setBack(*this, [this] { dismiss(); });
 }
 
-CoachMark::Block CoachMark::addBlock() {
-  auto& backing =
-      words_.add<Rectangle>({.radius = backingRadius, .fill = backingColor, .id = "tutorial_backing"});
-  return {words_.add<Group>(), backing};
-}
-
 void CoachMark::addWords(Frame& frame) {
   words_.setId("tutorial_words");
   const auto addText = [](Group& block, TextOptions text) {
@@ -245,25 +232,25 @@ void CoachMark::addWords(Frame& frame) {
   };
   TranslationsController& texts = frame.translations;
   // The handwriting leans past its first letter.
-  addText(label_.group, {.text = ' ' + texts.getTutorialText(screen_.label),
-                         .font = FONT2,
-                         .size = labelSize,
-                         .fill = labelColor,
-                         .id = "tutorial_label"});
-  addText(message_.group, {.text = texts.getTutorialText(screen_.message),
-                           .font = FONT8,
-                           .size = messageSize,
-                           .width = wordsWidth,
-                           .fill = messageColor,
-                           .id = "tutorial_message"});
+  addText(label_, {.text = ' ' + texts.getTutorialText(screen_.label),
+                   .font = FONT2,
+                   .size = labelSize,
+                   .fill = labelColor,
+                   .id = "tutorial_label"});
+  addText(message_, {.text = balancedLines(texts.getTutorialText(screen_.message), wordsWidth,
+                                           widthsOn(frame.stage, FONT8, messageSize)),
+                     .font = FONT8,
+                     .size = messageSize,
+                     .width = wordsWidth,
+                     .fill = messageColor,
+                     .id = "tutorial_message"});
   // An address is shrunk to fit, since it would be hard to read across two lines.
   if (!screen_.example.empty()) {
-    addText(message_.group,
+    addText(message_,
             {.text = translatedExample(frame, screen_.example), .font = FONT8, .size = exampleSize});
   }
-  hint_ =
-      addText(message_.group,
-              {.text = texts.getTutorialText("GoOn"), .font = FONT9, .size = hintSize, .fill = hintColor});
+  hint_ = addText(
+      message_, {.text = texts.getTutorialText("GoOn"), .font = FONT9, .size = hintSize, .fill = hintColor});
 }
 
 void CoachMark::followControl() {
@@ -272,7 +259,7 @@ void CoachMark::followControl() {
   const std::optional<Rect> byControl = controlSpot(screen_, stage());
   const Rect screen = stage().contentArea();
   // The picture's spot can't move, so where its rim would touch the edge the screen is dimmed instead.
-  showsPicture_ = picture_.isLoaded() && holds(spotArea(byPicture, screen), byPicture) &&
+  showsPicture_ = picture_.isLoaded() && spotArea(byPicture, screen).contains(byPicture) &&
                   (!byControl || isNear(*byControl, byPicture));
   Rect box = byPicture;
   if (!showsPicture_) {
@@ -291,13 +278,12 @@ void CoachMark::followControl() {
   spot_.setRadius(radius);
   dim_.setHole(Rectangle::Hole{Rect::centeredOn(box.center() - dim_.position(), box.size()), radius});
 
-  const std::vector<Rect> rows = rowsBeneath(*this);
-  if (placeWordsByDesign(box, rows)) {
-    label_.backing.setVisible(false);
-    message_.backing.setVisible(false);
+  const Beneath beneath = whatLiesBeneath(*this);
+  if (placeWordsByDesign(box, beneath)) {
+    backing_.setVisible(false);
     hint_->setVisible(true);
   } else {
-    placeWordsBeside(box, rows);
+    placeWordsBeside(box, beneath);
   }
 }
 
@@ -311,7 +297,7 @@ Rect CoachMark::wordsArea() const {
       .intersected({0, top, contentWidth, bottom - top});
 }
 
-bool CoachMark::placeWordsByDesign(const Rect& spot, const std::vector<Rect>& rows) {
+bool CoachMark::placeWordsByDesign(const Rect& spot, const Beneath& beneath) {
   words_.setScale(1);
   words_.setPosition({});
 
@@ -329,102 +315,41 @@ bool CoachMark::placeWordsByDesign(const Rect& spot, const std::vector<Rect>& ro
       break;
     case TutorialScreen::Place::Center: break;
   }
-  label_.group.setAnchor(screen_.labelReferencePoint);
-  label_.group.setPosition(labelAt);
-  message_.group.setAnchor(Anchor{screen_.messageReferencePoint.x, messageRise});
-  message_.group.setPosition({Metrics::w, converted(screen_.messageCoordinates, metrics_).y});
-  const Rect area = wordsArea();
-  const Rect label = label_.group.contentBounds().grown(backingPadding);
-  const Rect message = message_.group.contentBounds().grown(backingPadding);
-  // Where they lie over nothing, and the word is level with no row and none lies between it and its spot:
-  // it would read as part of that row.
-  const Rect level{0, label.top(), contentWidth, label.height};
-  const Rect between = label.top() > spot.bottom()
-                           ? Rect{0, spot.bottom(), contentWidth, label.top() - spot.bottom()}
-                           : Rect{0, label.bottom(), contentWidth, spot.top() - label.bottom()};
-  return holds(area, label) && holds(area, message) && label.intersected(message).isEmpty() &&
-         label.united(message).intersected(spot).isEmpty() && !liesOverARow(level, rows) &&
-         !liesOverARow(message, rows) && (between.isEmpty() || !liesOverARow(between, rows));
+  label_.setAnchor(screen_.labelReferencePoint);
+  label_.setPosition(labelAt);
+  message_.setAnchor(Anchor{screen_.messageReferencePoint.x, messageRise});
+  message_.setPosition({Metrics::w, converted(screen_.messageCoordinates, metrics_).y});
+  return fitsAsDesigned(label_.contentBounds().grown(backingPadding),
+                        message_.contentBounds().grown(backingPadding), spot, beneath,
+                        areaAround(spot, beneath.panels, wordsArea()));
 }
 
-/// The word over its message, next to the spot, on the first side where they fit whole. Where they lie over
-/// rows of the screen their backing covers those rows whole, or they move on to where it can. Where no side
-/// has room enough they leave out the hint how to go on, and then shrink.
-void CoachMark::placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows) {
-  label_.group.setAnchor(anchors::top);
-  label_.group.setPosition({});
-  message_.group.setAnchor(anchors::top);
-  message_.group.setPosition({0, label_.group.bounds().bottom() + lineGap});
-  message_.backing.setVisible(false);
+void CoachMark::placeWordsBeside(const Rect& spot, const Beneath& beneath) {
+  label_.setAnchor(anchors::top);
+  label_.setPosition({});
+  message_.setAnchor(anchors::top);
+  message_.setPosition({0, label_.bounds().bottom() + lineGap});
 
   // In the words' own coordinates, with the backing's padding.
-  Rect words = label_.group.bounds().united(message_.group.bounds()).grown(backingPadding);
-  Placement best = placeBeside(words, spot, rows);
-  bool hintShows = true;
-  if (best.scale < 1) {
-    const Rect shorter =
-        label_.group.bounds().united(boundsLeavingOut(message_.group, *hint_)).grown(backingPadding);
-    if (Placement without = placeBeside(shorter, spot, rows); without.scale > best.scale) {
-      best = without;
-      words = shorter;
-      hintShows = false;
-    }
+  const Rect words = label_.bounds().united(message_.bounds()).grown(backingPadding);
+  const Rect withoutHint = label_.bounds().united(boundsLeavingOut(message_, *hint_)).grown(backingPadding);
+  const WordsPlacement placement =
+      placeBeside({.spot = spot,
+                   .words = words.size(),
+                   .withoutHint = withoutHint.size(),
+                   .rows = beneath.rows,
+                   .pictures = beneath.pictures,
+                   .area = areaAround(spot, beneath.panels, wordsArea()),
+                   .belowFirst = screen_.labelCoordinates.y >= screen_.spotCoordinates.center().y});
+  hint_->setVisible(placement.hintShows);
+  const Rect& placed = placement.hintShows ? words : withoutHint;
+  words_.setScale(placement.scale);
+  words_.setPosition(placement.box.at(anchors::topLeft) - placed.at(anchors::topLeft) * placement.scale);
+  backing_.setVisible(placement.backing.has_value());
+  if (placement.backing) {
+    backing_.setSize(placement.backing->size() * (1 / placement.scale));
+    backing_.setPosition(words_.contentToLocal(placement.backing->center()));
   }
-  hint_->setVisible(hintShows);
-
-  words_.setScale(best.scale);
-  words_.setPosition(best.box.at(anchors::topLeft) - words.at(anchors::topLeft) * best.scale);
-  label_.backing.setVisible(best.backing.has_value());
-  if (best.backing) {
-    label_.backing.setSize(best.backing->size() * (1 / best.scale));
-    label_.backing.setPosition(words_.contentToLocal(best.backing->center()));
-  }
-}
-
-CoachMark::Placement CoachMark::placeBeside(const Rect& words, const Rect& spot,
-                                            const std::vector<Rect>& rows) const {
-  const Rect area = wordsArea();
-  // With one edge at `edge`, shrunk to the room beyond it.
-  const auto placedAt = [&](bool below, double edge) {
-    const double room = below ? area.bottom() - edge : edge - area.top();
-    const double scale = std::clamp(room / words.height, smallestScale, 1.0);
-    const Size size = words.size() * scale;
-    return Placement{
-        .scale = scale,
-        .box = {Metrics::w - size.width / 2, below ? edge : edge - size.height, size.width, size.height}};
-  };
-  std::optional<Placement> best;
-  // First on the side where the design has the word.
-  const bool belowFirst = screen_.labelCoordinates.y >= screen_.spotCoordinates.center().y;
-  for (const bool below : {belowFirst, !belowFirst}) {
-    // From the spot outwards: next to it, then past each row in the way.
-    std::vector<double> edges{below ? spot.bottom() + wordsMargin - backingPadding
-                                    : spot.top() - wordsMargin + backingPadding};
-    for (const Rect& row : rows) {
-      if (below ? row.bottom() > spot.bottom() : row.top() < spot.top()) {
-        edges.push_back(below ? row.bottom() + touching : row.top() - touching);
-      }
-    }
-    std::ranges::sort(edges, [below](double a, double b) { return below ? a < b : a > b; });
-    for (const double edge : edges) {
-      Placement placement = placedAt(below, edge);
-      if (best && placement.scale <= best->scale) break;
-      if (liesOverARow(placement.box, rows)) {
-        placement.backing = holdingWholeRows(placement.box, rows, area, spot);
-        if (!placement.backing) continue;
-      }
-      best = placement;
-      break;
-    }
-    if (best && best->scale == 1) break;
-  }
-  if (best) return *best;
-  // No place is clear of rows but those it can cover: the words keep to the spot, on a backing.
-  const bool below = area.bottom() - spot.bottom() > spot.top() - area.top();
-  Placement placement = placedAt(below, below ? spot.bottom() + wordsMargin - backingPadding
-                                              : spot.top() - wordsMargin + backingPadding);
-  placement.backing = placement.box;
-  return placement;
 }
 
 void CoachMark::handOnTouch() {

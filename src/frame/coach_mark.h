@@ -17,11 +17,12 @@ class Rectangle;
 struct Metrics;
 struct Frame;
 struct TutorialScreen;
+struct Beneath;
 
 struct CoachMarkOptions {
   enum class Exit { Fade, Left, Right };
 
-  /// One of tutorialScreens().
+  /// One of the tutorial's screens().
   std::string name = "Main1";
   Exit exit = Exit::Fade;
   /// The touch that dismisses it in its spot gives the control there the keyboard, if that is a text field.
@@ -38,29 +39,14 @@ class CoachMark : public Group {
   CoachMark(Frame& frame, Options options);
 
  private:
-  /// The words and the backing that each block of them gets where it lies over rows of the screen.
-  struct Block {
-    Group& group;
-    Rectangle& backing;
-  };
-
-  Block addBlock();
   void addWords(Frame& frame);
   void followControl();
   /// Between the bars, within the safe area.
   Rect wordsArea() const;
   /// Where the record puts them; false when that runs into the spot, into each other, off the area or over
   /// a row of the screen, or when a row lies between the word and its spot.
-  bool placeWordsByDesign(const Rect& spot, const std::vector<Rect>& rows);
-  void placeWordsBeside(const Rect& spot, const std::vector<Rect>& rows);
-
-  /// Where the words go beside the spot, on the screen, and where their backing goes if they need one.
-  struct Placement {
-    double scale = 1;
-    Rect box;
-    std::optional<Rect> backing;
-  };
-  Placement placeBeside(const Rect& words, const Rect& spot, const std::vector<Rect>& rows) const;
+  bool placeWordsByDesign(const Rect& spot, const Beneath& beneath);
+  void placeWordsBeside(const Rect& spot, const Beneath& beneath);
   void dismiss();
   /// The control beneath the spot takes the keyboard, if it is typed into.
   void handOnTouch();
@@ -77,8 +63,10 @@ class CoachMark : public Group {
   /// The picture's own spot, through its mask.
   Rectangle& pictureSpot_;
   Group& words_;
-  Block label_;
-  Block message_;
+  /// Behind the words where they lie over rows or pictures of the screen.
+  Rectangle& backing_;
+  Group& label_;
+  Group& message_;
   /// How to go on, which the words leave out where room is short.
   Text* hint_ = nullptr;
   Frame& frame_;

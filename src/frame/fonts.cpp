@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 
 #include "base/json.h"
 #include "base/text.h"
 #include "engine/typesetter.h"
+#include "frame/asset_table.h"
 
 namespace zelvo {
 namespace {
@@ -18,12 +18,6 @@ constexpr const char* chineseFamily = "WenQuanYi Micro Hei";
 constexpr const char* emojiFamily = "Noto Color Emoji";
 constexpr const char* iconFamily = "Material Design Icons";
 
-Json readTable(const Path& file) {
-  auto table = parseJson(readFile(file).value_or(""));
-  if (!table) throw std::runtime_error("can't read " + file.string());
-  return std::move(*table);
-}
-
 /// Reads the hexadecimal number that `text` begins with.
 char32_t codePointOf(const std::string& text) {
   return static_cast<char32_t>(std::stoul(text, nullptr, 16));
@@ -31,7 +25,7 @@ char32_t codePointOf(const std::string& text) {
 
 std::vector<std::string> scriptFamilies(const Path& resourceFolder) {
   std::vector<std::string> families;
-  for (const auto& family : readTable(resourceFolder / "assets/script_fonts.json")) {
+  for (const auto& family : readAssetTable(resourceFolder / "assets/script_fonts.json")) {
     families.push_back(family.get<std::string>());
   }
   return families;
@@ -47,7 +41,7 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
   std::ranges::copy(scriptFamilies(resourceFolder), std::back_inserter(plainFamilies));
   typesetter.define("", {.families = plainFamilies, .colorFamily = emojiFamily});
 
-  const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
+  const Json textFonts = readAssetTable(resourceFolder / "assets/fonts.json");
   for (const auto& [name, face] : textFonts.items()) {
     // A face that lacks a script names faces of the same kind that have it, before the plain ones.
     std::vector<std::string> families{face.at("family").get<std::string>()};
@@ -60,7 +54,7 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
                              .colorFamily = emojiFamily});
   }
 
-  const Json iconFonts = readTable(resourceFolder / "assets/glyphs.json");
+  const Json iconFonts = readAssetTable(resourceFolder / "assets/glyphs.json");
   const auto glyphMap = [](const Json& glyphs) {
     std::map<char32_t, char32_t> map;
     for (const auto& [stored, drawn] : glyphs.items())
@@ -80,7 +74,7 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
 FontFamilies fontFamilies(const Path& resourceFolder) {
   FontFamilies families{.own = {systemFamily, emojiFamily, chineseFamily, iconFamily},
                         .scripts = scriptFamilies(resourceFolder)};
-  const Json textFonts = readTable(resourceFolder / "assets/fonts.json");
+  const Json textFonts = readAssetTable(resourceFolder / "assets/fonts.json");
   for (const auto& [name, face] : textFonts.items()) {
     families.own.push_back(face.at("family").get<std::string>());
     for (const auto& fallback : face.value("fallbacks", Json::array())) {

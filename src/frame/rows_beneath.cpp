@@ -15,6 +15,8 @@ namespace {
 /// rows.
 constexpr double tallestRow = 160;
 constexpr double largestRow = contentWidth * tallestRow;
+/// A drawing this large is the screen's backdrop.
+constexpr double largestPicture = 0.5;
 /// Paint fainter than this doesn't show.
 constexpr double faintest = 0.05;
 /// Boxes that share less than this only touch.
@@ -23,22 +25,28 @@ constexpr double touching = 1;
 /// that they were taken from.
 constexpr double rounding = 0.01;
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.contains(inner, rounding);
+/// Whether they share more than an edge. A line is no thicker than touching, and still shows where a box's
+/// edge cuts it.
+bool meets(const Rect& box, const Rect& row) {
+  const Rect shared = row.intersected(box);
+  return !shared.isEmpty() && (shared.width > touching || row.width <= touching) &&
+         (shared.height > touching || row.height <= touching);
 }
 
 bool reachesInto(const Rect& box, const Rect& row) {
-  const Rect shared = row.intersected(box);
-  return shared.width > touching && shared.height > touching && !holds(box, row) && !holds(row, box);
+  return meets(box, row) && !box.contains(row, rounding) && !row.contains(box, rounding);
 }
 
 class RowFinder {
  public:
   explicit RowFinder(const Node& skip) : skip_(skip) {}
 
-  std::vector<Rect> findUnder(const Node& root) {
-    visit(root, root.stage().contentArea());
-    return std::move(rows_);
+  Beneath findUnder(const Node& root) {
+    const Rect screen = root.stage().contentArea();
+    screenArea_ = screen.width * screen.height;
+    screenWidth_ = screen.width;
+    visit(root, screen);
+    return std::move(found_);
   }
 
  private:
@@ -55,11 +63,19 @@ class RowFinder {
     const Rect bounds = node.contentBounds().intersected(clip);
     if (bounds.isEmpty()) return;
     if (figure->isOpaque()) {
-      std::erase_if(rows_, [&](const Rect& row) { return holds(bounds, row); });
+      const auto covered = [&](const Rect& row) { return bounds.contains(row, rounding); };
+      std::erase_if(found_.rows, covered);
+      std::erase_if(found_.pictures, covered);
+      std::erase_if(found_.panels, covered);
     }
-    if (paints(*figure) && (isReadable(*figure) ||
-                            (bounds.height <= tallestRow && bounds.width * bounds.height <= largestRow))) {
-      rows_.push_back(bounds);
+    if (!paints(*figure)) return;
+    const double area = bounds.width * bounds.height;
+    if (isReadable(*figure) || (bounds.height <= tallestRow && area <= largestRow)) {
+      found_.rows.push_back(bounds);
+    } else if (figure->isOpaque()) {
+      if (bounds.width < screenWidth_ - touching) found_.panels.push_back(bounds);
+    } else if (area < largestPicture * screenArea_) {
+      found_.pictures.push_back(bounds);
     }
   }
 
@@ -76,20 +92,28 @@ class RowFinder {
   }
 
   const Node& skip_;
-  std::vector<Rect> rows_;
+  double screenArea_ = 0;
+  double screenWidth_ = 0;
+  Beneath found_;
 };
 
 }  // namespace
 
-std::vector<Rect> rowsBeneath(const Node& over) {
+Beneath whatLiesBeneath(const Node& over) {
   return RowFinder(over).findUnder(over.stage());
 }
 
+std::vector<Rect> rowsBeneath(const Node& over) {
+  return whatLiesBeneath(over).rows;
+}
+
+bool meetsAny(const Rect& box, const std::vector<Rect>& boxes) {
+  return std::ranges::any_of(boxes, [&](const Rect& other) { return meets(box, other); });
+}
+
 bool liesOverARow(const Rect& box, const std::vector<Rect>& rows) {
-  return std::ranges::any_of(rows, [&](const Rect& row) {
-    const Rect shared = row.intersected(box);
-    return shared.width > touching && shared.height > touching && !holds(row, box);
-  });
+  return std::ranges::any_of(
+      rows, [&](const Rect& row) { return meets(box, row) && !row.contains(box, rounding); });
 }
 
 std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, const Rect& area,
@@ -104,7 +128,7 @@ std::optional<Rect> holdingWholeRows(Rect box, const std::vector<Rect>& rows, co
       taken[i] = grew = true;
     }
   }
-  if (!holds(area, box) || !box.intersected(keepClear).isEmpty()) return std::nullopt;
+  if (!area.contains(box, rounding) || !box.intersected(keepClear).isEmpty()) return std::nullopt;
   return box;
 }
 

@@ -12,12 +12,25 @@ namespace zelvo {
 
 class Node;
 
-/// On the screen, in the order of painting, less what something opaque has covered since. `over` and what it
-/// holds don't count.
+/// What lies beneath something laid over the screen, on the screen, in the order of painting, less what
+/// something opaque has covered since. It and what it holds don't count.
+struct Beneath {
+  std::vector<Rect> rows;
+  /// Drawings too large to be rows but smaller than half the screen, such as the picture of a phone, but for
+  /// panels. Words over them need a backing, though it can't cover them whole.
+  std::vector<Rect> pictures;
+  /// Opaque figures too large to be rows and narrower than the screen, such as a drawer, or the edge of the
+  /// screen that a drawer has pushed aside.
+  std::vector<Rect> panels;
+};
+Beneath whatLiesBeneath(const Node& over);
 std::vector<Rect> rowsBeneath(const Node& over);
 
-/// Whether the box reaches into a row without holding it whole. Rows that hold the box are the ground it
-/// stands on.
+/// Whether the box shares more than an edge with any of them.
+bool meetsAny(const Rect& box, const std::vector<Rect>& boxes);
+
+/// Whether the box lies over a row, over part of it or the whole. A row that holds the box is the ground it
+/// stands on, and doesn't count.
 bool liesOverARow(const Rect& box, const std::vector<Rect>& rows);
 
 /// The box grown until it holds whole every row that it reaches into, if it can while it keeps within the

@@ -1,6 +1,7 @@
 #include "frame/texts.h"
 
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "base/text.h"
@@ -41,6 +42,16 @@ Text& navBarText(Group& parent, const NavBarTextOptions& options) {
                            .size = options.size,
                            .anchor = anchors::left,
                            .fill = options.color});
+}
+
+std::function<double(const std::string&)> widthsOn(Stage& stage, const std::string& font, double size) {
+  Typesetter& typesetter = stage.typesetter();
+  // As every text of the font will be set, with the language's offset.
+  const bool isIconFont = !typesetter.face(font).glyphs.empty();
+  const double setSize = size + (isIconFont ? 0 : typesetter.sizeOffset());
+  return [&typesetter, font, setSize](const std::string& text) {
+    return typesetter.measure({.text = text, .font = font, .size = setSize}).width;
+  };
 }
 
 namespace {
@@ -91,15 +102,113 @@ std::vector<std::string> wrap(std::string_view paragraph, double width,
 
 }  // namespace
 
+namespace {
+
+/// The pieces between which a line may break, each with the blanks that follow it.
+std::vector<std::string> piecesOf(std::string_view paragraph) {
+  std::vector<std::string> pieces(1);
+  for (std::size_t at = 0; at < paragraph.size();) {
+    if (paragraph.substr(at).starts_with(lineBreakMark)) {
+      at += lineBreakMark.size();
+      if (!pieces.back().empty()) pieces.emplace_back();
+      continue;
+    }
+    const char c = paragraph[at++];
+    pieces.back() += c;
+    if (c == ' ' && (at == paragraph.size() || paragraph[at] != ' ')) pieces.emplace_back();
+  }
+  if (pieces.back().empty()) pieces.pop_back();
+  return pieces;
+}
+
+/// The pieces of a paragraph, measured once: a line is as wide as its pieces, but for the blanks at its end.
+class MeasuredPieces {
+ public:
+  MeasuredPieces(std::vector<std::string> pieces, const std::function<double(const std::string&)>& measure)
+      : pieces_(std::move(pieces)) {
+    for (const std::string& piece : pieces_) {
+      widths_.push_back(measure(piece));
+      ends_.push_back(measure(trim(piece)));
+    }
+  }
+
+  std::size_t size() const { return pieces_.size(); }
+  /// Of the pieces from `first` up to `end`.
+  double width(std::size_t first, std::size_t end) const {
+    double sum = ends_[end - 1];
+    for (std::size_t i = first; i + 1 < end; ++i) sum += widths_[i];
+    return sum;
+  }
+  std::string line(std::size_t first, std::size_t end) const {
+    std::string line;
+    for (std::size_t i = first; i < end; ++i) line += pieces_[i];
+    return trim(line);
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+  std::vector<double> widths_;
+  std::vector<double> ends_;
+};
+
+/// How many lines the pieces need at least: as many as they fill, each taken as far as it fits.
+std::size_t fewestLines(const MeasuredPieces& pieces, double width) {
+  std::size_t lines = 0;
+  for (std::size_t first = 0; first < pieces.size(); ++lines) {
+    std::size_t end = first + 1;
+    while (end < pieces.size() && pieces.width(first, end + 1) <= width) ++end;
+    first = end;
+  }
+  return lines;
+}
+
+/// The paragraph in that many lines, each no wider than `width` unless it is a single piece, with the
+/// smallest sum of their squared widths: with their sum fixed, that is the evenest.
+std::vector<std::string> evenLines(const MeasuredPieces& pieces, std::size_t lineCount, double width) {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  const std::size_t count = pieces.size();
+  // cost[m][end]: the least sum for the first `end` pieces in m lines; start[m][end]: where the last begins.
+  std::vector cost(lineCount + 1, std::vector<double>(count + 1, never));
+  std::vector start(lineCount + 1, std::vector<std::size_t>(count + 1, 0));
+  cost[0][0] = 0;
+  for (std::size_t m = 1; m <= lineCount; ++m) {
+    for (std::size_t end = 1; end <= count; ++end) {
+      for (std::size_t first = m - 1; first < end; ++first) {
+        const double line = pieces.width(first, end);
+        if (cost[m - 1][first] == never || (line > width && end - first > 1)) continue;
+        if (const double sum = cost[m - 1][first] + line * line; sum < cost[m][end]) {
+          cost[m][end] = sum;
+          start[m][end] = first;
+        }
+      }
+    }
+  }
+  std::vector<std::string> lines(lineCount);
+  for (std::size_t m = lineCount, end = count; m > 0; end = start[m][end], --m) {
+    lines[m - 1] = pieces.line(start[m][end], end);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string balancedLines(std::string_view text, double width,
+                          const std::function<double(const std::string&)>& measure) {
+  if (text.find(lineBreakMark) == std::string_view::npos) return std::string(text);
+  std::string balanced;
+  for (const std::string& paragraph : split(text, '\n')) {
+    const MeasuredPieces pieces(piecesOf(paragraph), measure);
+    const std::size_t lineCount = pieces.size() == 0 ? 0 : fewestLines(pieces, width);
+    for (const std::string& line : evenLines(pieces, lineCount, width)) balanced += line + '\n';
+    if (lineCount == 0) balanced += '\n';
+  }
+  balanced.pop_back();
+  return balanced;
+}
+
 WrappedText::WrappedText(Stage& stage, const Options& options) : Group(stage) {
-  Typesetter& typesetter = stage.typesetter();
-  // As every text of the font will be set, with the language's offset.
-  const bool isIconFont = !typesetter.face(options.font).glyphs.empty();
-  const double setSize = options.size + (isIconFont ? 0 : typesetter.sizeOffset());
   const double width = options.width.value_or(stage.contentArea().width);
-  const auto measure = [&](const std::string& text) {
-    return typesetter.measure({.text = text, .font = options.font, .size = setSize}).width;
-  };
+  const auto measure = widthsOn(stage, options.font, options.size);
   double y = 0;
   for (const auto& paragraph : split(options.text, '\n')) {
     for (const std::string& line : wrap(paragraph, width, measure)) {

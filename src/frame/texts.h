@@ -1,8 +1,10 @@
 // The kinds of text that screens share, and a way to make a text fit.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/group.h"
@@ -52,6 +54,19 @@ class WrappedText : public Group {
   /// From the top.
   std::vector<const Text*> lines() const;
 };
+
+/// How wide a text of that font and size is set on the stage, as a Text would be.
+std::function<double(const std::string&)> widthsOn(Stage& stage, const std::string& font, double size);
+
+/// Where a text of a script that sets no blanks between words, such as Chinese, may break its lines: its
+/// writer marks each place with a zero-width space.
+inline constexpr std::string_view lineBreakMark = "\u200b";
+
+/// A text whose breaks are marked so, broken at those marks and at its blanks into as few lines as fit
+/// `width`, and those as even as they can be: the longest is as short as it can be. The lines are joined by
+/// line feeds and the marks left out. A text without a mark is answered as it stands, for the text to wrap.
+std::string balancedLines(std::string_view text, double width,
+                          const std::function<double(const std::string&)>& measure);
 
 /// Null for the empty text. Every paragraph starts a line, and empty ones are dropped.
 WrappedText* autoWrappedText(Group& parent, const WrappedText::Options& options);

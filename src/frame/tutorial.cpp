@@ -66,7 +66,10 @@ class Sequence final : public Group {
 
 }  // namespace
 
-Tutorial::Tutorial(Frame& frame) : frame_(frame), shown_(frame.folders, frame.engine.files, "tutorial") {}
+Tutorial::Tutorial(Frame& frame)
+    : frame_(frame),
+      table_(readTutorialTable(frame.folders.resource)),
+      shown_(frame.folders, frame.engine.files, "tutorial") {}
 
 Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callback onDone, Repeat repeat) {
   if (!lifetime.alive()) return nullptr;
@@ -74,8 +77,8 @@ Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callba
     if (getScreenState(step)) return nullptr;
     setScreenState(step, true);
   }
-  const auto found = tutorialSteps().find(step);
-  if (found == tutorialSteps().end() || found->second.empty()) return nullptr;
+  const auto found = table_.steps.find(step);
+  if (found == table_.steps.end() || found->second.empty()) return nullptr;
   // The platform's text control would stand over the coach mark.
   frame_.stage.dismissKeyboard();
   auto& sequence = frame_.stage.add<Sequence>(frame_, std::move(lifetime), found->second, std::move(onDone));
@@ -89,7 +92,7 @@ Group* Tutorial::playTutorial(Lifetime lifetime, int step, Callback onDone) {
 
 void Tutorial::setOn(bool on) {
   shown_.set(offKey, !on);
-  for (const auto& [step, screens] : tutorialSteps()) shown_.set(step, !on);
+  for (const auto& [step, screens] : table_.steps) shown_.set(step, !on);
   shown_.save();
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/signal.h"
 #include "engine/key_value_box.h"
+#include "frame/tutorial_screens.h"
 
 namespace zelvo {
 
@@ -20,6 +21,10 @@ class Tutorial {
   enum class Repeat { Never, Always };
 
   explicit Tutorial(Frame& frame);
+
+  /// Its coach marks by name, and the names of those of each step.
+  const std::map<std::string, TutorialScreen>& screens() const { return table_.screens; }
+  const std::map<std::string, std::vector<std::string>>& steps() const { return table_.steps; }
 
   /// Shows the step over everything, unless it has been shown, and answers the group that holds it. With
   /// nothing to show the answer is null and `onDone` isn't called. The step goes when `lifetime` ends.
@@ -49,6 +54,7 @@ class Tutorial {
 
  private:
   Frame& frame_;
+  TutorialTable table_;
   KeyValueBox shown_;
 };
 

@@ -1,5 +1,5 @@
 // The tutorial's content: which coach marks each step shows, how each is drawn, and which control it
-// explains.
+// explains. It is read at start from assets/tutorial.json.
 #pragma once
 
 #include <map>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "engine/geometry.h"
 
 namespace zelvo {
@@ -45,9 +46,15 @@ struct TutorialScreen {
   std::string example;
 };
 
-/// By name.
-const std::map<std::string, TutorialScreen>& tutorialScreens();
-/// The names of the screens of each step.
-const std::map<std::string, std::vector<std::string>>& tutorialSteps();
+struct TutorialTable {
+  /// By name.
+  std::map<std::string, TutorialScreen> screens;
+  /// The names of the screens of each step.
+  std::map<std::string, std::vector<std::string>> steps;
+};
+
+/// From assets/tutorial.json. A table that can't be read, or a screen or step that it gets wrong, is a fault
+/// of the build, so this throws.
+TutorialTable readTutorialTable(const Path& resourceFolder);
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/folders.h"
+#include "base/text.h"
 #include "engine/image.h"
 #include "engine/native_text.h"
 #include "engine/scroll_view.h"
@@ -507,6 +508,33 @@ TEST_F(Drawing, WrappedLinesFitTheirWidthAndLoseNoWord) {
     }
     text.remove();
   }
+}
+
+TEST(BalancedLines, BreakOnlyAtMarksAndBlanksIntoTheFewestAndEvenestLines) {
+  // Every character is ten wide; "|" stands for the mark.
+  const auto measure = [](const std::string& text) { return 10.0 * toCodePoints(text).size(); };
+  const auto marked = [](std::string text) {
+    for (std::size_t at; (at = text.find('|')) != std::string::npos;) text.replace(at, 1, lineBreakMark);
+    return text;
+  };
+  struct Case {
+    std::string text;
+    std::string lines;
+  };
+  const Case cases[] = {
+      // Unmarked, it is left for the text to wrap.
+      {"一二三四五六七八九十甲乙丙丁", "一二三四五六七八九十甲乙丙丁"},
+      // Filling the first line would leave five; the break at the word before leaves seven.
+      {"一二三|四五|六七八|九十|甲乙丙|丁。", "一二三四五六七八\n九十甲乙丙丁。"},
+      {"一二三四|五六七|八九十甲|乙丙丁|戊己庚|辛壬癸|子丑。",
+       "一二三四五六七\n八九十甲乙丙丁\n戊己庚辛壬癸子丑。"},
+      // Never within a word, however long.
+      {"一二|三四五六七八九十甲乙丙丁|戊。", "一二\n三四五六七八九十甲乙丙丁\n戊。"},
+      // A blank breaks too, and ends no line.
+      {"一二三 ABCD|EF。|甲乙丙丁", "一二三 ABCD\nEF。甲乙丙丁"},
+      {"一二|三\n四五|六", "一二三\n四五六"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(balancedLines(marked(text), 100, measure), lines) << text;
 }
 
 TEST_F(Drawing, WrappedLinesAreAnchoredAtTheirOriginAndTheBlockByItsTopLeft) {

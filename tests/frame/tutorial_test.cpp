@@ -1,7 +1,10 @@
 #include "frame/tutorial.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
 #include "frame/coach_mark.h"
@@ -57,16 +60,14 @@ TEST_P(TutorialSteps, TheSpotFollowsItsControlAndTheWordsKeepClearOfIt) {
     driver.remote().paint();
     const Rect spot = driver.expect("#tutorial_spot");
     EXPECT_LE((spot.center() - control.position()).length(), 12) << at.x << ", " << at.y;
-    EXPECT_TRUE(frame.metrics.area().grown(-3).contains(spot.at(anchors::topLeft)) &&
-                frame.metrics.area().grown(-3).contains(spot.at(anchors::bottomRight)))
-        << at.x << ", " << at.y;
+    EXPECT_TRUE(frame.metrics.area().grown(-3).contains(spot)) << at.x << ", " << at.y;
     EXPECT_TRUE(driver.expect("#tutorial_words").intersected(spot).isEmpty());
   }
 }
 
 TEST_P(TutorialSteps, EachPictureLeavesItsSpotWhereItsRecordSaysAndDimsTheWholeScreen) {
   const Color paper = colorAt(frame.metrics.center());
-  for (const auto& [name, screen] : tutorialScreens()) {
+  for (const auto& [name, screen] : frame.tutorial.screens()) {
     SCOPED_TRACE(name);
     // With no control to follow, the picture is what shows.
     const Weak<CoachMark> mark = stage.add<CoachMark>(frame, {.name = name});
@@ -173,10 +174,40 @@ TEST_F(TutorialState, AnExampleAddressIsTranslated) {
 }
 
 TEST_F(TutorialState, EveryStepsScreensExist) {
-  for (const auto& [step, screens] : tutorialSteps()) {
-    for (const auto& name : screens) EXPECT_TRUE(tutorialScreens().contains(name)) << step;
+  for (const auto& [step, screens] : frame.tutorial.steps()) {
+    for (const auto& name : screens) EXPECT_TRUE(frame.tutorial.screens().contains(name)) << step;
   }
   EXPECT_THROW(stage.add<CoachMark>(frame, {.name = "Main7"}), std::logic_error);
+}
+
+TEST_F(TutorialState, AScreenOfTheTableTakesTheFieldsOfTheOneItIsLikeAndSetsItsOwnOverThem) {
+  const TutorialTable table = readTutorialTable(frame.folders.resource);
+  const TutorialScreen& publish = table.screens.at("Publish");
+  const TutorialScreen& help = table.screens.at("Main8");
+  EXPECT_EQ(publish.image, help.image);
+  EXPECT_EQ(publish.imageReferencePoint, TutorialScreen::Place::Bottom);
+  EXPECT_EQ(publish.control, "home_options");
+  EXPECT_EQ(help.control, "panel");
+  EXPECT_EQ(publish.message, "Publish");
+  const TutorialScreen& tumblr = table.screens.at("NewTumblr");
+  EXPECT_EQ(tumblr.label, "Enter");
+  EXPECT_EQ(tumblr.example, "https://{username}.tumblr.com/");
+  EXPECT_EQ(table.screens.at("Main6").part, (Rect{0, 0, 0.82, 1}));
+  EXPECT_EQ(table.screens.at("Main1").spot, TutorialScreen::Spot::Round);
+  EXPECT_THAT(table.steps.at("apps_list"), ElementsAre("Main2", "Main3", "Main4", "Main5"));
+  EXPECT_TRUE(table.steps.at("preview").empty());
+}
+
+TEST(TutorialTable, OneThatCantBeReadOrNamesAScreenItLacksIsAFaultOfTheBuild) {
+  for (const char* json : {"", R"({"shared": {}, "screens": {}})",
+                           R"({"shared": {}, "screens": {"A": {"image": 3}}, "steps": {}})",
+                           R"({"shared": {}, "screens": {"A": {"like": "B"}}, "steps": {}})",
+                           R"({"shared": {}, "screens": {}, "steps": {"a": ["A"]}})"}) {
+    const ScratchFolder folder;
+    std::filesystem::create_directories(folder / "assets");
+    ASSERT_TRUE(writeFile(folder / "assets/tutorial.json", json));
+    EXPECT_THROW(readTutorialTable(folder.path()), std::runtime_error) << json;
+  }
 }
 
 }  // namespace

@@ -58,10 +58,9 @@ TEST_P(FormFramingHint, LiesOnABackingWholeOnTheScreen) {
   open("List_Product_Round");
   run("tap #new_record\nphoto photos/cup.svg\ntap #image\ntap #take\nexpect #crop_frame");
   const Rect backing = driver().expect("#instruction_backing");
-  EXPECT_TRUE(frame().stage.contentArea().grown(-clearance / 2).contains(backing.at(anchors::topLeft)));
-  EXPECT_TRUE(frame().stage.contentArea().grown(-clearance / 2).contains(backing.at(anchors::bottomRight)));
+  EXPECT_TRUE(frame().stage.contentArea().grown(-clearance / 2).contains(backing));
   const Rect hint = driver().expect(Target::text(frame().trans("save_image_instruction")));
-  EXPECT_TRUE(backing.contains(hint.at(anchors::topLeft)) && backing.contains(hint.at(anchors::bottomRight)));
+  EXPECT_TRUE(backing.contains(hint));
 }
 
 }  // namespace

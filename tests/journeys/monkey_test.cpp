@@ -1,5 +1,7 @@
 // The monkey's own checks, each made to fail on purpose, and what it counts as reached.
 
+#include "script/monkey/monkey.h"
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -19,6 +21,12 @@ using testing::ThrowsMessage;
 
 using MonkeyChecks = AppRig;
 
+/// Turns until the flag drops, which nothing does.
+[[gnu::noinline]] void spinWhile(const std::atomic<bool>& turning) {
+  while (turning.load()) {
+  }
+}
+
 /// Long enough for the back key to lead past a cover that stays, and short enough to end before a reinstall.
 constexpr const char* shortRun = "monkey 1 200";
 
@@ -31,6 +39,19 @@ TEST_F(MonkeyChecks, AGearThatNeverGoesFails) {
 TEST_F(MonkeyChecks, ATouchBlockerThatNeverGoesFails) {
   addTouchBlocker(frame().stage);
   EXPECT_THAT([&] { run(shortRun); }, ThrowsMessage<DriverError>(HasSubstr("touches stay blocked")));
+}
+
+TEST_F(MonkeyChecks, ALoopThatStopsHandlingEventsFailsNamingTheLastEventsAndWhereItStands) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::atomic<bool> turning = true;
+  EXPECT_EXIT(
+      {
+        frame().stage.loop().after(frame().stage.lifetime(), 1s, [&] { spinWhile(turning); });
+        Monkey(runner, 1, 1s).run(2000);
+      },
+      testing::ExitedWithCode(1),
+      "With the seed 1, after these events:\n  1 at .*the loop has handled no event for [0-9.]+ s\\. "
+      "It stands at:\n.*spinWhile");
 }
 
 TEST_F(MonkeyChecks, AStoredFileThatDoesNotLoadFails) {

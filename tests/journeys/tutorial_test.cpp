@@ -6,13 +6,17 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "desktop/device_profile.h"
 #include "drive/visible_items.h"
 #include "editor_rig.h"
 #include "engine/native_view.h"
+#include "engine/shapes.h"
 #include "engine/stage.h"
 #include "frame/coach_mark.h"
+#include "frame/fonts.h"
 #include "frame/metrics.h"
+#include "frame/texts.h"
 #include "frame/translations.h"
 #include "frame/tutorial_screens.h"
 
@@ -31,10 +35,12 @@ constexpr double largestRow = 250;
 /// Between a spot's box and the screen's edge: half the rim, and some air.
 constexpr double spotEdgeGap = 3;
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.grown(0.5).contains(inner.at(anchors::topLeft)) &&
-         outer.grown(0.5).contains(inner.at(anchors::bottomRight));
-}
+/// The message's, in the size of its font.
+constexpr double wordsWidth = 580;
+constexpr double messageSize = 42;
+
+/// Edges within this count as one: boxes lie on whole pixels of the screen.
+constexpr double roundedEdge = 0.5;
 
 /// More than touching.
 bool overlaps(const Rect& a, const Rect& b) {
@@ -74,6 +80,21 @@ Rect shownBounds(Node& root) {
   return box;
 }
 
+/// Of the figures that show something: a row's box may hold a touch area that runs on under what lies beside
+/// it, such as a drawer's row under the screen that the drawer has pushed aside.
+Rect paintedBounds(const Node& node) {
+  if (!node.isShown()) return {};
+  if (const Group* group = node.asGroup()) {
+    Rect box;
+    for (const auto& child : group->children()) box = box.united(paintedBounds(*child));
+    return box;
+  }
+  const auto* shape = dynamic_cast<const Shape*>(&node);
+  const bool paints =
+      !shape || shape->fill().alpha > 0.05 || shape->stroke().width > 0 || shape->gradient().has_value();
+  return paints ? node.contentBounds() : Rect{};
+}
+
 class CoachMarks : public AppRig, public testing::WithParamInterface<std::string> {
  protected:
   CoachMarks()
@@ -92,6 +113,7 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
         frame().translations.setLanguage(language);
         auto& mark = frame().stage.add<CoachMark>(frame(), {.name = name});
         checkLayout(mark, box);
+        if (language == Language::Chinese) checkLines(mark, name);
         checkAgainst(mark, beneath);
         // Painting every one of them takes minutes, which only someone who will look at them wants.
         if (std::getenv("ZELVO_SHOTS")) shot(GetParam() + '-' + codeOf(language) + '-' + name);
@@ -106,9 +128,43 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
   std::set<std::string> checked;
 
  private:
+  /// Chinese sets no blanks between words, so its texts mark where a line may break. Lines break only there
+  /// and are even: none is left with a character or two.
+  void checkLines(Group& mark, const std::string& name) {
+    const std::u32string marked =
+        toCodePoints(frame().translations.getTutorialText(frame().tutorial.screens().at(name).message));
+    const char32_t breakMark = toCodePoints(lineBreakMark).front();
+    // Where a line may begin, counted in characters other than blanks.
+    std::set<std::size_t> breaks{0};
+    std::size_t count = 0;
+    for (const char32_t c : marked) {
+      if (c == breakMark || c == ' ') breaks.insert(count);
+      if (c != breakMark && c != ' ') ++count;
+    }
+    const auto widthOf = widthsOn(frame().stage, FONT8, messageSize);
+    const std::string shown = static_cast<const Text&>(*descendant(mark, "tutorial_message")).text();
+    std::size_t start = 0;
+    std::size_t fewest = count;
+    double narrowest = wordsWidth;
+    double widest = 0;
+    for (const std::string& line : split(shown, '\n')) {
+      EXPECT_TRUE(breaks.contains(start)) << "a word is split before \"" << line << '"';
+      const auto length = static_cast<std::size_t>(
+          std::ranges::count_if(toCodePoints(line), [](char32_t c) { return c != ' '; }));
+      start += length;
+      fewest = std::min(fewest, length);
+      const double width = widthOf(line);
+      EXPECT_LE(width, wordsWidth) << line;
+      narrowest = std::min(narrowest, width);
+      widest = std::max(widest, width);
+    }
+    EXPECT_GE(fewest, 3) << shown;
+    EXPECT_GE(narrowest, widest / 2) << shown;
+  }
+
   void checkLayout(Group& mark, const Rect& control) {
     const Rect spot = descendant(mark, "tutorial_spot")->contentBounds();
-    EXPECT_TRUE(holds(control.grown(50), spot));
+    EXPECT_TRUE(control.grown(50).contains(spot, roundedEdge));
     EXPECT_GT(std::min(spot.width, spot.height), 40);
     const Rect shared = spot.intersected(control);
     EXPECT_GT(shared.width * shared.height, 0.4 * control.width * control.height);
@@ -116,12 +172,13 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     Node& words = *descendant(mark, "tutorial_words");
     const Rect shown = shownBounds(words);
     EXPECT_TRUE(shown.intersected(spot).isEmpty());
-    EXPECT_TRUE(holds(frame().stage.safeArea().intersected(frame().stage.contentArea()), shown));
+    EXPECT_TRUE(
+        frame().stage.safeArea().intersected(frame().stage.contentArea()).contains(shown, roundedEdge));
     EXPECT_GE(words.yScale(), smallestWords);
 
     // Whole on the screen, with its rim clear of the edge, unless it is a row that spans the screen.
     if (spot.width < Metrics::W - 2 * spotEdgeGap) {
-      EXPECT_TRUE(holds(frame().stage.contentArea().grown(-spotEdgeGap), spot))
+      EXPECT_TRUE(frame().stage.contentArea().grown(-spotEdgeGap).contains(spot, roundedEdge))
           << spot.left() << ", " << spot.top() << " " << spot.width << "x" << spot.height;
     }
     // Off the top bar and the strip at the foot.
@@ -142,14 +199,14 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     const auto hidden = [&](const Rect& item) {
       return std::ranges::any_of(backings, [&](const Node* backing) {
         const Rect box = backing->contentBounds();
-        return holds({box.x - rowMargin, box.y - rowGap, box.width + 2 * rowMargin, box.height + 2 * rowGap},
-                     item);
+        return Rect{box.x - rowMargin, box.y - rowGap, box.width + 2 * rowMargin, box.height + 2 * rowGap}
+            .contains(item, roundedEdge);
       });
     };
     for (const Node* backing : backings) {
       for (const VisibleNode& row : beneath) {
         if (row.item.text.empty() || !overlaps(row.item.bounds, backing->contentBounds())) continue;
-        EXPECT_TRUE(holds(backing->contentBounds(), row.item.bounds))
+        EXPECT_TRUE(backing->contentBounds().contains(row.item.bounds, roundedEdge))
             << "the backing cuts \"" << row.item.text << '"';
       }
     }
@@ -164,13 +221,15 @@ class CoachMarks : public AppRig, public testing::WithParamInterface<std::string
     const Rect label = descendant(mark, "tutorial_label")->contentBounds();
     const Rect level{0, label.top(), Metrics::W, label.height};
     for (const VisibleNode& row : beneath) {
-      const Rect item = row.item.bounds;
+      const Rect item = row.item.bounds.intersected(paintedBounds(*row.node));
+      if (item.isEmpty()) continue;
       // A page or a list, or the control of the spot itself.
       const Rect inSpot = item.intersected(spot);
       const bool isOwn = inSpot.width * inSpot.height > item.width * item.height / 2;
       if (hidden(item) || item.height > largestRow || isOwn) continue;
       EXPECT_FALSE(overlaps(item, label))
-          << "the word lies over " << row.item.id << " \"" << row.item.text << '"';
+          << "the word lies over " << row.item.id << " \"" << row.item.text << "\" at " << item.left() << ", "
+          << item.top() << " " << item.width << "x" << item.height;
       EXPECT_FALSE(!row.item.text.empty() && overlaps(item, level))
           << "the word is level with \"" << row.item.text << '"';
     }
@@ -211,7 +270,7 @@ TEST_P(CoachMarks, LieOverTheirControlsAndTheirWordsFitInEveryLanguage) {
   driver().expect("#editor_page");
   descendant(frame().stage, "editor_page")->setVisible(false);
   std::vector<std::string> addressEditors;
-  for (const auto& [name, screen] : tutorialScreens()) {
+  for (const auto& [name, screen] : frame().tutorial.screens()) {
     if (!screen.example.empty()) addressEditors.push_back(name);
   }
   check("#address", addressEditors);
@@ -228,7 +287,7 @@ TEST_P(CoachMarks, LieOverTheirControlsAndTheirWordsFitInEveryLanguage) {
   checkOver(Rect::centeredOn(frame().metrics.center(), {150, 150}), {"Main1"});
   run("tap \"Bakery\"");
   check("#drawer_screens_&_actions", {"Main6"});
-  EXPECT_EQ(checked.size(), tutorialScreens().size());
+  EXPECT_EQ(checked.size(), frame().tutorial.screens().size());
 }
 
 class Coaching : public EditorRig {

@@ -17,11 +17,8 @@ constexpr double sharedHeight = 8;
 constexpr double sharedWidth = 1;
 /// A backing at least this opaque leaves the text beneath it too faint to get in the way of the text on it.
 constexpr double backingOpacity = 0.8;
-
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.grown(0.5).contains(inner.at(anchors::topLeft)) &&
-         outer.grown(0.5).contains(inner.at(anchors::bottomRight));
-}
+/// Edges within this count as one: a box laid out in content units lies on whole pixels of the screen.
+constexpr double roundedEdge = 0.5;
 
 bool isWithin(const Node& node, const Group& group) {
   for (const Node* above = &node; above; above = above->parent()) {
@@ -40,7 +37,7 @@ class Backings {
     const int top = order_.at(&upper);
     const int bottom = order_.at(&lower);
     return std::ranges::any_of(backings_, [&](const Backing& backing) {
-      return backing.order > bottom && backing.order < top && holds(backing.bounds, shared) &&
+      return backing.order > bottom && backing.order < top && backing.bounds.contains(shared, roundedEdge) &&
              backing.group != &stage_ && isWithin(upper, *backing.group);
     });
   }

@@ -15,7 +15,7 @@
 #include "frame/loading_gear.h"
 #include "frame/texts.h"
 #include "frame/touch_overlay.h"
-#include "frame/tutorial_screens.h"
+#include "frame/tutorial.h"
 #include "harness/bench.h"
 #include "harness/draggable_squares.h"
 #include "harness/workbench.h"
@@ -195,7 +195,7 @@ void testImageSwipe(Workbench& bench) {
 }
 
 void showCoachMarks(Workbench& bench, std::map<std::string, TutorialScreen>::const_iterator screen) {
-  if (screen == tutorialScreens().end()) return;
+  if (screen == bench.frame.tutorial.screens().end()) return;
   bench.print(screen->first);
   auto& mark = bench.add<CoachMark>(bench.frame, {.name = screen->first, .onDone = [&bench, screen] {
                                                     showCoachMarks(bench, std::next(screen));
@@ -205,8 +205,8 @@ void showCoachMarks(Workbench& bench, std::map<std::string, TutorialScreen>::con
 }
 
 void generateTutorialWithAllScreens(Workbench& bench) {
-  bench.print("total screens :", std::to_string(tutorialScreens().size()));
-  showCoachMarks(bench, tutorialScreens().begin());
+  bench.print("total screens :", std::to_string(bench.frame.tutorial.screens().size()));
+  showCoachMarks(bench, bench.frame.tutorial.screens().begin());
 }
 
 void easingElastic(Workbench& bench) {

@@ -28,9 +28,10 @@ constexpr Size photoSizes[] = {{320, 240}, {240, 320}, {640, 60}, {8, 8}};
 
 }  // namespace
 
-Monkey::Monkey(ScriptRunner& runner, unsigned seed)
+Monkey::Monkey(ScriptRunner& runner, unsigned seed, Watchdog::Clock::duration stillness)
     : runner_(runner),
       seed_(seed),
+      stillness_(stillness),
       dice_(seed),
       lookout_(runner),
       logFile_(fmt::format("monkey-{}.log", seed)),
@@ -58,6 +59,9 @@ Driver& Monkey::driver() const {
 
 void Monkey::run(int count) {
   const auto start = std::chrono::steady_clock::now();
+  watchdog_.emplace(Watchdog::Options{.stillness = stillness_,
+                                      .heading = fmt::format("With the seed {}", seed_),
+                                      .eventsReported = eventsReported});
   try {
     for (int round = 1; events_ < count; ++round) {
       for (int move = 1; move <= eventsBetweenRests && events_ < count; ++move) {
@@ -77,10 +81,12 @@ void Monkey::run(int count) {
     }
     runner_.checkFaults();
   } catch (const DriverError& error) {
+    watchdog_.reset();
     std::string report = fmt::format("With the seed {}, after these events:\n", seed_);
     for (const std::string& event : lastEvents_) report += "  " + event + '\n';
     throw DriverError(report + error.what() + '\n' + summary());
   }
+  watchdog_.reset();
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
   fmt::print("Seed {}: {} events in {:.1f} s. {}\n", seed_, events_, time.count(), summary());
 }
@@ -115,6 +121,7 @@ void Monkey::record(const std::string& event) {
   lastEvents_.push_back(
       fmt::format("{} at {} ms, {}: {}", ++events_, runner_.phone().loop().now().count(), screen, event));
   log_ << lastEvents_.back() << std::endl;
+  if (watchdog_) watchdog_->beat(lastEvents_.back());
   if (lastEvents_.size() > eventsReported) lastEvents_.pop_front();
 }
 
@@ -122,6 +129,7 @@ void Monkey::pass(Duration time) {
   // Replies arrive only when the window system is given a turn, which the driver's waits do.
   if (events_ >= repliesDue_) driver().wait(0ms);
   runner_.phone().loop().advance(time);
+  if (watchdog_) watchdog_->beat();
 }
 
 void Monkey::pause() {

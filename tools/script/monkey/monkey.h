@@ -5,6 +5,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/touch.h"
 #include "script/monkey/dice.h"
 #include "script/monkey/lookout.h"
+#include "script/monkey/watchdog.h"
 
 namespace zelvo {
 
@@ -19,11 +21,14 @@ class Driver;
 
 class Monkey {
  public:
-  Monkey(ScriptRunner& runner, unsigned seed);
+  /// `stillness` is how long the loop may handle no event before the run fails.
+  Monkey(ScriptRunner& runner, unsigned seed,
+         Watchdog::Clock::duration stillness = Watchdog::Options{}.stillness);
   ~Monkey();
 
   /// Sends that many events and prints the screens reached. Throws DriverError, which tells the seed and the
-  /// last events. After a crash they are all in the file "monkey-SEED.log".
+  /// last events. After a crash, or a loop that stops handling events, they are all in the file
+  /// "monkey-SEED.log"; the latter ends the program with a report of where the loop stands.
   void run(int count);
   const std::set<std::string>& reached() const { return reached_; }
 
@@ -69,6 +74,9 @@ class Monkey {
 
   ScriptRunner& runner_;
   unsigned seed_;
+  Watchdog::Clock::duration stillness_;
+  /// While it runs.
+  std::optional<Watchdog> watchdog_;
   Dice dice_;
   Lookout lookout_;
   Sighting sighting_;
