@@ -13,6 +13,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "bench/comparison.h"
 #include "bench/launches.h"
 #include "bench/reference_scene.h"
 #include "bench/serving.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   bool brief = false;
   std::set<std::string> only;
   std::optional<int> repeatCount;
+  std::string against;
   CLI::App commandLine("Measures Zelvo's speed and memory, offscreen.", "zelvo-bench");
   commandLine.add_flag("--json", json, "Prints one object of the figures' names and values");
   commandLine.add_flag("--brief", brief, "Only tries each measurement out; the values mean little");
@@ -176,12 +178,21 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(figureNames));
   commandLine.add_option("--repeats", repeatCount, "How often each figure is taken")
       ->check(CLI::PositiveNumber);
+  commandLine
+      .add_option("--against", against,
+                  "Takes the figures of the build in this folder too, in turns with this one's, and "
+                  "compares them")
+      ->check(CLI::ExistingDirectory);
 
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     Effort effort = brief ? Effort::brief() : Effort();
     if (repeatCount) effort.repeats = *repeatCount;
+    if (!against.empty()) {
+      compare({.against = against, .repeats = effort.repeats, .brief = brief, .only = only}, json);
+      return 0;
+    }
     const Repeats repeats = measure(effort, only);
     json ? printJson(repeats) : printTable(repeats);
   } catch (const std::runtime_error& error) {
