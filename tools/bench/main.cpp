@@ -62,12 +62,12 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
   const LaunchFigures launches = wanted(Part::Launches) ? measureLaunches(effort) : LaunchFigures{};
   const ServingFigures serving =
       wanted(Part::Serving) ? measureServingUnderSignIns(effort) : ServingFigures{.underSignIns = {{}}};
-  std::vector<Figure> figures{{"reference_frame", 0.4, {referenceFrame}},
-                              {"worst_frame", 2, tour.motions},
-                              {"open_editor", 6, tour.editorOpenings},
-                              {"done_frame", 4, {tour.doneFrame}},
+  std::vector<Figure> figures{{"reference_frame", 0.3, {referenceFrame}},
+                              {"worst_frame", 1.5, tour.motions},
+                              {"open_editor", 5, tour.editorOpenings},
+                              {"done_frame", 1.6, {tour.doneFrame}},
                               {"idle_paints", 0, {launches.idlePaints}},
-                              {"start", 2.5, {launches.start}},
+                              {"start", 2.3, {launches.start}},
                               {"memory", 2.5, {launches.memory}},
                               {"long_list", 1.5, {tour.longList}},
                               {"growth", 1.02, {tour.growth}},
