@@ -179,7 +179,13 @@ Json Manifest::toJson() const {
   const auto end = std::max(filled, slots_.begin() + static_cast<std::ptrdiff_t>(storedLength_));
   Json& links = stored["links"] = Json::array();
   for (auto slot = slots_.begin(); slot != end; ++slot) {
-    links.push_back(slot->link ? slot->link->toJson() : slot->unread ? slot->unread->json() : Json("empty"));
+    // Not one conditional: with the unread entry's const JSON for a branch, it would copy the link's JSON,
+    // which may hold thousands of rows, rather than move it.
+    if (slot->link) {
+      links.push_back(slot->link->toJson());
+    } else {
+      links.push_back(slot->unread ? slot->unread->json() : Json("empty"));
+    }
   }
   return stored;
 }

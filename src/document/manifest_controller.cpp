@@ -80,11 +80,20 @@ void ManifestController::saveManifest() {
   // too, in case another writer has replaced it meanwhile.
   const bool isUnchanged = saved_ && saved_->file == *file_ && *saved_->document == *document &&
                            !files_.isWriting(*file_) && stampOf(*file_) == saved_->stamp;
-  if (isUnchanged) return saved.emit();
+  if (isUnchanged) {
+    letGo(std::move(document));
+    return saved.emit();
+  }
+  if (saved_) letGo(std::move(saved_->document));
   saved_.reset();
   table_->save(*document, scope_.lifetime(), [this, file = *file_, document](WriteResult written) {
     noteSave(file, document, static_cast<bool>(written));
   });
+}
+
+void ManifestController::letGo(std::shared_ptr<const Json> document) {
+  // A document of thousands of rows takes as long to free as a frame to paint.
+  files_.process([document = std::move(document)] {}, scope_.lifetime(), {});
 }
 
 void ManifestController::noteSave(const Path& file, std::shared_ptr<const Json> document, bool written) {

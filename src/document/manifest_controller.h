@@ -183,6 +183,8 @@ class ManifestController {
   void refresh();
   void pushLevel(int row, ListRecord record);
 
+  /// Frees it where the files are written, unless someone else still holds it.
+  void letGo(std::shared_ptr<const Json> document);
   /// On the newest save's outcome.
   void noteSave(const Path& file, std::shared_ptr<const Json> document, bool written);
 

@@ -15,7 +15,10 @@ StoredObject::StoredObject(const Json& stored, std::initializer_list<std::string
 
 Json StoredObject::toJson() const {
   Json stored = Json::object();
-  for (const auto& [key, value] : members_) stored[key] = value.json();
+  // The members are in the order of the JSON's own, so each goes at its end, with no search and no copy of
+  // its key to look for it: a document saves thousands of them in the frame of a tap.
+  auto& members = stored.get_ref<Json::object_t&>();
+  for (const auto& [key, value] : members_) members.emplace_hint(members.end(), key, value.json());
   return stored;
 }
 

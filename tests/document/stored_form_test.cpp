@@ -1,5 +1,7 @@
 #include <set>
+#include <string>
 
+#include "document/allocations.h"
 #include "document/document_fixture.h"
 #include "document/full_document.h"
 #include "support/json_differences.h"
@@ -293,6 +295,25 @@ TEST_F(StoredForm, TheHomeMenuGivesALinkWithoutAFontTheAppsOwn) {
   ASSERT_TRUE(open(R"({"links": ["empty", {"_class": "Link", "label": "News", "icon": "x"}]})"));
   EXPECT_EQ(controller.getLabelsAndIcons(), (std::map<int, LabelAndIcon>{{2, {"News", {"x", "vokarel"}}}}));
   EXPECT_EQ(savedJson()["links"][1]["iconFont"], "vokarel");
+}
+
+// The wizard and the drawer save the document on every move, in the frame of the tap, and a list may hold
+// thousands of rows: the document takes each link's JSON as it is made, and copies none of them again.
+TEST_F(StoredForm, ASaveCopiesNoLinkWhole) {
+  Json rows = Json::array();
+  for (int row = 1; row <= 500; ++row) {
+    rows.push_back({{"title", "Loaf number " + std::to_string(row)}, {"description", "Baked this morning"}});
+  }
+  Link list(Json{{"label", "Loaves"}, {"template", "List_Simple_Round"}});
+  list.setValue(ListTemplate(Json{{"rows", rows}}).clone());
+  // What another writer put in a slot, which is carried along as it came.
+  ASSERT_TRUE(open(R"({"links": ["empty", 7]})"));
+  manifest().setLink(std::move(list), 1);
+
+  const std::size_t link = allocationsDuring([&] { (void)manifest().getLink(1)->toJson(); });
+  const std::size_t document = allocationsDuring([&] { (void)manifest().toJson(); });
+  EXPECT_LT(document, link + link / 4) << "the link alone takes " << link;
+  EXPECT_EQ(savedJson()["links"][1], 7);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -31,6 +32,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command) : program_(command.
 }
 
 ChildProcess::~ChildProcess() {
+  if (id_ == 0) return;
   ::kill(id_, SIGKILL);
   ::waitpid(id_, nullptr, 0);
 }
@@ -39,6 +41,17 @@ std::string ChildProcess::readLine() {
   char line[256];
   if (!std::fgets(line, sizeof line, output_.get())) throw std::runtime_error(program_ + " ended early");
   return line;
+}
+
+std::string ChildProcess::readToEnd() {
+  std::string output;
+  char block[4096];
+  for (std::size_t read; (read = std::fread(block, 1, sizeof block, output_.get())) > 0;)
+    output.append(block, read);
+  int status = 0;
+  ::waitpid(std::exchange(id_, 0), &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program_ + " failed");
+  return output;
 }
 
 double ChildProcess::peakMegabytes() const {

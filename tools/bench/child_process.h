@@ -18,6 +18,8 @@ class ChildProcess {
 
   /// Waits for the next line of its output. Throws if it ends instead.
   std::string readLine();
+  /// Waits for it to end, and answers all that it printed since the last line read. Throws if it failed.
+  std::string readToEnd();
   /// The most that has been resident so far, shared libraries included.
   double peakMegabytes() const;
 

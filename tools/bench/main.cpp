@@ -13,6 +13,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "bench/comparison.h"
 #include "bench/launches.h"
 #include "bench/reference_scene.h"
 #include "bench/serving.h"
@@ -62,12 +63,12 @@ std::vector<Figure> measureOnce(const Effort& effort, const std::set<std::string
   const LaunchFigures launches = wanted(Part::Launches) ? measureLaunches(effort) : LaunchFigures{};
   const ServingFigures serving =
       wanted(Part::Serving) ? measureServingUnderSignIns(effort) : ServingFigures{.underSignIns = {{}}};
-  std::vector<Figure> figures{{"reference_frame", 0.4, {referenceFrame}},
-                              {"worst_frame", 2, tour.motions},
-                              {"open_editor", 6, tour.editorOpenings},
-                              {"done_frame", 4, {tour.doneFrame}},
+  std::vector<Figure> figures{{"reference_frame", 0.3, {referenceFrame}},
+                              {"worst_frame", 1.5, tour.motions},
+                              {"open_editor", 5, tour.editorOpenings},
+                              {"done_frame", 1.6, {tour.doneFrame}},
                               {"idle_paints", 0, {launches.idlePaints}},
-                              {"start", 2.5, {launches.start}},
+                              {"start", 2.3, {launches.start}},
                               {"start_scripts", 2.8, {launches.startScripts}},
                               {"memory", 2.5, {launches.memory}},
                               {"long_list", 1.5, {tour.longList}},
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
   bool brief = false;
   std::set<std::string> only;
   std::optional<int> repeatCount;
+  std::string against;
   CLI::App commandLine("Measures Zelvo's speed and memory, offscreen.", "zelvo-bench");
   commandLine.add_flag("--json", json, "Prints one object of the figures' names and values");
   commandLine.add_flag("--brief", brief, "Only tries each measurement out; the values mean little");
@@ -186,12 +188,21 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(figureNames));
   commandLine.add_option("--repeats", repeatCount, "How often each figure is taken")
       ->check(CLI::PositiveNumber);
+  commandLine
+      .add_option("--against", against,
+                  "Takes the figures of the build in this folder too, in turns with this one's, and "
+                  "compares them")
+      ->check(CLI::ExistingDirectory);
 
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     Effort effort = brief ? Effort::brief() : Effort();
     if (repeatCount) effort.repeats = *repeatCount;
+    if (!against.empty()) {
+      compare({.against = against, .repeats = effort.repeats, .brief = brief, .only = only}, json);
+      return 0;
+    }
     const Repeats repeats = measure(effort, only);
     json ? printJson(repeats) : printTable(repeats);
   } catch (const std::runtime_error& error) {

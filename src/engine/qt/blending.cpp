@@ -65,12 +65,18 @@ class Sampler {
         height_(image.height()) {}
 
   /// Between the four pixels around a position. Called for each pixel, it is always inlined.
-  [[gnu::always_inline]] Pixel operator()(std::int64_t u, std::int64_t v) const {
+  [[gnu::always_inline]] Pixel operator()(std::int64_t u, std::int64_t v) const { return at<true>(u, v); }
+  /// The same where the flats have been read already, and had no plain area there.
+  [[gnu::always_inline]] Pixel mixedAt(std::int64_t u, std::int64_t v) const { return at<false>(u, v); }
+
+ private:
+  template <bool readFlats>
+  [[gnu::always_inline]] Pixel at(std::int64_t u, std::int64_t v) const {
     const std::int64_t x = u >> fractionBits;
     const std::int64_t y = v >> fractionBits;
     Pixel a, b, c, d;
     if (x >= 0 && y >= 0 && x < width_ - 1 && y < height_ - 1) [[likely]] {
-      if constexpr (sizeof(Pixel) == 1) {
+      if constexpr (sizeof(Pixel) == 1 && readFlats) {
         if (const uchar flat = flats_[y * stride_ + x]; flat != Coverage::mixed) return flat;
       }
       const Pixel* above = row(y) + x;
@@ -92,7 +98,6 @@ class Sampler {
     }
   }
 
- private:
   const Pixel* row(std::int64_t y) const { return reinterpret_cast<const Pixel*>(pixels_) + y * stride_; }
 
   Pixel checked(std::int64_t x, std::int64_t y) const {
@@ -406,7 +411,8 @@ void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, co
       if (const auto plain = plainAreas.at(row)) {
         count = static_cast<int>(std::min<std::int64_t>(plain->steps, row.last + 1 - x));
         if (plain->covered) blendSpan(row.pixels + x, count, shade(plain->covered));
-      } else if (const uchar covered = sample(row.u, row.v)) {
+      } else if (const uchar covered = sample.mixedAt(row.u, row.v)) {
+        // The flats there, if the sampler would read them, have just said that it is mixed.
         blend(row.pixels[x], covered);
       }
       x += count;
