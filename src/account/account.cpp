@@ -22,7 +22,7 @@ struct Account::Services {
         notifications(account),
         userData(account),
         documentHost(account),
-        manifestController(account.frame.folders.documents, documentHost, account.frame.engine.files),
+        manifestController(account.frame.folders.documents, documentHost, account.frame.engine.storage),
         APPSLIST(account),
         sessionController(account),
         images(account) {}

@@ -234,8 +234,9 @@ void App::fetchThumbnail(Callback done) const {
 }
 
 void App::deleteAppFolder() const {
-  // A write that is still under way would bring the folder back.
-  account_.frame.engine.files.finish();
+  // A write that is still under way, or one that failed and is kept, would bring the folder back.
+  account_.frame.engine.storage.forget(getFolder());
+  account_.frame.engine.storage.finish();
   removePath(getFolder());
 }
 
@@ -273,11 +274,11 @@ void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> do
 }
 
 DataTable App::manifestTable() const {
-  return DataTable(getFolder() / Manifest::fileName, DataTable::Form::Plain, account_.frame.engine.files);
+  return DataTable(getFolder() / Manifest::fileName, DataTable::Form::Plain, account_.frame.engine.storage);
 }
 
 DocumentLedger App::ledger() const {
-  return DocumentLedger(getFolder(), account_.frame.engine.files);
+  return DocumentLedger(getFolder(), account_.frame.engine.storage);
 }
 
 Path App::getFolder() const {

@@ -17,7 +17,7 @@ namespace zelvo {
 AppsList::AppsList(Account& account)
     : account_(account),
       file_(account.frame.folders.documents / "appslist.txt", DataTable::Form::Plain,
-            account.frame.engine.files),
+            account.frame.engine.storage),
       uploads_(account) {
   for (const Json& record : file_.load().value_or(Json())) {
     const auto id = App::idOf(record);

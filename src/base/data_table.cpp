@@ -47,7 +47,9 @@ std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
   // spares a sync to the many saves that change nothing.
   if (!files_->isWriting(file_)) {
     const auto old = readFile(file_);
-    if (old && plainText(*old, form_) == text && hasAccess(access)) return std::nullopt;
+    // A write that failed and is kept for a retry is newer than the file, so it is written over.
+    const bool isCurrent = old && plainText(*old, form_) == text && files_->read(file_) == old;
+    if (isCurrent && hasAccess(access)) return std::nullopt;
   }
   return FileWrite{.file = file_,
                    .bytes = scrambled ? codificadorDrevik1::encode(text) : std::move(text),

@@ -29,7 +29,7 @@ constexpr double russianSizeOffset = -3;
 struct Frame::Services {
   Services(Frame& frame, Settings settings)
       : settings(std::move(settings)),
-        translations(frame.folders, frame.engine.files),
+        translations(frame.folders, frame.engine.storage),
         audioController(frame.loop, frame.platform),
         keyController(frame),
         overlays(frame),
@@ -45,6 +45,9 @@ struct Frame::Services {
   Tutorial tutorial;
   Weak<Node> bottomNavBarOverlay;
   bool showsWriteFailure = false;
+  /// What was kept has been written while the alert of its failure was open.
+  bool savedSinceFailure = false;
+  bool showsSavedAgain = false;
 };
 
 Frame::Frame(Engine& engine, Settings settings)
@@ -76,8 +79,10 @@ Frame::Frame(Engine& engine, Settings settings)
   translations.languageChanged.connect(*this, fitTextsToLanguage);
   translations.missing.connect(*this, [this](const std::string& text) { print("No text for " + text); });
   platform.setWording(*this, [this](std::string_view key) { return trans(key); });
-  engine.files.failed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  engine.storage.failed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  engine.storage.safeAgain.connect(*this, [this] { showSavedAgain(); });
   platform.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  platform.writtenAgain.connect(*this, [this] { showSavedAgain(); });
   http.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
 
   audioController.enableMixMode();
@@ -141,7 +146,20 @@ void Frame::showTranslatedAlert(Lifetime lifetime, std::string_view key, const A
 void Frame::showWriteFailure(WriteResult failure) const {
   if (std::exchange(services_->showsWriteFailure, true)) return;
   showTranslatedAlert(*this, failure == WriteResult::StorageFull ? "storage_full" : "write_failed",
-                      {.sound = Sound::Warning}, [this](int) { services_->showsWriteFailure = false; });
+                      {.sound = Sound::Warning}, [this](int) {
+                        services_->showsWriteFailure = false;
+                        if (std::exchange(services_->savedSinceFailure, false)) showSavedAgain();
+                      });
+}
+
+void Frame::showSavedAgain() const {
+  // One alert at a time: this one follows that of the failure.
+  if (services_->showsWriteFailure) {
+    services_->savedSinceFailure = true;
+    return;
+  }
+  if (std::exchange(services_->showsSavedAgain, true)) return;
+  showTranslatedAlert(*this, "saved_again", {}, [this](int) { services_->showsSavedAgain = false; });
 }
 
 void Frame::openUrl(const std::string& url) const {

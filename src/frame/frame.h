@@ -62,6 +62,8 @@ struct Frame {
   /// Tells the user that something of theirs couldn't be written, and whether the storage is full. While
   /// the alert is open, the other writes that fail add none of their own.
   void showWriteFailure(WriteResult failure) const;
+  /// Tells the user that what they had been told couldn't be saved has been saved since.
+  void showSavedAgain() const;
 
   /// Opens an address in the browser, or in whichever app it is for; where none can be opened, an alert
   /// says so and offers the address to copy.

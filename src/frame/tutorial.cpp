@@ -66,7 +66,7 @@ class Sequence final : public Group {
 
 }  // namespace
 
-Tutorial::Tutorial(Frame& frame) : frame_(frame), shown_(frame.folders, frame.engine.files, "tutorial") {}
+Tutorial::Tutorial(Frame& frame) : frame_(frame), shown_(frame.folders, frame.engine.storage, "tutorial") {}
 
 Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callback onDone, Repeat repeat) {
   if (!lifetime.alive()) return nullptr;
