@@ -254,8 +254,13 @@ bool App::hasManifest() const {
 }
 
 bool App::storeManifest(const Json& document) const {
+  std::error_code error;
+  const bool replacesUnreadable =
+      std::filesystem::exists(getFolder() / Manifest::fileName, error) && !hasManifest();
   const WriteResult written = manifestTable().saveNow(document);
   if (!written) account_.frame.showWriteFailure(written);
+  // The phone's own work may have been newer than the backend's copy.
+  if (written && replacesUnreadable) account_.frame.showTranslatedAlert("document_replaced");
   return static_cast<bool>(written);
 }
 
@@ -267,7 +272,8 @@ void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> do
   downloadDocument(account_, {*url, showsGear}, [app = Weak(*this), done](const Json* document) {
     // One that has appeared meanwhile may have been edited already.
     if (app && app->hasManifest()) return done(ManifestCheck::Present);
-    if (!app || !document || !app->storeManifest(*document)) return done(ManifestCheck::Failed);
+    if (!app || !document) return done(ManifestCheck::Failed);
+    if (!app->storeManifest(*document)) return done(ManifestCheck::NotStored);
     app->ledger().noteOnBackend(*document);
     done(ManifestCheck::Fetched);
   });
