@@ -20,7 +20,8 @@ std::string_view numberAt(std::string_view text, std::size_t at) {
 /// The parser refuses a number that no double holds, and with it the whole text.
 bool isTooLarge(std::string_view number) {
   constexpr std::size_t longestPlainNumber = 300;
-  const bool mayBe = number.find_first_of("eE") != std::string_view::npos || number.size() > longestPlainNumber;
+  const bool mayBe =
+      number.find_first_of("eE") != std::string_view::npos || number.size() > longestPlainNumber;
   return mayBe && std::isinf(std::strtod(std::string(number).c_str(), nullptr));
 }
 

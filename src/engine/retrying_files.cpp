@@ -36,8 +36,8 @@ void RetryingFiles::hand(FileWrite write, std::function<void(WriteResult)> done,
                 });
 }
 
-void RetryingFiles::settle(FileWrite write, const std::function<void(WriteResult)>& done, std::uint64_t number,
-                           Attempt attempt, WriteResult written) {
+void RetryingFiles::settle(FileWrite write, const std::function<void(WriteResult)>& done,
+                           std::uint64_t number, Attempt attempt, WriteResult written) {
   --underWay_;
   const Path file = write.file;
   const auto kept = kept_.find(file);

@@ -18,8 +18,9 @@ class BrokenFiles : public AppRig {
  protected:
   /// An app with one screen, which the backend has too, on an apps list after a restart.
   void makeAnApp() {
-    run("include steps/register.txt\ninclude steps/wizard.txt\ntap #slot_1\npick Action_SMS\n"
-        "type \"5550100\"\ntap #label\ntype \"Text\"\ntap #done\nexpect #home_screen\nrestart\nexpect \"Bakery\"");
+    run("include steps/register.txt\ninclude steps/wizard.txt\n"
+        "tap #slot_1\npick Action_SMS\ntype \"5550100\"\ntap #label\ntype \"Text\"\ntap #done\n"
+        "expect #home_screen\nrestart\nexpect \"Bakery\"");
   }
   Path documentFile() { return apps().apps().at(0)->getFolder() / Manifest::fileName; }
 
@@ -48,8 +49,7 @@ TEST_F(BrokenFiles, AnUnreadableDocumentIsKeptAsideAndTheBackendsCopyTakenWithAW
   const Case cases[] = {{"cut short", writing("{\"links\": [")},
                         {"not an object", writing("[1,2,3]")},
                         {"not a text", writing(std::string("\xff\xfe\0\x01", 4))},
-                        {"a folder in its place",
-                         [](const Path& file) {
+                        {"a folder in its place", [](const Path& file) {
                            removePath(file);
                            ASSERT_TRUE(makeFolder(file / "inside"));
                          }}};

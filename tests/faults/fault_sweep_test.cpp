@@ -204,10 +204,11 @@ TEST_F(FaultSweep, EveryStoreOfTheAccountAndItsAppsTellsAFailureAndKeepsItsWork)
                                },
                            .expectStored =
                                [&](int n) {
-                                 const auto stored = DataTable(documents / "appslist.txt", DataTable::Form::Plain,
-                                                            ImmediateFiles::instance(), DataTable::Holds::Array)
-                                                      .load()
-                                                      .value();
+                                 const auto stored =
+                                     DataTable(documents / "appslist.txt", DataTable::Form::Plain,
+                                               ImmediateFiles::instance(), DataTable::Holds::Array)
+                                         .load()
+                                         .value();
                                  EXPECT_EQ(stored.at(0).at("AppName"), fmt::format("Bakery {}", n));
                                }};
   const auto accountIn = [&](const std::string& bytes) {
