@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -48,6 +49,8 @@ struct Frame::Services {
   /// What was kept has been written while the alert of its failure was open.
   bool savedSinceFailure = false;
   bool showsSavedAgain = false;
+  /// The folder of documents that the app writes to, once there is one.
+  std::optional<FileStamp> documentsFolder;
 };
 
 Frame::Frame(Engine& engine, Settings settings)
@@ -83,6 +86,14 @@ Frame::Frame(Engine& engine, Settings settings)
   engine.storage.safeAgain.connect(*this, [this] { showSavedAgain(); });
   platform.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
   platform.writtenAgain.connect(*this, [this] { showSavedAgain(); });
+  services_->documentsFolder = stampOf(folders.documents);
+  platform.systemEvent.connect(*this, [this](SystemEvent event) {
+    if (event == SystemEvent::Resume) checkDocumentsFolder();
+  });
+  documentsLost.connect(*this, [this] {
+    if (const auto language = translations.getLanguage()) translations.setLanguage(*language);
+    tutorial.storeAgain();
+  });
   http.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
 
   audioController.enableMixMode();
@@ -160,6 +171,22 @@ void Frame::showSavedAgain() const {
   }
   if (std::exchange(services_->showsSavedAgain, true)) return;
   showTranslatedAlert(*this, "saved_again", {}, [this](int) { services_->showsSavedAgain = false; });
+}
+
+void Frame::checkDocumentsFolder() {
+  std::optional<FileStamp>& known = services_->documentsFolder;
+  const auto now = stampOf(folders.documents);
+  const auto isFolderOf = [](const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode;
+  };
+  if (!known || (now && isFolderOf(*now, *known))) {
+    known = now;
+    return;
+  }
+  // What writes have made since is only a part.
+  makeFolder(folders.documents);
+  known = stampOf(folders.documents);
+  documentsLost.emit();
 }
 
 void Frame::openUrl(const std::string& url) const {

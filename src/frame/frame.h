@@ -64,6 +64,9 @@ struct Frame {
   void showWriteFailure(WriteResult failure) const;
   /// Tells the user that what they had been told couldn't be saved has been saved since.
   void showSavedAgain() const;
+  /// Makes the folder of documents again if it has gone while the app ran, and then has everything that the
+  /// app holds written to it again through `documentsLost`.
+  void checkDocumentsFolder();
 
   /// Opens an address in the browser, or in whichever app it is for; where none can be opened, an alert
   /// says so and offers the address to copy.
@@ -110,6 +113,8 @@ struct Frame {
   ImageUtility& imageUtility;
   Tutorial& tutorial;
 
+  /// The folder of documents had gone, and is empty now: write again what it held.
+  Signal<> documentsLost;
   Signal<NavBarState> navBarNext;
   /// Does what that button of the wizard's bar does.
   Signal<NavBarPress> navBarPressed;

@@ -97,6 +97,10 @@ bool Tutorial::isOn() const {
   return !getScreenState(offKey);
 }
 
+void Tutorial::storeAgain() const {
+  shown_.save();
+}
+
 void Tutorial::setScreenState(const std::string& step, bool shown) {
   shown_.set(step, shown);
   shown_.save();

@@ -83,5 +83,19 @@ TEST_F(BrokenFiles, ANumberThatNoDoubleHoldsLosesNothingElse) {
   EXPECT_TRUE(DataTable::damagedCopies(documentFile()).empty());
 }
 
+TEST_F(BrokenFiles, AFolderOfDocumentsRemovedWhileTheAppRunsIsMadeWholeAgain) {
+  run("include steps/register.txt\ntap #appName\ntype \"Bakery\"\ntap #next\ntap #next\n"
+      "photo photos/cup.svg\ntap #select_icon\ntap #choose\ntap #crop_frame\nexpect #icon_preview\n"
+      "tap #next\ntap #style_grid\nexpect #home_screen");
+  removePath(frame().folders.documents);
+  run("tap #slot_1\npick Action_SMS\ntype \"5550100\"\ntap #label\ntype \"Text\"\ntap #done\n"
+      "expect #home_screen\ntap #home_options\ntap #publish\ntap #view_app\nexpect #create");
+  EXPECT_THAT(alerts(), testing::ElementsAre());
+  run("restart\nexpect \"Bakery\"");
+  EXPECT_EQ(Manifest::load(documentFile()).value().getNumLinks(), 1);
+  EXPECT_TRUE(apps().apps().at(0)->isPublished());
+  EXPECT_EQ(apps().apps().at(0)->verifyIcon(), IconState::User);
+}
+
 }  // namespace
 }  // namespace zelvo
