@@ -1,6 +1,7 @@
 #include "engine/retrying_files.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/platform.h"
 
@@ -28,11 +29,12 @@ void RetryingFiles::write(FileWrite write, Lifetime lifetime, std::function<void
 void RetryingFiles::hand(FileWrite write, std::function<void(WriteResult)> done, Attempt attempt) {
   const std::uint64_t number = ++newest_[write.file];
   ++underWay_;
-  // The writer may drop its copy for a newer write, so this one is what a failure keeps.
-  FileWrite copy = write;
+  // The writer may drop its copy for a newer write, so this one is what a failure keeps. It is shared, for
+  // the completion may be copied on its way.
+  auto copy = std::make_shared<FileWrite>(write);
   writer_.write(std::move(write), scope_.lifetime(),
                 [this, copy = std::move(copy), done = std::move(done), number, attempt](WriteResult written) {
-                  settle(copy, done, number, attempt, written);
+                  settle(std::move(*copy), done, number, attempt, written);
                 });
 }
 
