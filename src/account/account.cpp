@@ -22,7 +22,7 @@ struct Account::Services {
         notifications(account),
         userData(account),
         documentHost(account),
-        manifestController(account.frame.folders.documents, documentHost, account.frame.engine.files),
+        manifestController(account.frame.folders.documents, documentHost, account.frame.engine.storage),
         APPSLIST(account),
         sessionController(account),
         images(account) {}
@@ -52,7 +52,19 @@ Account::Account(Frame& frame, OutsideLoader* loader)
       images(services_->images),
       locale(services_->documentHost) {
   // Whoever has built something needs no offer of help.
-  manifestController.saved.connect(*this, [this] { userData.removeHelpReminder(); });
+  manifestController.saved.connect(*this, [this] {
+    userData.removeHelpReminder();
+    this->frame.checkDocumentsFolder();
+  });
+  this->frame.documentsLost.connect(*this, [this] {
+    userData.save();
+    for (const App* app : APPSLIST.apps()) {
+      app->createAppFolder();
+      app->fetchThumbnail([] {});
+    }
+    APPSLIST.save();
+    if (manifestController.hasFile()) manifestController.saveManifest();
+  });
 }
 
 Account::~Account() {

@@ -234,8 +234,9 @@ void App::fetchThumbnail(Callback done) const {
 }
 
 void App::deleteAppFolder() const {
-  // A write that is still under way would bring the folder back.
-  account_.frame.engine.files.finish();
+  // A write that is still under way, or one that failed and is kept, would bring the folder back.
+  account_.frame.engine.storage.forget(getFolder());
+  account_.frame.engine.storage.finish();
   removePath(getFolder());
 }
 
@@ -253,8 +254,13 @@ bool App::hasManifest() const {
 }
 
 bool App::storeManifest(const Json& document) const {
+  std::error_code error;
+  const bool replacesUnreadable =
+      std::filesystem::exists(getFolder() / Manifest::fileName, error) && !hasManifest();
   const WriteResult written = manifestTable().saveNow(document);
   if (!written) account_.frame.showWriteFailure(written);
+  // The phone's own work may have been newer than the backend's copy.
+  if (written && replacesUnreadable) account_.frame.showTranslatedAlert("document_replaced");
   return static_cast<bool>(written);
 }
 
@@ -266,18 +272,19 @@ void App::checkManifest(Lifetime lifetime, std::function<void(ManifestCheck)> do
   downloadDocument(account_, {*url, showsGear}, [app = Weak(*this), done](const Json* document) {
     // One that has appeared meanwhile may have been edited already.
     if (app && app->hasManifest()) return done(ManifestCheck::Present);
-    if (!app || !document || !app->storeManifest(*document)) return done(ManifestCheck::Failed);
+    if (!app || !document) return done(ManifestCheck::Failed);
+    if (!app->storeManifest(*document)) return done(ManifestCheck::NotStored);
     app->ledger().noteOnBackend(*document);
     done(ManifestCheck::Fetched);
   });
 }
 
 DataTable App::manifestTable() const {
-  return DataTable(getFolder() / Manifest::fileName, DataTable::Form::Plain, account_.frame.engine.files);
+  return DataTable(getFolder() / Manifest::fileName, DataTable::Form::Plain, account_.frame.engine.storage);
 }
 
 DocumentLedger App::ledger() const {
-  return DocumentLedger(getFolder(), account_.frame.engine.files);
+  return DocumentLedger(getFolder(), account_.frame.engine.storage);
 }
 
 Path App::getFolder() const {

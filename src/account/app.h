@@ -33,7 +33,13 @@ struct PushMessage {
 };
 
 enum class IconState { Default, User, Missing };
-enum class ManifestCheck { Failed, Present, Fetched };
+enum class ManifestCheck {
+  Failed,
+  Present,
+  Fetched,
+  /// It was downloaded, but couldn't be written, which the user has been told.
+  NotStored,
+};
 
 class App : public StoredObject {
  public:
@@ -127,7 +133,8 @@ class App : public StoredObject {
   /// Through the file service, which knows of the writes still under way.
   DataTable manifestTable() const;
   Json loadManifest() const;
-  /// Written before it returns. A failure has been told to the user.
+  /// Written before it returns. A failure has been told to the user, and so has the replacement of a file
+  /// that couldn't be read, which is kept aside.
   [[nodiscard]] bool storeManifest(const Json& document) const;
   DocumentLedger ledger() const;
 

@@ -17,7 +17,7 @@ namespace zelvo {
 AppsList::AppsList(Account& account)
     : account_(account),
       file_(account.frame.folders.documents / "appslist.txt", DataTable::Form::Plain,
-            account.frame.engine.files),
+            account.frame.engine.storage, DataTable::Holds::Array),
       uploads_(account) {
   for (const Json& record : file_.load().value_or(Json())) {
     const auto id = App::idOf(record);
@@ -101,10 +101,12 @@ App* AppsList::appSelected(const AppId& id, Lifetime lifetime, Completion done) 
   app->checkManifest(account_, [this, selection = selection_.lifetime(),
                                 done = guarded(lifetime, std::move(done))](ManifestCheck check) {
     if (!selection.alive()) return done(false);
-    if (check == ManifestCheck::Failed && selected_->getManifestUrl()) {
+    const bool isMissing = check == ManifestCheck::Failed || check == ManifestCheck::NotStored;
+    if (isMissing && selected_->getManifestUrl()) {
       // An empty document would replace the backend's good one at the next upload.
       newApp();
-      account_.errorFired.emit(errorCodes::noConnection);
+      // A document that came but couldn't be written has been told of already.
+      if (check == ManifestCheck::Failed) account_.errorFired.emit(errorCodes::noConnection);
       return done(false);
     }
     openDocument();

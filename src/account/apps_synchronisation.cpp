@@ -113,7 +113,9 @@ void AppsSynchronisation::replace(App& app, const Json& entry, const Json& docum
     app.deleteIconFiles();
   } else {
     if (!app.storeManifest(document)) return;
-    clearFolder(app.getFolder(), {Manifest::fileName});
+    std::vector<std::string> keep = DataTable::damagedCopies(app.getFolder() / Manifest::fileName);
+    keep.emplace_back(Manifest::fileName);
+    clearFolder(app.getFolder(), keep);
     if (&app == list_.getApp()) list_.openDocument();
   }
   ledger.noteOnBackend(digest);

@@ -74,7 +74,7 @@ void BackendCommunicationController::SetAppManifestZip(const Path& document, Par
                                                        ReplyHandler done) {
   auto archive = std::make_shared<std::optional<std::string>>();
   // A large document takes a while to compress, which would hold up a frame.
-  account_.frame.engine.files.process(
+  account_.frame.engine.storage.process(
       [archive, name = document.filename().string(), text = readFile(document)] {
         if (text) *archive = zip::compress({{name, *text}});
       },
@@ -137,7 +137,7 @@ RequestParams BackendCommunicationController::ownPairs(AppendedPairs appended) c
   if (appended == AppendedPairs::TestFlagAndAppKey) pairs.push_back({"test", frame.settings.debug});
   pairs.push_back({"AppGuid", frame.appKey()});
   if (appended == AppendedPairs::AppKeyAndDeviceId)
-    pairs.push_back({"DeviceId", udid(frame.folders, frame.engine.files)});
+    pairs.push_back({"DeviceId", udid(frame.folders, frame.engine.storage)});
   if (appended == AppendedPairs::AppKeyAndType && frame.isWhiteLabel()) {
     pairs.push_back({"AppTypeId", whiteLabelAppType});
   }

@@ -25,7 +25,7 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
   }
   waiting_.try_emplace(id);
   // What goes is what was saved last, once it is on disk.
-  account_.frame.engine.files.afterWrites(
+  account_.frame.engine.storage.afterWrites(
       app->getFolder() / Manifest::fileName, account_,
       [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
 }
@@ -34,7 +34,7 @@ void DocumentUploads::zipAndSend(const AppId& id, std::vector<Completion> caller
   const App* app = account_.APPSLIST.getApp(id);
   if (!app) return finish(id, callers, false);
   const Path file = app->getFolder() / Manifest::fileName;
-  FileService& files = account_.frame.engine.files;
+  FileService& files = account_.frame.engine.storage;
   // A save that has come since goes first, so that the ledger notes the very document that is sent.
   if (files.isWriting(file)) {
     return files.afterWrites(file, account_,

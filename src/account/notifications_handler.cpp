@@ -38,7 +38,7 @@ std::string customValue(const Notification& notification, const std::string& key
 NotificationsHandler::NotificationsHandler(Account& account)
     : account_(account),
       frame_(account.frame),
-      launchFile_(frame_.folders.documents / "launch.txt", DataTable::Form::Plain, frame_.engine.files),
+      launchFile_(frame_.folders.documents / "launch.txt", DataTable::Form::Plain, frame_.engine.storage),
       launchCount_(storedLaunchCount(launchFile_)) {
   frame_.platform.notified.connect(account, [this](const Notification& arrived) { route(arrived); });
   frame_.platform.pushRegistered.connect(account, [this] { sendToken(); });

@@ -27,7 +27,7 @@ ReplyHandler reportingSuccess(Completion done) {
 
 UserData::UserData(Account& account)
     : UserData(account, DataTable(account.frame.folders.documents / "userdata.txt",
-                                  DataTable::Form::Scrambled, account.frame.engine.files)) {}
+                                  DataTable::Form::Scrambled, account.frame.engine.storage)) {}
 
 UserData::UserData(Account& account, DataTable file)
     : StoredObject(file.load().value_or(Json()), {}), account_(account), file_(std::move(file)) {}

@@ -39,8 +39,9 @@ Application::Application(Engine& engine, Settings settings, const LaunchOptions&
 Application::~Application() {
   screens_.reset();
   account_.reset();
-  // Nothing saved is lost when the app closes, nor when another starts after it in the same process.
-  frame_->engine.files.finish();
+  // Nothing saved is lost when the app closes, nor when another starts after it in the same process; what
+  // couldn't be saved has its last chance.
+  frame_->engine.storage.writeKeptNow();
 }
 
 void Application::passLanguageGate() {

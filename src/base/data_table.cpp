@@ -9,23 +9,32 @@
 namespace zelvo {
 namespace {
 
+constexpr std::string_view damagedMark = ".damaged-";
+
 std::string plainText(const std::string& stored, DataTable::Form form) {
   return form == DataTable::Form::Scrambled ? codificadorDrevik1::decode(stored) : stored;
 }
 
-std::optional<Json> recordIn(const std::optional<std::string>& stored, DataTable::Form form) {
+struct Decoding {
+  DataTable::Form form;
+  DataTable::Holds holds;
+};
+
+std::optional<Json> recordIn(const std::optional<std::string>& stored, Decoding decoding) {
   if (!stored) return std::nullopt;
-  auto record = parseJson(plainText(*stored, form));
-  if (!record || !record->is_structured()) return std::nullopt;
+  auto record = parseJson(plainText(*stored, decoding.form));
+  const bool isArray = decoding.holds == DataTable::Holds::Array;
+  if (!record || (isArray ? !record->is_array() : !record->is_object())) return std::nullopt;
   return record;
 }
 
-/// Runs where the file is written, just before: the decoding and the old file may take a while.
-bool keepAsideIfDamaged(const Path& file, DataTable::Form form) {
+/// Runs where the file is written, just before: the decoding and the old file may take a while. Whatever
+/// keeps the old file from being read, it is kept.
+bool keepAsideIfDamaged(const Path& file, Decoding decoding) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error) || recordIn(readFile(file), form)) return true;
+  if (!std::filesystem::exists(file, error) || recordIn(readFile(file), decoding)) return true;
   for (int number = 1;; ++number) {
-    const Path aside = fmt::format("{}.damaged-{}", file.string(), number);
+    const Path aside = fmt::format("{}{}{}", file.string(), damagedMark, number);
     if (std::filesystem::exists(aside, error)) continue;
     if (seamFailure(file) != 0) return false;
     std::filesystem::rename(file, aside, error);
@@ -35,8 +44,20 @@ bool keepAsideIfDamaged(const Path& file, DataTable::Form form) {
 
 }  // namespace
 
+std::vector<std::string> DataTable::damagedCopies(const Path& file) {
+  const std::string prefix = file.filename().string().append(damagedMark);
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(file.parent_path(), error);
+       !error && entry != std::filesystem::end(entry); entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (name.starts_with(prefix)) names.push_back(std::move(name));
+  }
+  return names;
+}
+
 std::optional<Json> DataTable::load() const {
-  return recordIn(files_->read(file_), form_);
+  return recordIn(files_->read(file_), {form_, holds_});
 }
 
 std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
@@ -47,13 +68,16 @@ std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
   // spares a sync to the many saves that change nothing.
   if (!files_->isWriting(file_)) {
     const auto old = readFile(file_);
-    if (old && plainText(*old, form_) == text && hasAccess(access)) return std::nullopt;
+    // A write that failed and is kept for a retry is newer than the file, so it is written over.
+    const bool isCurrent = old && plainText(*old, form_) == text && files_->read(file_) == old;
+    if (isCurrent && hasAccess(access)) return std::nullopt;
   }
   return FileWrite{.file = file_,
                    .bytes = scrambled ? codificadorDrevik1::encode(text) : std::move(text),
                    .access = access,
-                   .check = [form = form_](const FileWrite& write) {
-                     return parseJson(plainText(write.bytes, form)) && keepAsideIfDamaged(write.file, form);
+                   .check = [decoding = Decoding{form_, holds_}](const FileWrite& write) {
+                     return parseJson(plainText(write.bytes, decoding.form)) &&
+                            keepAsideIfDamaged(write.file, decoding);
                    }};
 }
 

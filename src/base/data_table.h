@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/file_service.h"
 #include "base/json_fwd.h"
@@ -15,15 +17,20 @@ class DataTable {
  public:
   /// A scrambled file is also readable by its owner only.
   enum class Form { Plain, Scrambled };
+  /// What the file holds when it can be read.
+  enum class Holds { Object, Array };
 
   /// Copies are the same table: they share the file service and the count of saves.
-  explicit DataTable(Path file, Form form = Form::Plain, FileService& files = ImmediateFiles::instance())
-      : file_(std::move(file)), form_(form), files_(&files) {}
+  explicit DataTable(Path file, Form form = Form::Plain, FileService& files = ImmediateFiles::instance(),
+                     Holds holds = Holds::Object)
+      : file_(std::move(file)), form_(form), holds_(holds), files_(&files) {}
 
   const Path& file() const { return file_; }
+  /// The names of the copies of `file` that were kept aside because they couldn't be read, in its folder.
+  static std::vector<std::string> damagedCopies(const Path& file);
 
-  /// Nothing when the file is missing or doesn't decode to an object or an array. A write still under
-  /// way counts as done.
+  /// Nothing when the file is missing or doesn't decode to what it holds. A write still under way counts as
+  /// done.
   std::optional<Json> load() const;
 
   /// Makes the text here, and has the file service write it. `done` learns whether it was written, unless
@@ -43,6 +50,7 @@ class DataTable {
 
   Path file_;
   Form form_;
+  Holds holds_;
   FileService* files_;
   std::shared_ptr<std::uint64_t> saves_ = std::make_shared<std::uint64_t>(0);
 };

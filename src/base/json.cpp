@@ -1,6 +1,8 @@
 #include "base/json.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -9,8 +11,23 @@
 namespace zelvo {
 namespace {
 
+/// The number that begins at `at` of a text, outside its strings.
+std::string_view numberAt(std::string_view text, std::size_t at) {
+  const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+  return text.substr(at, end == std::string_view::npos ? end : end - at);
+}
+
+/// The parser refuses a number that no double holds, and with it the whole text.
+bool isTooLarge(std::string_view number) {
+  constexpr std::size_t longestPlainNumber = 300;
+  const bool mayBe =
+      number.find_first_of("eE") != std::string_view::npos || number.size() > longestPlainNumber;
+  return mayBe && std::isinf(std::strtod(std::string(number).c_str(), nullptr));
+}
+
 /// Checks that `text` isn't nested too deeply to parse, and escapes the control characters of its strings
 /// into `escaped`, which stays empty as long as there are none: most texts go to the parser as they are.
+/// A number that no double holds becomes a string of its digits, so that it is kept as it was written.
 bool screen(std::string_view text, std::string& escaped) {
   int depth = 0;
   bool inString = false;
@@ -22,6 +39,17 @@ bool screen(std::string_view text, std::string& escaped) {
       if (escaped.empty()) escaped.assign(text.substr(0, at));
       escaped += fmt::format("\\u{:04x}", static_cast<int>(byte));
       afterBackslash = false;
+      continue;
+    }
+    if (!inString && (byte == '-' || (byte >= '0' && byte <= '9'))) {
+      const std::string_view number = numberAt(text, at);
+      if (isTooLarge(number)) {
+        if (escaped.empty()) escaped.assign(text.substr(0, at));
+        escaped.append("\"").append(number).append("\"");
+      } else if (!escaped.empty()) {
+        escaped.append(number);
+      }
+      at += number.size() - 1;
       continue;
     }
     if (!escaped.empty()) escaped += byte;

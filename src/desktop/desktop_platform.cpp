@@ -42,9 +42,10 @@ DesktopPlatform::DesktopPlatform(Loop& loop, Screen& screen, SystemInfo info, Pa
       info_(std::move(info)),
       dataFolder_(std::move(dataFolder)),
       user_(user),
-      schedule_(loop, dataFolder_ / scheduleFile) {
+      schedule_(loop, dataFolder_ / scheduleFile, *this) {
   schedule_.due.connect(scope_, [this](const Notification& notification) { deliver(notification); });
   schedule_.saveFailed().connect(scope_, [this](WriteResult failure) { writeFailed.emit(failure); });
+  schedule_.savedAgain().connect(scope_, [this] { writtenAgain.emit(); });
   if (user_ == User::Person) watchMemory(MemoryWatch::defaultBound);
 }
 

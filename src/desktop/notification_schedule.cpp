@@ -4,8 +4,11 @@
 
 namespace zelvo {
 
-NotificationSchedule::NotificationSchedule(Loop& loop, Path file)
-    : loop_(loop), writer_(loop), table_(std::move(file), DataTable::Form::Plain, writer_) {
+NotificationSchedule::NotificationSchedule(Loop& loop, Path file, Platform& platform)
+    : loop_(loop),
+      writer_(loop),
+      files_(loop, writer_, platform),
+      table_(std::move(file), DataTable::Form::Plain, files_) {
   load();
   awaitNext();
 }

@@ -8,12 +8,13 @@
 #include "base/data_table.h"
 #include "engine/background_files.h"
 #include "engine/platform.h"
+#include "engine/retrying_files.h"
 
 namespace zelvo {
 
 class NotificationSchedule {
  public:
-  NotificationSchedule(Loop& loop, Path file);
+  NotificationSchedule(Loop& loop, Path file, Platform& platform);
 
   std::string add(Duration delay, Notification notification);
   void cancel(const std::string& id);
@@ -22,9 +23,10 @@ class NotificationSchedule {
   /// How many writes of the file have yet to call back.
   int pendingWrites() const { return writer_.pendingCount(); }
 
-  /// Tells of each write of the file that failed. The schedule stays whole here, and the next change writes
-  /// it all.
-  Signal<WriteResult>& saveFailed() { return writer_.failed; }
+  /// Tells of each write of the file that failed. The schedule stays whole here, and is written again as the
+  /// app's own files are.
+  Signal<WriteResult>& saveFailed() { return files_.failed; }
+  Signal<>& savedAgain() { return files_.safeAgain; }
 
   /// One that fell due while the app wasn't running comes soon after the start, as not in the foreground.
   Signal<const Notification&> due;
@@ -42,6 +44,7 @@ class NotificationSchedule {
   Loop& loop_;
   /// The schedule changes with every change of an app's date, often in a frame that has enough to do.
   BackgroundFiles writer_;
+  RetryingFiles files_;
   DataTable table_;
   std::multimap<std::time_t, Entry> entries_;
   long long lastId_ = 0;

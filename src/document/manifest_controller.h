@@ -61,6 +61,8 @@ class ManifestController {
   /// Opens the document of an app's folder. False when there is none to read; a new one then stands in.
   bool start(const std::string& folder);
   void setFolderPath(const std::string& folder);
+  /// Whether the open document has a file to be saved in.
+  bool hasFile() const { return file_.has_value(); }
   static std::string getFileName() { return Manifest::fileName; }
   Manifest& getManifest() { return manifest_; }
   const Manifest& getManifest() const { return manifest_; }

@@ -5,6 +5,7 @@
 #include "engine/http.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
+#include "engine/retrying_files.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 
@@ -15,6 +16,7 @@ struct Engine {
       : loop(loop),
         platform(platform),
         files(loop),
+        storage(loop, files, platform),
         http(loop, reach),
         stage(loop, platform, std::move(folders)),
         scenes(stage) {}
@@ -23,6 +25,8 @@ struct Engine {
   Platform& platform;
   /// Where the stored files are written.
   BackgroundFiles files;
+  /// What the app saves through: the same, with what failed kept until there is room.
+  RetryingFiles storage;
   Http http;
   Stage stage;
   SceneManager scenes;

@@ -156,6 +156,8 @@ class Platform {
   Signal<const Notification&> notified;
   /// A file that the platform keeps for the app, such as the schedule of notifications, couldn't be written.
   Signal<WriteResult> writeFailed;
+  /// What couldn't be written has been since.
+  Signal<> writtenAgain;
 };
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -29,7 +30,7 @@ constexpr double russianSizeOffset = -3;
 struct Frame::Services {
   Services(Frame& frame, Settings settings)
       : settings(std::move(settings)),
-        translations(frame.folders, frame.engine.files),
+        translations(frame.folders, frame.engine.storage),
         audioController(frame.loop, frame.platform),
         keyController(frame),
         overlays(frame),
@@ -45,6 +46,11 @@ struct Frame::Services {
   Tutorial tutorial;
   Weak<Node> bottomNavBarOverlay;
   bool showsWriteFailure = false;
+  /// What was kept has been written while the alert of its failure was open.
+  bool savedSinceFailure = false;
+  bool showsSavedAgain = false;
+  /// The folder of documents that the app writes to, once there is one.
+  std::optional<FileStamp> documentsFolder;
 };
 
 Frame::Frame(Engine& engine, Settings settings)
@@ -76,8 +82,18 @@ Frame::Frame(Engine& engine, Settings settings)
   translations.languageChanged.connect(*this, fitTextsToLanguage);
   translations.missing.connect(*this, [this](const std::string& text) { print("No text for " + text); });
   platform.setWording(*this, [this](std::string_view key) { return trans(key); });
-  engine.files.failed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  engine.storage.failed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  engine.storage.safeAgain.connect(*this, [this] { showSavedAgain(); });
   platform.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
+  platform.writtenAgain.connect(*this, [this] { showSavedAgain(); });
+  services_->documentsFolder = stampOf(folders.documents);
+  platform.systemEvent.connect(*this, [this](SystemEvent event) {
+    if (event == SystemEvent::Resume) checkDocumentsFolder();
+  });
+  documentsLost.connect(*this, [this] {
+    if (const auto language = translations.getLanguage()) translations.setLanguage(*language);
+    tutorial.storeAgain();
+  });
   http.writeFailed.connect(*this, [this](WriteResult failure) { showWriteFailure(failure); });
 
   audioController.enableMixMode();
@@ -141,7 +157,36 @@ void Frame::showTranslatedAlert(Lifetime lifetime, std::string_view key, const A
 void Frame::showWriteFailure(WriteResult failure) const {
   if (std::exchange(services_->showsWriteFailure, true)) return;
   showTranslatedAlert(*this, failure == WriteResult::StorageFull ? "storage_full" : "write_failed",
-                      {.sound = Sound::Warning}, [this](int) { services_->showsWriteFailure = false; });
+                      {.sound = Sound::Warning}, [this](int) {
+                        services_->showsWriteFailure = false;
+                        if (std::exchange(services_->savedSinceFailure, false)) showSavedAgain();
+                      });
+}
+
+void Frame::showSavedAgain() const {
+  // One alert at a time: this one follows that of the failure.
+  if (services_->showsWriteFailure) {
+    services_->savedSinceFailure = true;
+    return;
+  }
+  if (std::exchange(services_->showsSavedAgain, true)) return;
+  showTranslatedAlert(*this, "saved_again", {}, [this](int) { services_->showsSavedAgain = false; });
+}
+
+void Frame::checkDocumentsFolder() {
+  std::optional<FileStamp>& known = services_->documentsFolder;
+  const auto now = stampOf(folders.documents);
+  const auto isFolderOf = [](const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode;
+  };
+  if (!known || (now && isFolderOf(*now, *known))) {
+    known = now;
+    return;
+  }
+  // What writes have made since is only a part.
+  makeFolder(folders.documents);
+  known = stampOf(folders.documents);
+  documentsLost.emit();
 }
 
 void Frame::openUrl(const std::string& url) const {

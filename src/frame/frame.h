@@ -62,6 +62,11 @@ struct Frame {
   /// Tells the user that something of theirs couldn't be written, and whether the storage is full. While
   /// the alert is open, the other writes that fail add none of their own.
   void showWriteFailure(WriteResult failure) const;
+  /// Tells the user that what they had been told couldn't be saved has been saved since.
+  void showSavedAgain() const;
+  /// Makes the folder of documents again if it has gone while the app ran, and then has everything that the
+  /// app holds written to it again through `documentsLost`.
+  void checkDocumentsFolder();
 
   /// Opens an address in the browser, or in whichever app it is for; where none can be opened, an alert
   /// says so and offers the address to copy.
@@ -108,6 +113,8 @@ struct Frame {
   ImageUtility& imageUtility;
   Tutorial& tutorial;
 
+  /// The folder of documents had gone, and is empty now: write again what it held.
+  Signal<> documentsLost;
   Signal<NavBarState> navBarNext;
   /// Does what that button of the wizard's bar does.
   Signal<NavBarPress> navBarPressed;

@@ -76,7 +76,7 @@ void ImageUtility::showImageAndroidMemoryWarningAlert(Lifetime lifetime, const s
                                                       Callback then) {
   if (!isShortOfMemory(frame_)) return then();
   const std::string key = screenKey.empty() ? defaultScreenKey() : screenKey;
-  KeyValueBox warnings(frame_.folders, frame_.engine.files, "ImageWarnings");
+  KeyValueBox warnings(frame_.folders, frame_.engine.storage, "ImageWarnings");
   if (warnings.get(key).value_or(false)) return then();
 
   warnings.set(key, true);

@@ -69,7 +69,7 @@ class Sequence final : public Group {
 Tutorial::Tutorial(Frame& frame)
     : frame_(frame),
       table_(readTutorialTable(frame.folders.resource)),
-      shown_(frame.folders, frame.engine.files, "tutorial") {}
+      shown_(frame.folders, frame.engine.storage, "tutorial") {}
 
 Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callback onDone, Repeat repeat) {
   if (!lifetime.alive()) return nullptr;
@@ -98,6 +98,10 @@ void Tutorial::setOn(bool on) {
 
 bool Tutorial::isOn() const {
   return !getScreenState(offKey);
+}
+
+void Tutorial::storeAgain() const {
+  shown_.save();
 }
 
 void Tutorial::setScreenState(const std::string& step, bool shown) {

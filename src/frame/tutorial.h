@@ -40,6 +40,8 @@ class Tutorial {
   /// Whether the step counts as shown.
   bool getScreenState(const std::string& step) const { return shown_.get(step).value_or(false); }
   void setScreenState(const std::string& step, bool shown);
+  /// Writes what it knows once more, after its file has gone.
+  void storeAgain() const;
 
   /// A coach mark was dismissed; the name is that of its screen.
   Signal<const std::string&> dismissed;

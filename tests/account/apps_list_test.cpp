@@ -1,9 +1,12 @@
 // The apps list and its records against a backend that answers late, oddly or not at all.
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "account/document_uploads.h"
 #include "account/scripted_account.h"
 #include "base/zip.h"
+#include "support/file_faults.h"
 
 namespace zelvo {
 namespace {
@@ -252,22 +255,20 @@ TEST_F(Apps, ADocumentThatCouldntBeSavedIsSavedBeforeItIsUploaded) {
   haveTwoApps();
   acceptUploads();
   const Path file = documentOf("a");
-  const auto old = readFile(file);
-  removePath(file);
-  makeFolder(file / "in the way");
-  beginToDescribe("unsaved");
-  // The upload waits for the failing write, which it doesn't try again. Each failure says what it was.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
-    EXPECT_THAT(errors, IsEmpty());
-    EXPECT_TRUE(driver.sees("Not saved"));
-    driver.tap("#alert_1");
-    driver.settle();
-    EXPECT_FALSE(driver.sees("#alert_1"));
+  {
+    // A failing device.
+    const FileFaults faults({file.parent_path()}, 1, EIO);
+    beginToDescribe("unsaved");
+    // The upload waits for the failing write, which it tries again. Each failure says what it was.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_FALSE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
+      EXPECT_THAT(errors, IsEmpty());
+      EXPECT_TRUE(driver.sees("Not saved"));
+      driver.tap("#alert_1");
+      driver.settle();
+      EXPECT_FALSE(driver.sees("#alert_1"));
+    }
   }
-
-  removePath(file);
-  ASSERT_TRUE(writeFile(file, *old));
   EXPECT_TRUE(await([&](auto done) { apps.SetAppManifest(scope, done); }));
   EXPECT_EQ(uploadedIn(requestsTo("/SetAppManifestZip").at(0)), "unsaved");
 }

@@ -1,6 +1,8 @@
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -82,6 +84,15 @@ TEST(Json, ToleratesControlCharactersAndRefusesAbsurdNesting) {
   EXPECT_EQ(stringAt(Json::array(), "a"), std::nullopt);
 }
 
+TEST(Json, KeepsANumberThatNoDoubleHoldsAsItWasWritten) {
+  EXPECT_EQ(parseJson(R"({"a": 1e400, "b": [-2.5E+999, 3, 1e-400], "c": "1e400", "d": "\u0001"})"),
+            Json::parse(R"({"a": "1e400", "b": ["-2.5E+999", 3, 0.0], "c": "1e400", "d": "\u0001"})"));
+  EXPECT_EQ(parseJson("1e400"), Json("1e400"));
+  EXPECT_EQ(parseJson("{\"t\": \"a\tb\", \"n\": 9e9999}"), Json::parse(R"({"t": "a\tb", "n": "9e9999"})"));
+  EXPECT_EQ(parseJson(std::string(400, '9')), Json(std::string(400, '9')));
+  EXPECT_FALSE(parseJson("{\"a\": 1e400"));
+}
+
 TEST(Scrambler, KeepsItsStoredForm) {
   EXPECT_EQ(codificadorDrevik1::encode("a~", 1), "b 01");
   EXPECT_EQ(codificadorDrevik1::decode("b 01"), "a~");
@@ -129,16 +140,33 @@ TEST(DataTable, ASaveThatChangesNothingLeavesTheFile) {
   EXPECT_EQ(fs::status(folder / "record.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(DataTable, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
-  const ScratchFolder folder;
-  const DataTable table(folder / "record.txt");
-  for (const char* damaged : {"{\"a\": ", "second"}) {
-    ASSERT_TRUE(writeFile(table.file(), damaged));
-    EXPECT_FALSE(table.load());
-    ASSERT_TRUE(table.saveNow(Json::array()));
+TEST(DataTable, EveryFileThatCantBeReadIsKeptAsideBeforeItIsReplaced) {
+  using enum DataTable::Holds;
+  struct Case {
+    DataTable::Holds holds;
+    /// Nothing for a folder where the file should be.
+    std::optional<std::string> bytes;
+  };
+  for (const Case& damaged : {Case{Object, "{\"a\": "}, Case{Object, "second"}, Case{Object, "[1,2,3]"},
+                              Case{Array, "{\"a\": 1}"}, Case{Object, std::nullopt}}) {
+    SCOPED_TRACE(damaged.bytes.value_or("a folder"));
+    const ScratchFolder folder;
+    const DataTable table(folder / "record.txt", DataTable::Form::Plain, ImmediateFiles::instance(),
+                          damaged.holds);
+    for (int number = 1; number <= 2; ++number) {
+      if (!damaged.bytes) removePath(table.file());
+      ASSERT_TRUE(damaged.bytes ? static_cast<bool>(writeFile(table.file(), *damaged.bytes))
+                                : makeFolder(table.file()));
+      EXPECT_FALSE(table.load());
+      const Json record = damaged.holds == Array ? Json::array({number}) : Json{{"a", number}};
+      ASSERT_TRUE(table.saveNow(record));
+      EXPECT_EQ(table.load(), record);
+      const Path aside = folder / fmt::format("record.txt.damaged-{}", number);
+      EXPECT_EQ(damaged.bytes ? readFile(aside) : std::nullopt, damaged.bytes);
+      EXPECT_TRUE(fs::exists(aside));
+    }
+    EXPECT_EQ(DataTable::damagedCopies(table.file()).size(), 2);
   }
-  EXPECT_EQ(readFile(folder / "record.txt.damaged-1"), "{\"a\": ");
-  EXPECT_EQ(readFile(folder / "record.txt.damaged-2"), "second");
 }
 
 TEST(Zip, RoundTripsAndRefusesDamageAndBombs) {

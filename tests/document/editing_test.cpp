@@ -1,4 +1,7 @@
+#include <cerrno>
+
 #include "document/document_fixture.h"
+#include "support/file_faults.h"
 
 namespace zelvo {
 namespace {
@@ -162,18 +165,20 @@ TEST_F(Editing, OnlyAChangedDocumentOrAReplacedFileIsWrittenAgain) {
 TEST_F(Editing, AFailedSaveIsReportedAndTheEditKept) {
   int saves = 0;
   controller.saved.connect(screen, [&] { ++saves; });
-  ASSERT_TRUE(makeFolder(file / "in the way"));
-  openSlot(1, "Feed_RSS");
-  bool submitted = false;
-  controller.submitIndex(screen, [&] { submitted = true; });
-  EXPECT_TRUE(submitted);
-  std::optional<bool> saved;
-  controller.ensureSaved(screen, [&](bool result) { saved = result; });
-  EXPECT_EQ(saved, false);
-  EXPECT_EQ(saves, 0);
-
-  controller.start("App-1");
-  removePath(file);
+  ASSERT_TRUE(makeFolder(file.parent_path()));
+  {
+    // A failing device.
+    const FileFaults faults({file.parent_path()}, 1, EIO);
+    openSlot(1, "Feed_RSS");
+    bool submitted = false;
+    controller.submitIndex(screen, [&] { submitted = true; });
+    EXPECT_TRUE(submitted);
+    std::optional<bool> saved;
+    controller.ensureSaved(screen, [&](bool result) { saved = result; });
+    EXPECT_EQ(saved, false);
+    EXPECT_EQ(saves, 0);
+    controller.start("App-1");
+  }
   controller.start("App-2");
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(Manifest::load(file)->getNumLinks(), 1);

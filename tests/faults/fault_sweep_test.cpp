@@ -1,6 +1,8 @@
 // Each way in which the phone stores something, with its n-th call of the system failing, for n = 1, 2, ...
-// until one runs without reaching n: each failure must be told in one alert, in the words of its kind, leave
-// every stored file old or new, and keep what was made, so that it is stored once there is room.
+// until one runs without reaching n: each failure must be told in one alert, in the words of its kind, and
+// leave every stored file old or new. What was made must then reach the disk with no help: once the fault
+// lifts, the app alone writes it (when it resumes, on its timer, or as it closes), and after a restart the
+// files hold it.
 #include <cerrno>
 #include <cstdio>
 #include <set>
@@ -39,9 +41,13 @@ constexpr Fault deviceError{EIO, FileFaults::Lasting::Once, "Not saved"};
 constexpr Fault failingDevice{EIO, FileFaults::Lasting::FromThenOn, "Not saved"};
 constexpr Fault shortWrites{FileFaults::shortWrite, FileFaults::Lasting::FromThenOn, nullptr};
 
-/// One way of storing something. `attempt` makes the n-th change and stores it; `retry` stores again what
-/// is kept, and `expectStored` looks for the n-th change in the files. A file that a failed attempt leaves
-/// must be as it was before or after the retry, or else whole with the n-th change, as `isNew` tells.
+/// What the app does of itself once the fault has lifted, taken in turn: each writes what it kept.
+constexpr const char* recoveries[] = {"resume", "wait 61000", ""};
+
+/// One way of storing something. `attempt` makes the n-th change and stores it, and `expectStored` looks
+/// for the n-th change in the files. What a failed attempt made the app keeps and writes by itself, unless
+/// the user must do it again, as `retry` does. A file that a failed attempt leaves must be as it was before
+/// or after that, or else whole with the n-th change, as `isNew` tells.
 struct Operation {
   std::function<void()> prepare = [] {};
   std::function<void(int n)> attempt;
@@ -82,13 +88,21 @@ class FaultSweep : public AppRig {
         continue;
       }
       EXPECT_TRUE(told);
-      EXPECT_EQ(alerts(), 1) << "once for each attempt";
+      // A failure that passes by itself is mended at the next write, which may come at once.
+      int savedAgain = 0;
+      EXPECT_EQ(alerts(savedAgain), 1) << "once for each attempt";
       const auto failed = storedFiles();
 
       faults.lift();
-      operation.retry();
-      driver().settle();
-      EXPECT_EQ(alerts(), 0);
+      if (operation.retry) {
+        // And the app writes whatever else it kept by the way.
+        operation.retry();
+        run("resume");
+        EXPECT_EQ(alerts(savedAgain), 0);
+        EXPECT_LE(savedAgain, 1);
+      } else {
+        recoverAlone(n, savedAgain);
+      }
       operation.expectStored(n);
       expectOldOrNew(before, failed, storedFiles(),
                      [&](const std::string& bytes) { return operation.isNew(bytes, n); });
@@ -97,13 +111,35 @@ class FaultSweep : public AppRig {
     }
   }
 
-  /// Taps every alert away.
-  int alerts() {
-    int count = 0;
-    for (; driver().sees("#alert_1"); ++count) {
-      run("tap #alert_1");
-      driver().settle();
+  /// Lets the app write what it kept, in one of its ways, and restarts it. A failure that was told is
+  /// followed by one alert that all is saved, unless the app closes first.
+  void recoverAlone(int n, int& savedAgain) {
+    const char* recovery = recoveries[n % std::size(recoveries)];
+    SCOPED_TRACE(*recovery ? recovery : "closing");
+    if (*recovery) {
+      run(recovery);
+      EXPECT_EQ(alerts(savedAgain), 0);
+      EXPECT_EQ(savedAgain, 1);
     }
+    run("restart");
+    EXPECT_EQ(alerts(savedAgain), 0);
+    EXPECT_LE(savedAgain, 1);
+  }
+
+  /// Taps every alert away, and answers how many there were but those that say that all is saved again,
+  /// which `savedAgain` counts.
+  int alerts(int& savedAgain) {
+    int count = 0;
+    for (driver().settle(); driver().sees("#alert_1"); driver().settle()) {
+      ++(driver().sees("Saved") ? savedAgain : count);
+      run("tap #alert_1");
+    }
+    return count;
+  }
+  int alerts() {
+    int savedAgain = 0;
+    const int count = alerts(savedAgain);
+    EXPECT_EQ(savedAgain, 0) << "only after a failure";
     return count;
   }
 
@@ -148,12 +184,13 @@ TEST_F(FaultSweep, EveryStoreOfTheAccountAndItsAppsTellsAFailureAndKeepsItsWork)
   const auto onLoop = [this](const Callback& work) { frame().loop.dispatch(work); };
 
   const Operation saving{
+      // A restart leaves the document closed.
+      .prepare = [&] { onLoop([&] { apps().appSelected(app().getUserAppGuid()); }); },
       .attempt =
           [&](int n) {
             onLoop([&] { document().getManifest().setAppColor(Color::rgb255(n, 2 * n, 3 * n)); });
             saveDocument();
           },
-      .retry = [&] { EXPECT_TRUE(saveDocument()); },
       .expectStored =
           [&](int n) {
             EXPECT_EQ(Manifest(app().loadManifest()).appColor(), Color::rgb255(n, 2 * n, 3 * n));
@@ -165,21 +202,29 @@ TEST_F(FaultSweep, EveryStoreOfTheAccountAndItsAppsTellsAFailureAndKeepsItsWork)
                                    apps().save();
                                  });
                                },
-                           .retry = [&] { onLoop([&] { apps().save(); }); },
                            .expectStored =
                                [&](int n) {
-                                 const auto stored = DataTable(documents / "appslist.txt").load().value();
+                                 const auto stored =
+                                     DataTable(documents / "appslist.txt", DataTable::Form::Plain,
+                                               ImmediateFiles::instance(), DataTable::Holds::Array)
+                                         .load()
+                                         .value();
                                  EXPECT_EQ(stored.at(0).at("AppName"), fmt::format("Bakery {}", n));
                                }};
+  const auto accountIn = [&](const std::string& bytes) {
+    const ScratchFolder folder;
+    EXPECT_TRUE(writeFile(folder / "userdata.txt", bytes));
+    return DataTable(folder / "userdata.txt", DataTable::Form::Scrambled).load().value_or(Json());
+  };
   const Operation accountRecord{
       .attempt = [&](int n) { onLoop([&] { account().userData.setAskAgainIn(n); }); },
-      .retry = [&] { onLoop([&] { account().userData.save(); }); },
       .expectStored =
           [&](int n) {
-            const auto stored =
-                DataTable(documents / "userdata.txt", DataTable::Form::Scrambled).load().value();
-            EXPECT_EQ(stored.at("ask_again_in"), n);
-          }};
+            EXPECT_EQ(accountIn(readFile(documents / "userdata.txt").value()).at("ask_again_in"), n);
+          },
+      // The next start writes the record again, with what it learns of the backend.
+      .isNew = [&](const std::string& bytes,
+                   int n) { return memberAt(accountIn(bytes), "ask_again_in") == n; }};
   const auto schedule = [&](const std::string& text) {
     std::string id;
     onLoop([&] { id = frame().platform.scheduleNotification(std::chrono::hours(100), {.text = text}); });
@@ -190,8 +235,6 @@ TEST_F(FaultSweep, EveryStoreOfTheAccountAndItsAppsTellsAFailureAndKeepsItsWork)
   };
   const Operation notifications{
       .attempt = [&](int n) { schedule(fmt::format("Reminder {}", n)); },
-      // The schedule is written whole at each change.
-      .retry = [&] { schedule("Another reminder"); },
       .expectStored =
           [&](int n) {
             EXPECT_TRUE(holdsReminder(readFile(dataFolder() / "notifications.json").value(), n));

@@ -52,6 +52,14 @@ class FullDisk : public AppRig {
       EXPECT_TRUE(after.contains(file) && after.at(file) == bytes) << file;
     }
     for (const auto& [file, bytes] : after) EXPECT_TRUE(before.contains(file)) << file;
+    // Once there is room, the app writes what it kept when it comes back to the front, and says so once.
+    run("resume");
+    int savedAgain = 0;
+    for (driver().settle(); driver().sees("#alert_1"); driver().settle(), ++savedAgain) {
+      EXPECT_TRUE(driver().sees(frame().translations.getAlertTranslation("saved_again").title));
+      run("tap #alert_1");
+    }
+    EXPECT_LE(savedAgain, 1);
     return alerts;
   }
   int whileFull(const char* lines) {
@@ -100,8 +108,10 @@ TEST_F(FullDisk, TheAppStartsAndKeepsItsOtherFiles) {
       account().APPSLIST.synchronise(account(), {});
     });
   });
-  run("restart\ntap \"Bakery\"\nexpect @general_info");
-  EXPECT_EQ(frame().translations.lg(), Language::English);
+  // What was kept has been written once there was room.
+  run("restart\nexpect \"Bakery\"");
+  EXPECT_EQ(frame().translations.lg(), Language::German);
+  EXPECT_TRUE(frame().tutorial.isOn());
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ bool loads(const Path& file) {
   if (extension == ".jpg" && !endsLikeJpeg(file)) return false;
   if (extension == ".png" || extension == ".jpg") return Bitmap::load(file).has_value();
   if (file.filename() == Manifest::fileName) return Manifest::load(file).has_value();
+  if (file.filename() == "appslist.txt") {
+    return DataTable(file, DataTable::Form::Plain, ImmediateFiles::instance(), DataTable::Holds::Array)
+        .load()
+        .has_value();
+  }
   return DataTable(file).load() || DataTable(file, DataTable::Form::Scrambled).load();
 }
 
