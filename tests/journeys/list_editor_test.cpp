@@ -295,9 +295,13 @@ TEST_F(ListEditing, TheSubmitBarTakesTapsOnlyWhileEnabled) {
 }
 
 TEST_F(ListEditing, TheNewRowIsFaintButItsSmallTimeCanBeRead) {
+  const auto opened = account().locale.now();
   openList(*TemplateParameters::entry("List_Events"), Json::array());
-  // The sample time reads as a chosen one is stored.
-  const Rect time = driver().expect(dateWheels::timeLabel({account().locale.now()}));
+  driver().expect("#new_record");
+  // The sample time reads as a chosen one is stored. The minute may turn while the list opens.
+  const std::string atOpening = dateWheels::timeLabel({opened});
+  const Rect time =
+      driver().expect(driver().sees(atOpening) ? atOpening : dateWheels::timeLabel({account().locale.now()}));
   EXPECT_GE(strongestContrast(frame().stage.capture(time), colors::white), leastForSmallText);
 }
 
