@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <latch>
 #include <optional>
 #include <set>
@@ -50,6 +51,16 @@ std::string onlyFamilies(const std::vector<std::string>& families) {
   }
   // An empty pattern stands for every font.
   return setting + "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+}
+
+/// Thai words run together, and Qt finds where a Thai line may break in the dictionary of a library that it
+/// loads when a Thai text is first laid out, which would cost the loop several milliseconds. Breaking a line
+/// once on another thread loads them for every thread. Qt loads them without a lock, so nothing is laid out
+/// until that is done.
+void loadThaiBreaks() {
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QString::fromUtf8("ร้านขนมปังและกาแฟ"));
+  while (breaks.toNextBoundary() >= 0) {
+  }
 }
 
 /// The fonts of the system's configuration, all of them, and which of their files Qt has been given.
@@ -141,6 +152,8 @@ struct Toolkit::Application {
       throw;
     }
     made.count_down();
+    // Qt takes the thread that first asks anything of it for the main one.
+    thaiBreaks = std::jthread(loadThaiBreaks);
   }
 
   ~Application() {
@@ -168,6 +181,7 @@ struct Toolkit::Application {
   std::latch made{1};
   std::latch configured{1};
   std::optional<QApplication> application;
+  std::jthread thaiBreaks;
   std::jthread fontList{[this] { listFonts(); }};
 };
 
@@ -182,7 +196,10 @@ Toolkit::Toolkit(Display display, Reach reach) {
   if (display == Display::Desktop) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
-  listFontsInBackground([&configured = application_->configured] { configured.wait(); });
+  listFontsInBackground([&application = *application_] {
+    application.configured.wait();
+    if (application.thaiBreaks.joinable()) application.thaiBreaks.join();
+  });
   supplementFontsWith(
       [&fonts = application_->scriptFonts](const std::string& text) { return fonts.addFor(text); });
 }
