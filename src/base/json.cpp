@@ -25,43 +25,71 @@ bool isTooLarge(std::string_view number) {
   return mayBe && std::isinf(std::strtod(std::string(number).c_str(), nullptr));
 }
 
-/// Checks that `text` isn't nested too deeply to parse, and escapes the control characters of its strings
-/// into `escaped`, which stays empty as long as there are none: most texts go to the parser as they are.
-/// A number that no double holds becomes a string of its digits, so that it is kept as it was written.
-bool screen(std::string_view text, std::string& escaped) {
+/// What `screen` knows at a point of the text.
+struct Screening {
+  std::string_view text;
+  std::string& escaped;
   int depth = 0;
   bool inString = false;
   bool afterBackslash = false;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char byte = text[at];
-    if (inString && static_cast<unsigned char>(byte) < ' ') {
-      // A string opened with a quote before this, so what came before is never empty.
-      if (escaped.empty()) escaped.assign(text.substr(0, at));
-      escaped += fmt::format("\\u{:04x}", static_cast<int>(byte));
-      afterBackslash = false;
-      continue;
+
+  /// Once anything must change, what came before `at` goes into `escaped` as it was.
+  void changeAt(std::size_t at) {
+    if (escaped.empty()) escaped.assign(text.substr(0, at));
+  }
+
+  /// A control character in a string, which the parser would refuse.
+  void escapeControl(std::size_t at) {
+    // A string opened with a quote before this, so what came before is never empty.
+    changeAt(at);
+    escaped += fmt::format("\\u{:04x}", static_cast<int>(text[at]));
+    afterBackslash = false;
+  }
+
+  /// Answers where the number that begins at `at` ends.
+  std::size_t takeNumber(std::size_t at) {
+    const std::string_view number = numberAt(text, at);
+    if (isTooLarge(number)) {
+      changeAt(at);
+      escaped.append("\"").append(number).append("\"");
+    } else if (!escaped.empty()) {
+      escaped.append(number);
     }
-    if (!inString && (byte == '-' || (byte >= '0' && byte <= '9'))) {
-      const std::string_view number = numberAt(text, at);
-      if (isTooLarge(number)) {
-        if (escaped.empty()) escaped.assign(text.substr(0, at));
-        escaped.append("\"").append(number).append("\"");
-      } else if (!escaped.empty()) {
-        escaped.append(number);
-      }
-      at += number.size() - 1;
-      continue;
-    }
+    return at + number.size();
+  }
+
+  /// Follows strings and nesting. False once the text is nested too deeply.
+  bool follow(char byte) {
     if (!escaped.empty()) escaped += byte;
-    if (std::exchange(afterBackslash, false)) continue;
+    if (std::exchange(afterBackslash, false)) return true;
     if (byte == '"') {
       inString = !inString;
     } else if (inString) {
       afterBackslash = byte == '\\';
     } else if (byte == '[' || byte == '{') {
-      if (++depth > maxJsonDepth) return false;
+      return ++depth <= maxJsonDepth;
     } else if (byte == ']' || byte == '}') {
       --depth;
+    }
+    return true;
+  }
+};
+
+/// Checks that `text` isn't nested too deeply to parse, and escapes the control characters of its strings
+/// into `escaped`, which stays empty as long as there are none: most texts go to the parser as they are.
+/// A number that no double holds becomes a string of its digits, so that it is kept as it was written.
+bool screen(std::string_view text, std::string& escaped) {
+  Screening screening{.text = text, .escaped = escaped};
+  for (std::size_t at = 0; at < text.size();) {
+    const char byte = text[at];
+    if (screening.inString && static_cast<unsigned char>(byte) < ' ') {
+      screening.escapeControl(at++);
+    } else if (!screening.inString && (byte == '-' || (byte >= '0' && byte <= '9'))) {
+      at = screening.takeNumber(at);
+    } else if (screening.follow(byte)) {
+      ++at;
+    } else {
+      return false;
     }
   }
   return true;

@@ -4,8 +4,8 @@
 // A label is never mutated, and the bytes are changed as the mutator changes them, value by value in JSON and
 // forms, or as libFuzzer would: either gets further than the other on some input.
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "desktop/toolkit.h"
 #include "fuzz/fuzz_target.h"
@@ -32,7 +32,7 @@ FuzzInput inputOf(const std::uint8_t* data, std::size_t size) {
 std::size_t store(const FuzzInput& input, std::uint8_t* data, std::size_t maxSize) {
   const std::string file = input.file();
   const std::size_t size = std::min(file.size(), maxSize);
-  std::memcpy(data, file.data(), size);
+  std::copy_n(file.data(), size, data);
   return size;
 }
 
