@@ -10,6 +10,41 @@
 namespace zelvo {
 namespace {
 
+/// The value of one attribute of a tag, as it stands between its quotes.
+std::optional<QByteArrayView> attributeOf(QByteArrayView tag, QByteArrayView name) {
+  for (qsizetype at = tag.indexOf(name); at >= 0; at = tag.indexOf(name, at + 1)) {
+    const bool wordStarts = at > 0 && QChar::isSpace(uchar(tag[at - 1]));
+    const auto value = at + name.size();
+    if (!wordStarts || !tag.sliced(value).startsWith("=\"")) continue;
+    const auto end = tag.indexOf('"', value + 2);
+    if (end < 0) return std::nullopt;
+    return tag.sliced(value + 2, end - value - 2);
+  }
+  return std::nullopt;
+}
+
+/// A whole number of pixels above 0, with or without "px".
+std::optional<int> wholePixels(QByteArrayView text) {
+  if (text.endsWith("px")) text.chop(2);
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  return ok && value > 0 ? std::optional(value) : std::nullopt;
+}
+
+std::optional<QSize> sizeOf(std::optional<QByteArrayView> width, std::optional<QByteArrayView> height) {
+  const auto w = width ? wholePixels(*width) : std::nullopt;
+  const auto h = height ? wholePixels(*height) : std::nullopt;
+  if (!w || !h) return std::nullopt;
+  return QSize(*w, *h);
+}
+
+/// The width and height of a view box "x y width height".
+std::optional<QSize> viewBoxSize(QByteArrayView box) {
+  const auto numbers = box.toByteArray().simplified().split(' ');
+  if (numbers.size() != 4) return std::nullopt;
+  return sizeOf(QByteArrayView(numbers[2]), QByteArrayView(numbers[3]));
+}
+
 /// The size that a drawing's own header gives, when it gives it plainly: whole numbers of pixels as its width
 /// and height, or as its view box when it has neither. That is what the renderer would take as its size.
 std::optional<QSize> statedSize(const QByteArray& bytes) {
@@ -18,39 +53,11 @@ std::optional<QSize> statedSize(const QByteArray& bytes) {
   const auto close = bytes.indexOf('>', open);
   if (close < 0) return std::nullopt;
   const auto tag = QByteArrayView(bytes).sliced(open, close - open);
-  const auto attribute = [&](QByteArrayView name) -> std::optional<QByteArrayView> {
-    for (qsizetype at = tag.indexOf(name); at >= 0; at = tag.indexOf(name, at + 1)) {
-      const bool wordStarts = at > 0 && QChar::isSpace(uchar(tag[at - 1]));
-      const auto value = at + name.size();
-      if (!wordStarts || !tag.sliced(value).startsWith("=\"")) continue;
-      const auto end = tag.indexOf('"', value + 2);
-      if (end < 0) return std::nullopt;
-      return tag.sliced(value + 2, end - value - 2);
-    }
-    return std::nullopt;
-  };
-  const auto whole = [](QByteArrayView text) -> std::optional<int> {
-    if (text.endsWith("px")) text.chop(2);
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value > 0 ? std::optional(value) : std::nullopt;
-  };
-  const auto width = attribute("width");
-  const auto height = attribute("height");
-  if (width || height) {
-    const auto w = width ? whole(*width) : std::nullopt;
-    const auto h = height ? whole(*height) : std::nullopt;
-    if (!w || !h) return std::nullopt;
-    return QSize(*w, *h);
-  }
-  const auto box = attribute("viewBox");
-  if (!box) return std::nullopt;
-  const auto numbers = box->toByteArray().simplified().split(' ');
-  if (numbers.size() != 4) return std::nullopt;
-  const auto w = whole(numbers[2]);
-  const auto h = whole(numbers[3]);
-  if (!w || !h) return std::nullopt;
-  return QSize(*w, *h);
+  const auto width = attributeOf(tag, "width");
+  const auto height = attributeOf(tag, "height");
+  if (width || height) return sizeOf(width, height);
+  const auto box = attributeOf(tag, "viewBox");
+  return box ? viewBoxSize(*box) : std::nullopt;
 }
 
 /// A drawing is read when it is asked for and parsed when it is first drawn: a screen's figures name more art

@@ -67,43 +67,58 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
     changed = false;
   }
   if (node.mask_) clip = clip.intersected(transform.map(node.maskBounds()));
-  const bool plain = parentPlain && node.alpha_ >= 1 && !node.mask_;
+  const Visited visited{.before = before,
+                        .transform = transform,
+                        .shownTransform = shownTransform,
+                        .clip = clip,
+                        .moved = moved,
+                        .restyled = restyled,
+                        .parentChanged = parentChanged,
+                        .changed = changed,
+                        .changedWithin = changedWithin,
+                        .plain = parentPlain && node.alpha_ >= 1 && !node.mask_};
+  return node.asGroup() ? visitGroup(static_cast<Group&>(node), visited)
+                        : visitFigure(static_cast<Figure&>(node), visited);
+}
 
-  if (node.asGroup()) {
-    auto& group = static_cast<Group&>(node);
-    bool childChanged = false;
-    for (const auto& child : group.children()) {
-      childChanged |= visit(*child, transform, shownTransform, clip, changed, plain && !group.rasterised_);
-      node.shownBounds_ = node.shownBounds_.united(child->shownBounds_);
-    }
-    // Its own place doesn't show in its raster, but its clip does.
-    if (group.rasterised_) {
-      group.calm_ = !restyled && !childChanged;
-      if (!group.calm_) group.raster_.reset();
-    }
-    return changedWithin || childChanged;
+bool DamagePass::visitGroup(Group& group, const Visited& visited) {
+  bool childChanged = false;
+  for (const auto& child : group.children()) {
+    childChanged |= visit(*child, visited.transform, visited.shownTransform, visited.clip, visited.changed,
+                          visited.plain && !group.rasterised_);
+    group.shownBounds_ = group.shownBounds_.united(child->shownBounds_);
   }
-  const auto& figure = static_cast<const Figure&>(node);
-  node.shownBounds_ = transform.map(figure.inkBounds()).intersected(clip);
+  // Its own place doesn't show in its raster, but its clip does.
+  if (group.rasterised_) {
+    group.calm_ = !visited.restyled && !childChanged;
+    if (!group.calm_) group.raster_.reset();
+  }
+  return visited.changedWithin || childChanged;
+}
+
+bool DamagePass::visitFigure(Figure& figure, const Visited& visited) {
+  const Rect shown = figure.shownBounds_ =
+      visited.transform.map(figure.inkBounds()).intersected(visited.clip);
   // What shows above a figure that is painted over the last frame would be painted over too.
   if (!overpaints_.empty()) {
-    keepClearOf(before);
-    keepClearOf(node.shownBounds_);
+    keepClearOf(visited.before);
+    keepClearOf(shown);
   }
-  if (!changed) return changedWithin;
+  if (!visited.changed) return visited.changedWithin;
   // With all else as it was, the clip is too.
-  if (moved && !restyled && !parentChanged && !node.mask_) {
-    if (const auto areas = figure.damageOfMove(shownTransform, transform, clip)) {
-      const bool over = plain && figure.growsOver(shownTransform, transform, density_);
+  if (visited.moved && !visited.restyled && !visited.parentChanged && !figure.mask_) {
+    if (const auto areas = figure.damageOfMove(visited.shownTransform, visited.transform, visited.clip)) {
+      const bool over =
+          visited.plain && figure.growsOver(visited.shownTransform, visited.transform, density_);
       for (const Rect& area : *areas) {
-        over ? overpaints_.push_back({area, &figure, transform, clip}) : add(area);
+        over ? overpaints_.push_back({area, &figure, visited.transform, visited.clip}) : add(area);
       }
-      return changedWithin;
+      return visited.changedWithin;
     }
   }
-  add(before);
-  add(node.shownBounds_);
-  return changedWithin;
+  add(visited.before);
+  add(shown);
+  return visited.changedWithin;
 }
 
 void DamagePass::addMaskChange(const Node& node, const Transform& transform, const Rect& clip,

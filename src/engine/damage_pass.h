@@ -9,6 +9,7 @@
 namespace zelvo {
 
 class Figure;
+class Group;
 class Node;
 
 /// An area where painting one figure over the last frame is enough.
@@ -38,6 +39,23 @@ class DamagePass {
   /// faded, masked nor from a raster.
   bool visit(Node& node, const Transform& parent, const Transform& parentShown, Rect clip, bool parentChanged,
              bool parentPlain);
+
+  /// What `visit` found of a node before it looks at its children or its ink.
+  struct Visited {
+    Rect before;
+    Transform transform;
+    Transform shownTransform;
+    Rect clip;
+    bool moved = false;
+    bool restyled = false;
+    bool parentChanged = false;
+    /// Where it shows, its own place aside.
+    bool changed = false;
+    bool changedWithin = false;
+    bool plain = false;
+  };
+  bool visitGroup(Group& group, const Visited& visited);
+  bool visitFigure(Figure& figure, const Visited& visited);
   /// Paints afresh an area to be painted over where something else shows in it.
   void keepClearOf(const Rect& area);
   /// Where the node shows differently through its mask at its new scale than at the old one.

@@ -92,21 +92,23 @@ void SceneManager::requestChange(std::string name, HandOver params, SceneChange 
     if (!overlaps) hideLeaving();
 
     currentName_ = name;
-    Scene* scene = find(name);
-    if (!scene) {
-      scene = &make(name, layer_, params);
-    } else {
-      params ? params(*scene) : scene->resetParams();
-      if (createsAgain) scene->create();
-    }
-    scene->toFront();
-    scene->setVisible(true);
-    scene->willShow();
-    play(*scene, change, Way::In, [overlaps, hideLeaving, coming = Weak(*scene)] {
+    Scene& scene = arriving(name, params, createsAgain);
+    scene.toFront();
+    scene.setVisible(true);
+    scene.willShow();
+    play(scene, change, Way::In, [overlaps, hideLeaving, coming = Weak(scene)] {
       if (overlaps) hideLeaving();
       if (coming) coming->didShow();
     });
   });
+}
+
+Scene& SceneManager::arriving(const std::string& name, const HandOver& params, bool createsAgain) {
+  Scene* scene = find(name);
+  if (!scene) return make(name, layer_, params);
+  params ? params(*scene) : scene->resetParams();
+  if (createsAgain) scene->create();
+  return *scene;
 }
 
 void SceneManager::requestPreload(std::string name, HandOver params) {

@@ -99,6 +99,9 @@ class SceneManager {
   void inTurn(Callback request);
 
   Scene& make(const std::string& name, Group& parent, const HandOver& params);
+  /// The scene that a change shows: made, or handed its parameters again and, if it asks for that, created
+  /// again.
+  Scene& arriving(const std::string& name, const HandOver& params, bool createsAgain);
   void closeOverlay();
   enum class Way { In, Out };
   void play(Scene& scene, SceneChange change, Way way, Callback done);

@@ -39,6 +39,8 @@ struct ScriptRunner::Command {
   void (*run)(ScriptRunner&, ScriptLine&);
 };
 
+// A table: each command's few lines count towards the whole, though none of them branches much.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
   using Self = ScriptRunner;
   using Line = ScriptLine;

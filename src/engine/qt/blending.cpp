@@ -366,6 +366,32 @@ void blendTurned(QImage& target, const QRect& clip, const QImage& source, const 
   });
 }
 
+namespace {
+
+/// Each pixel of a row of `flats` whose square with the pixels right and below it has one coverage throughout
+/// gets that coverage; the others are mixed.
+void findFlats(const uchar* above, const uchar* below, uchar* flat, int width) {
+  for (int x = 0; x + 1 < width; ++x) {
+    const uchar a = above[x];
+    flat[x] =
+        a != Coverage::mixed && a == above[x + 1] && a == below[x] && a == below[x + 1] ? a : Coverage::mixed;
+  }
+}
+
+/// How many flat pixels of the same coverage there are from each one to the left, and to the right, itself
+/// included, up to 255. The last pixel of a row is mixed, so no run reaches past the row.
+void measureRuns(const uchar* flat, uchar* left, uchar* right, int width) {
+  const auto longer = [](uchar run) { return static_cast<uchar>(std::min(run + 1, 255)); };
+  for (int x = 0; x + 1 < width; ++x) {
+    if (flat[x] != Coverage::mixed) left[x] = x > 0 && flat[x - 1] == flat[x] ? longer(left[x - 1]) : 1;
+  }
+  for (int x = width - 2; x >= 0; --x) {
+    if (flat[x] != Coverage::mixed) right[x] = flat[x + 1] == flat[x] ? longer(right[x + 1]) : 1;
+  }
+}
+
+}  // namespace
+
 Coverage Coverage::of(QImage alpha) {
   QImage flats(alpha.size(), QImage::Format_Alpha8);
   flats.fill(mixed);
@@ -373,23 +399,8 @@ Coverage Coverage::of(QImage alpha) {
   runsLeft.fill(0);
   QImage runsRight = runsLeft;
   for (int y = 0; y + 1 < alpha.height(); ++y) {
-    const uchar* above = alpha.constScanLine(y);
-    const uchar* below = alpha.constScanLine(y + 1);
-    uchar* flat = flats.scanLine(y);
-    for (int x = 0; x + 1 < alpha.width(); ++x) {
-      const uchar a = above[x];
-      flat[x] = a != mixed && a == above[x + 1] && a == below[x] && a == below[x + 1] ? a : mixed;
-    }
-    // The last pixel of a row is mixed, so no run reaches past the row.
-    uchar* left = runsLeft.scanLine(y);
-    uchar* right = runsRight.scanLine(y);
-    const auto longer = [](uchar run) { return static_cast<uchar>(std::min(run + 1, 255)); };
-    for (int x = 0; x + 1 < alpha.width(); ++x) {
-      if (flat[x] != mixed) left[x] = x > 0 && flat[x - 1] == flat[x] ? longer(left[x - 1]) : 1;
-    }
-    for (int x = alpha.width() - 2; x >= 0; --x) {
-      if (flat[x] != mixed) right[x] = flat[x + 1] == flat[x] ? longer(right[x + 1]) : 1;
-    }
+    findFlats(alpha.constScanLine(y), alpha.constScanLine(y + 1), flats.scanLine(y), alpha.width());
+    measureRuns(flats.constScanLine(y), runsLeft.scanLine(y), runsRight.scanLine(y), alpha.width());
   }
   return {std::move(alpha), std::move(flats), std::move(runsLeft), std::move(runsRight)};
 }

@@ -102,23 +102,27 @@ void Lookout::visit(const Node& node, const Transform& parentToContent, Rect cli
     }
   }
   if (listens || !group) {
-    const Rect box = toContent.map(node.localBounds()).intersected(clip);
-    const bool fills =
-        box.width >= contentArea_.width - coverSlack && box.height >= contentArea_.height - coverSlack;
-    const auto hides = [middle = box.center()](const Rect& sheet) { return sheet.contains(middle); };
-    if (kind.isPage) sighting_.pages.push_back(box);
-    if (listens && !fills && !box.isEmpty() &&
-        std::none_of(sheets_.begin(), sheets_.begin() + sheetsAbove, hides)) {
-      sighting_.controls.push_back({controlName(node), box});
-    }
-    if (!group && !node.mask() && box.width > smallestSheet && box.height > smallestSheet) {
-      sheets_.push_back(box);
-      isCovered_ = fills;
-    }
+    see(node, toContent.map(node.localBounds()).intersected(clip),
+        {.listens = listens, .sheetsAbove = sheetsAbove});
   }
   // The map editors hold nothing but their page, which the scripted page works.
   if (kind.isScreen && (sighting_.controls.size() > controlsBefore || sighting_.pages.size() > pagesBefore)) {
     noteScreen(node);
+  }
+}
+
+void Lookout::see(const Node& node, const Rect& box, Seen seen) {
+  const bool fills =
+      box.width >= contentArea_.width - coverSlack && box.height >= contentArea_.height - coverSlack;
+  const auto hides = [middle = box.center()](const Rect& sheet) { return sheet.contains(middle); };
+  if (kindOf(node).isPage) sighting_.pages.push_back(box);
+  if (seen.listens && !fills && !box.isEmpty() &&
+      std::none_of(sheets_.begin(), sheets_.begin() + seen.sheetsAbove, hides)) {
+    sighting_.controls.push_back({controlName(node), box});
+  }
+  if (!node.asGroup() && !node.mask() && box.width > smallestSheet && box.height > smallestSheet) {
+    sheets_.push_back(box);
+    isCovered_ = fills;
   }
 }
 

@@ -48,6 +48,14 @@ class Lookout {
   };
 
   void visit(const Node& node, const Transform& parentToContent, Rect clip, const Node* listener);
+  struct Seen {
+    /// The node takes taps, or a text's.
+    bool listens = false;
+    /// How many sheets the nodes drawn above it had put down.
+    std::ptrdiff_t sheetsAbove = 0;
+  };
+  /// Notes a node that shows in `box`: a page, a control unless a sheet above hides it, or a sheet itself.
+  void see(const Node& node, const Rect& box, Seen seen);
   const Kind& kindOf(const Node& node);
   std::string controlName(const Node& node);
   void noteScreen(const Node& node);
