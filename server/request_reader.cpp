@@ -245,7 +245,6 @@ void RequestReader::turnAwayLate(Clock::time_point now) {
 
 void RequestReader::acceptWaiting(const Dispatch& dispatch) {
   while (canAccept()) {
-    if (arriving_.size() >= limits_.arrivingLimit && !makeRoom(dispatch)) return;
     const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -260,6 +259,9 @@ void RequestReader::acceptWaiting(const Dispatch& dispatch) {
     // A request that waited in the kernel may have come whole: it is read before the next is taken, so that
     // it can't be mistaken for a silent connection at the limit.
     if (!stillArriving(arriving_.back(), dispatch)) arriving_.pop_back();
+    // Room is made only for a connection that came: with none waiting, a connection just taken, which has
+    // had no time to send its head, would be turned away.
+    if (arriving_.size() > limits_.arrivingLimit && !makeRoom(dispatch)) return;
   }
 }
 
