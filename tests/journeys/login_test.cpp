@@ -57,13 +57,7 @@ TEST_F(FirstStart, TheLanguageAndTheAccountAreAskedForOnlyOnce) {
 
 TEST_F(LoginJourney, AForgottenPasswordIsReplacedThroughTheMailedToken) {
   run(R"(include steps/register.txt
-         reinstall
-         tap "English"
-         tap #switch_mode
-         tap #username
-         type "ada@example.com"
-         enter
-         type "not-this-one"
+         include steps/wrong_password.txt
          enter
          expect @api_202
          tap @ok
@@ -201,14 +195,7 @@ TEST_F(Debugging, PrintsNoPasswordAndNoToken) {
 }
 
 TEST_F(LoginJourney, AfterFiveWrongPasswordsTheAppSaysWhenToTryAgain) {
-  run(R"(include steps/register.txt
-         reinstall
-         tap "English"
-         tap #switch_mode
-         tap #username
-         type "ada@example.com"
-         enter
-         type "not-this-one")");
+  run("include steps/register.txt\ninclude steps/wrong_password.txt");
   for (int wrong = 0; wrong < 5; ++wrong) run("tap #submit\nexpect @api_202\ntap @ok");
   // Even the right password waits now, or a guesser would learn it on the next try.
   run(R"(tap #password
