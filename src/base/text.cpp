@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -54,6 +55,10 @@ std::vector<std::size_t> clusterStarts(std::string_view text, std::size_t limit)
   return starts;
 }
 
+bool continuesCodePoint(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 bool isWordByte(char byte) {
   return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
          byte == '_';
@@ -86,6 +91,21 @@ std::string cutToBytes(std::string_view text, std::size_t bytes) {
   if (text.size() <= bytes) return std::string(text);
   const std::vector<std::size_t> starts = clusterStarts(text, bytes);
   return std::string(text.substr(0, starts.empty() ? 0 : starts.back()));
+}
+
+std::string fitEdit(std::string_view before, std::string_view after, std::size_t bytes) {
+  if (after.size() <= bytes) return std::string(after);
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t head = static_cast<std::size_t>(std::ranges::mismatch(before, after).in2 - after.begin());
+  while (head > 0 && head < after.size() && continuesCodePoint(after[head])) --head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+  while (tail > 0 && continuesCodePoint(after[after.size() - tail])) --tail;
+  const std::size_t kept = head + tail;
+  if (kept > bytes) return cutToBytes(after, bytes);
+  return std::string(after.substr(0, head))
+      .append(cutToBytes(after.substr(head, after.size() - kept), bytes - kept))
+      .append(after.substr(after.size() - tail));
 }
 
 std::string trimToLimit(std::string_view text, std::size_t bytes) {

@@ -17,6 +17,10 @@ inline constexpr std::size_t appNameLength = 25;
 std::string trim(std::string_view text);
 /// The longest beginning of `text` that is made of whole grapheme clusters and fits in `bytes`.
 std::string cutToBytes(std::string_view text, std::size_t bytes);
+/// An edit that turned `before` into `after`, limited to `bytes`: what the edit left of `before` stays, and
+/// of what it put in, the longest beginning of whole clusters that fits. So a mark typed past the limit is
+/// dropped rather than taking the letter it would join with it.
+std::string fitEdit(std::string_view before, std::string_view after, std::size_t bytes);
 /// `text` if it fits in `bytes`; otherwise as much of it as fits together with "...".
 std::string trimToLimit(std::string_view text, std::size_t bytes);
 /// `text` with one blank before it and one after.

@@ -46,6 +46,34 @@ TEST(Text, CutsFallBetweenWhatReadsAsOneCharacter) {
   EXPECT_EQ(trimToLimit("नमस्ते दुनिया", 18), "नम...");
 }
 
+TEST(Text, AnEditPastTheLimitKeepsWhatItLeftInPlace) {
+  struct Case {
+    const char* before;
+    const char* after;
+    std::size_t bytes;
+    const char* kept;
+  };
+  const Case cases[] = {
+      // A mark typed past the limit would join the last letter: it goes, the letter stays.
+      {"ร้านเบเก", "ร้านเบเกี", 25, "ร้านเบเก"},
+      {"नमस", "नमस्", 10, "नमस"},
+      {"abc", "abcé", 4, "abc"},
+      // Of what a paste puts in, the whole clusters that fit, wherever it went.
+      {"ab", "ab🏳️‍🌈🇸🇪", 12, "ab"},
+      {"ab", "ab🇸🇪🏳️‍🌈", 12, "ab🇸🇪"},
+      {"aé", "aXYZé", 5, "aXYé"},
+      {"aé", "aनमस्तेé", 15, "aनमé"},
+      // Characters that share their first bytes: the edit begins with the character.
+      {"aж", "aжзи", 5, "aжз"},
+      {"aж", "aзи", 3, "aз"},
+      // Fits, or was over the limit before: as a cut of the whole.
+      {"ab", "abc", 3, "abc"},
+      {"abcdef", "abcdefg", 3, "abc"},
+  };
+  for (const auto& [before, after, bytes, kept] : cases)
+    EXPECT_EQ(fitEdit(before, after, bytes), kept) << before << " -> " << after << " " << bytes;
+}
+
 TEST(Text, TrimKeepsInnerBlanks) {
   EXPECT_EQ(trim(" \t a b\n"), "a b");
   EXPECT_EQ(trim("  "), "");

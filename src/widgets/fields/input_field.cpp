@@ -181,6 +181,11 @@ std::string InputField::limited(const std::string& text) const {
   return exceedsLimit(text) && !options_.unlimittedChar ? cutToBytes(text, *options_.charSize) : text;
 }
 
+std::string InputField::limitedEdit(const std::string& text, const std::string& before) const {
+  std::string kept = limited(text);
+  return kept == text ? kept : fitEdit(before, text, *options_.charSize);
+}
+
 void InputField::forwardEvent(const NativeTextEvent& event) {
   userInput.emit({event.phase, *this, kind_, id(), text_, event.oldText, event.newCharacters});
 }

@@ -86,6 +86,9 @@ class InputField : public Group {
   virtual void activate() {}
   /// What is kept of a text, and how that is drawn.
   virtual std::string limited(const std::string& text) const;
+  /// What is kept of an edit that turned `before` into `text`: what the limit keeps of the edit's own
+  /// characters, never of those it left in place.
+  std::string limitedEdit(const std::string& text, const std::string& before) const;
   virtual std::string drawn(const std::string& text) const { return text; }
   /// Draws the value or the hint, in its place.
   virtual void refresh();

@@ -143,7 +143,7 @@ void TextInput::setText(const std::string& text) {
 
 void TextInput::handle(const NativeTextEvent& event) {
   if (event.phase == InputPhase::Editing) {
-    setText(filtered(textField_->text(), event.oldText));
+    setText(limitedEdit(filtered(textField_->text(), event.oldText), event.oldText));
   } else if (event.phase == InputPhase::Ended) {
     textField_->remove();
     refresh();

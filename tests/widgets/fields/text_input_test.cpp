@@ -97,6 +97,8 @@ TEST_F(TextInputs, TypedAndPastedTextPassTheSameFilters) {
     std::string entered, kept;
   } cases[] = {
       {{.charSize = 4}, "abcdef", "abcd"},
+      // Typed a code point at a time, the marks past the limit would take the letter before them.
+      {{.charSize = 25}, "ร้านเบเกอรี่", "ร้านเบเก"},
       {{.noBlanks = true}, "a b c", "abc"},
       {{.noSpecialCharacters = true}, "@ é.b!", "é.b!"},
       {{.charSize = 3, .validateField = digits}, "1a2b3c4", "123"},
