@@ -18,16 +18,10 @@ std::array<std::string, 2> guessersOf(const Call& call) {
   return {"account " + toLower(trim(call["UserName"])), "client " + call.request.client};
 }
 
-/// How long the longest wait of any of them still is.
-std::chrono::seconds waitFor(const Attempts& attempts, const auto& whom, Attempts::Clock::time_point now) {
-  std::chrono::seconds longest{};
-  for (const std::string& who : whom) longest = std::max(longest, attempts.waitFor(who, now));
-  return longest;
-}
-
 Json tooManyTries(std::chrono::seconds wait) {
   Json reply = refusal(ErrorCode::TooManyTries);
-  reply["RetryAfter"] = wait.count();
+  // At least a second, though the wait may have ended since the attempt was refused.
+  reply["RetryAfter"] = std::max(wait, std::chrono::seconds(1)).count();
   return reply;
 }
 
@@ -72,7 +66,8 @@ Json logIn(Call& call) {
   Attempts& guesses = call.store.limits.signIns;
   const auto guessers = guessersOf(call);
   const auto now = Attempts::Clock::now();
-  if (const auto wait = waitFor(guesses, guessers, now); wait.count() > 0) return tooManyTries(wait);
+  auto attempt = guesses.admit(guessers, now);
+  if (!attempt) return tooManyTries(guesses.waitFor(guessers, now));
 
   // An address that has no account guesses no password.
   auto account = call.store.accounts.withAddress(call["UserName"]);
@@ -92,7 +87,7 @@ Json logIn(Call& call) {
     auto standingHash = call.store.accounts.passwordHashOf(*standing);
     if (standing->guid == account->guid && standingHash == hash) {
       if (!matches) {
-        for (const std::string& guesser : guessers) guesses.count(guesser, now);
+        attempt->wasAGuess();
         return refusal(ErrorCode::WrongPassword);
       }
       guesses.forget(guessers[0]);
@@ -106,10 +101,13 @@ Json logIn(Call& call) {
 Json requestPasswordReset(Call& call) {
   // Each request sends a mail, and a mail's address is the one thing that a stranger can't choose here.
   Attempts& requests = call.store.limits.resetRequests;
-  const std::string requester = "client " + call.request.client;
+  const std::array<std::string, 1> requester{"client " + call.request.client};
   const auto now = Attempts::Clock::now();
-  if (const auto wait = requests.waitFor(requester, now); wait.count() > 0) return tooManyTries(wait);
-  requests.count(requester, now);
+  if (auto request = requests.admit(requester, now)) {
+    request->wasAGuess();
+  } else {
+    return tooManyTries(requests.waitFor(requester, now));
+  }
 
   const auto account = call.store.accounts.withAddress(call["UserEmail"]);
   if (!account) return refusal(ErrorCode::UnknownAddress);
