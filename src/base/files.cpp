@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "base/file_seam.h"
@@ -138,12 +139,16 @@ WriteResult writeFile(const Path& file, std::string_view bytes, FileAccess acces
 }
 
 std::optional<FileStamp> stampOf(const Path& file) {
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileStamp{.device = status.st_dev,
-                   .inode = status.st_ino,
-                   .size = status.st_size,
-                   .modified = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+  struct statx status {};
+  if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &status) != 0) return std::nullopt;
+  const auto nanoseconds = [](const statx_timestamp& time) {
+    return static_cast<std::intmax_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+  };
+  return FileStamp{.device = makedev(status.stx_dev_major, status.stx_dev_minor),
+                   .inode = status.stx_ino,
+                   .size = static_cast<std::intmax_t>(status.stx_size),
+                   .modified = nanoseconds(status.stx_mtime),
+                   .born = (status.stx_mask & STATX_BTIME) != 0 ? nanoseconds(status.stx_btime) : 0};
 }
 
 void removeDrafts(const Path& folder) {

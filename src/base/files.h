@@ -47,6 +47,14 @@ struct FileStamp {
   std::uintmax_t inode = 0;
   std::intmax_t size = 0;
   std::intmax_t modified = 0;
+  /// When the file was made, in nanoseconds, where the file system keeps it (0 where it doesn't): a file
+  /// made where one was removed often takes its inode.
+  std::intmax_t born = 0;
+
+  /// Whether both are the same file, perhaps changed.
+  bool isSameFileAs(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && born == other.born;
+  }
 
   bool operator==(const FileStamp&) const = default;
 };

@@ -176,10 +176,7 @@ void Frame::showSavedAgain() const {
 void Frame::checkDocumentsFolder() {
   std::optional<FileStamp>& known = services_->documentsFolder;
   const auto now = stampOf(folders.documents);
-  const auto isFolderOf = [](const FileStamp& a, const FileStamp& b) {
-    return a.device == b.device && a.inode == b.inode;
-  };
-  if (!known || (now && isFolderOf(*now, *known))) {
+  if (!known || (now && now->isSameFileAs(*known))) {
     known = now;
     return;
   }

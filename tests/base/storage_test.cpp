@@ -122,6 +122,19 @@ TEST(DataTable, AFailedSaveLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(Files, AFolderMadeWhereOneWasRemovedIsAnotherFile) {
+  const ScratchFolder folder;
+  const Path documents = folder / "documents";
+  ASSERT_TRUE(makeFolder(documents / "app"));
+  const FileStamp before = stampOf(documents).value();
+  ASSERT_TRUE(writeFile(documents / "app" / "manifest.json", "{}"));
+  EXPECT_TRUE(stampOf(documents)->isSameFileAs(before));
+  // Many file systems give the new folder the inode of the old one at once.
+  removePath(documents);
+  ASSERT_TRUE(writeFile(documents / "app" / "manifest.json", "{}"));
+  EXPECT_FALSE(stampOf(documents)->isSameFileAs(before));
+}
+
 TEST(DataTable, ASaveThatChangesNothingLeavesTheFile) {
   const ScratchFolder folder;
   for (const auto form : {DataTable::Form::Plain, DataTable::Form::Scrambled}) {
