@@ -16,12 +16,26 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr utf8proc_propval_t viramaClass = 9;
 constexpr char32_t myanmarAsat = 0x103A;
 constexpr char32_t zeroWidthJoiner = 0x200D;
+constexpr char32_t emojiPresentation = 0xFE0F;
+constexpr char32_t combiningKeycap = 0x20E3;
 
 /// A virama that joins the consonant after it into one syllable. Myanmar's asat, which has the same class,
 /// ends one instead.
 bool isJoiningVirama(char32_t codePoint) {
   return codePoint != myanmarAsat &&
          utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->combining_class == viramaClass;
+}
+
+/// A picture, a flag's pair of letters, or a keycap: a cluster whose parts would draw as other emoji.
+bool isEmojiCluster(std::string_view cluster) {
+  const std::u32string codePoints = toCodePoints(cluster);
+  if (codePoints.empty()) return false;
+  const auto bound = utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoints.front()))->boundclass;
+  return bound == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC ||
+         bound == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR ||
+         std::ranges::any_of(codePoints, [](char32_t codePoint) {
+           return codePoint == emojiPresentation || codePoint == combiningKeycap;
+         });
 }
 
 bool isLetter(char32_t codePoint) {
@@ -103,9 +117,15 @@ std::string fitEdit(std::string_view before, std::string_view after, std::size_t
   while (tail > 0 && continuesCodePoint(after[after.size() - tail])) --tail;
   const std::size_t kept = head + tail;
   if (kept > bytes) return cutToBytes(after, bytes);
-  return std::string(after.substr(0, head))
-      .append(cutToBytes(after.substr(head, after.size() - kept), bytes - kept))
-      .append(after.substr(after.size() - tail));
+  const std::string_view inserted = after.substr(head, after.size() - kept);
+  std::size_t end = head + cutToBytes(inserted, bytes - kept).size();
+  if (end < head + inserted.size()) {
+    // What didn't fit would have joined the cluster before it. A letter stays without the marks that don't
+    // fit, but a part of an emoji sequence is another emoji, so that goes whole.
+    const std::size_t joined = clusterStarts(after, end).back();
+    if (joined < end && isEmojiCluster(after.substr(joined, end - joined))) end = joined;
+  }
+  return std::string(after.substr(0, end)).append(after.substr(after.size() - tail));
 }
 
 std::string trimToLimit(std::string_view text, std::size_t bytes) {

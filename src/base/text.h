@@ -19,7 +19,8 @@ std::string trim(std::string_view text);
 std::string cutToBytes(std::string_view text, std::size_t bytes);
 /// An edit that turned `before` into `after`, limited to `bytes`: what the edit left of `before` stays, and
 /// of what it put in, the longest beginning of whole clusters that fits. So a mark typed past the limit is
-/// dropped rather than taking the letter it would join with it.
+/// dropped rather than taking the letter it would join with it; but an emoji that what didn't fit would have
+/// joined, such as a hand whose skin tone didn't fit, goes, as its part alone is another emoji.
 std::string fitEdit(std::string_view before, std::string_view after, std::size_t bytes);
 /// `text` if it fits in `bytes`; otherwise as much of it as fits together with "...".
 std::string trimToLimit(std::string_view text, std::size_t bytes);

@@ -58,6 +58,11 @@ TEST(Text, AnEditPastTheLimitKeepsWhatItLeftInPlace) {
       {"ร้านเบเก", "ร้านเบเกี", 25, "ร้านเบเก"},
       {"नमस", "नमस्", 10, "नमस"},
       {"abc", "abcé", 4, "abc"},
+      // An emoji whose next part doesn't fit goes whole: its part alone is another emoji.
+      {"ab🤝", "ab🤝🏻", 6, "ab"},
+      {"ab👨‍👩‍👧‍", "ab👨‍👩‍👧‍👦", 24, "ab"},
+      {"1\uFE0F", "1\uFE0F\u20E3", 5, ""},
+      {"🇸", "🇸🇪", 6, ""},
       // Of what a paste puts in, the whole clusters that fit, wherever it went.
       {"ab", "ab🏳️‍🌈🇸🇪", 12, "ab"},
       {"ab", "ab🇸🇪🏳️‍🌈", 12, "ab🇸🇪"},

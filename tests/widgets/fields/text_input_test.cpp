@@ -99,6 +99,8 @@ TEST_F(TextInputs, TypedAndPastedTextPassTheSameFilters) {
       {{.charSize = 4}, "abcdef", "abcd"},
       // Typed a code point at a time, the marks past the limit would take the letter before them.
       {{.charSize = 25}, "ร้านเบเกอรี่", "ร้านเบเก"},
+      // But a hand without the skin tone that didn't fit is another emoji.
+      {{.charSize = 6}, "x🤝🏻", "x"},
       {{.noBlanks = true}, "a b c", "abc"},
       {{.noSpecialCharacters = true}, "@ é.b!", "é.b!"},
       {{.charSize = 3, .validateField = digits}, "1a2b3c4", "123"},
