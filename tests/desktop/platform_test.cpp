@@ -124,9 +124,18 @@ constexpr const char* emojiPage = R"html(<!DOCTYPE html><meta charset="utf-8">
     return [pictures.length, Math.round(span.getBoundingClientRect().width / one * 10), arrived,
             span.textContent === samples[index]].join(':');
   }
+  // Letters, a single code point, a picture too large, and addresses that name more or other than code points.
+  const refused = ['41-42?height=48', '1f600?height=48', '1f91d-1f3fb?height=4096', '1f91d-1f3fb',
+                   '1f91d-1f3fb/..?height=48', '1f91d+1f3fb?height=48', 'd83e-dd1d?height=48', '110000?height=48'];
+  const loads = (address) => {
+    const image = new Image();
+    image.src = `zelvo-emoji:${address}`;
+    return image.decode().then(() => address, () => '');
+  };
   setTimeout(async () => {
     const spans = [...document.querySelectorAll('#text > span, #late > span')];
-    location.hash = (await Promise.all(spans.map(report))).join(',');
+    const drawn = (await Promise.all(refused.map(loads))).filter(Boolean);
+    location.hash = [...await Promise.all(spans.map(report)), `drawn ${drawn.join(' ')}`].join(',');
   }, 400);
 </script>)html";
 
@@ -145,10 +154,10 @@ TEST_F(Desktop, AWebViewShowsEmojiSequencesWholeThatItsEngineWouldDrawInParts) {
   ASSERT_TRUE(driver.waitUntil([&] { return !shown.empty(); }));
   shot("whole-emoji");
   // The transgender flag and the handshake with a skin tone are pictures, at first and when set later; those
-  // that the engine draws whole are left as they are.
+  // that the engine draws whole are left as they are. Nothing but an emoji sequence is drawn.
   EXPECT_EQ(shown,
             "1:10:true:true,1:10:true:true,0:10:-:true,0:10:-:true,0:10:-:true,0:10:-:true,0:10:-:true,"
-            "1:10:true:true,0:10:-:true");
+            "1:10:true:true,0:10:-:true,drawn%20");
 }
 
 TEST_F(Desktop, ContactsComeFromAVCardFile) {

@@ -31,7 +31,7 @@ constexpr const char* pageScript = R"js(
   if (!window.Intl || !Intl.Segmenter || !document.body) return;
   const single = '\u{1F600}';
   const emoji = /\p{Extended_Pictographic}|\p{Regional_Indicator}|\u20E3/u;
-  const skipped = 'script, style, textarea, noscript, title, svg, [contenteditable]';
+  const skipped = 'script, style, textarea, select, noscript, title, svg, [contenteditable]';
   const segmenter = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
   const context = document.createElement('canvas').getContext('2d');
   const fonts = new Map();
