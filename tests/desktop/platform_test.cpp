@@ -107,8 +107,11 @@ constexpr const char* emojiPage = R"html(<!DOCTYPE html><meta charset="utf-8">
   <span>😀</span></p>
 <h1 id="late" style="font-size:40px"></h1>
 <script>
-  setTimeout(() => { document.getElementById('late').innerHTML = '<span>🤝🏻</span> <span>😀</span>'; }, 50);
-  const samples = [...'🏳️‍⚧️ 🤝🏻 🏳️‍🌈 👍🏻 1️⃣ #️⃣ 😀'.split(' '), '🤝🏻', '😀'];
+  // A row set anew, and a text that changes in place.
+  const late = document.getElementById('late');
+  setTimeout(() => { late.innerHTML = '<span>🤝🏻</span> <span>x</span> <span>😀</span>'; }, 50);
+  setTimeout(() => { late.children[1].firstChild.data = '🏳️‍⚧️'; }, 100);
+  const samples = [...'🏳️‍⚧️ 🤝🏻 🏳️‍🌈 👍🏻 1️⃣ #️⃣ 😀'.split(' '), '🤝🏻', '🏳️‍⚧️', '😀'];
   async function report(span, index) {
     const one = span.parentElement.lastElementChild.getBoundingClientRect().width;
     const pictures = [...span.querySelectorAll('*')].map((node) => getComputedStyle(node).backgroundImage)
@@ -157,7 +160,7 @@ TEST_F(Desktop, AWebViewShowsEmojiSequencesWholeThatItsEngineWouldDrawInParts) {
   // that the engine draws whole are left as they are. Nothing but an emoji sequence is drawn.
   EXPECT_EQ(shown,
             "1:10:true:true,1:10:true:true,0:10:-:true,0:10:-:true,0:10:-:true,0:10:-:true,0:10:-:true,"
-            "1:10:true:true,0:10:-:true,drawn%20");
+            "1:10:true:true,1:10:true:true,0:10:-:true,drawn%20");
 }
 
 TEST_F(Desktop, ContactsComeFromAVCardFile) {

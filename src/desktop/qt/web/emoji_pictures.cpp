@@ -31,10 +31,15 @@ constexpr const char* pageScript = R"js(
   if (!window.Intl || !Intl.Segmenter || !document.body) return;
   const single = '\u{1F600}';
   const emoji = /\p{Extended_Pictographic}|\p{Regional_Indicator}|\u20E3/u;
+  // Where clusters of more than one code point may be emoji: a keycap, or a picture and what may join it.
+  const picture = '\\p{Extended_Pictographic}\\p{Regional_Indicator}';
+  const joining = `${picture}\\p{Emoji_Modifier}\\u200D\\u20E3\\uFE0F\\u{E0020}-\\u{E007F}`;
+  const runs = new RegExp(`[#*0-9]\\uFE0F?\\u20E3|[${picture}][${joining}]+`, 'gu');
   const skipped = 'script, style, textarea, select, noscript, title, svg, [contenteditable]';
   const segmenter = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
   const context = document.createElement('canvas').getContext('2d');
   const fonts = new Map();
+  const runClusters = new Map();
   const pictures = new WeakSet();
 
   // Measured at 100 pixels, so that a length divided by 100 is in ems.
@@ -63,62 +68,92 @@ constexpr const char* pageScript = R"js(
   }
 
   function pictureOf(cluster, font, size) {
-    const em = (length) => `${length / 100}em`;
+    const em = (length) => `${length / 100}em !important`;
     const height = font.ascent + font.descent;
     const pixels = Math.ceil((height / 100) * size * devicePixelRatio / 8) * 8;
     const points = Array.from(cluster, (c) => c.codePointAt(0).toString(16)).join('-');
     const box = document.createElement('span');
+    box.style.cssText = `display: inline-block !important; width: ${em(font.width)};
+      height: ${em(height)}; line-height: ${em(height)}; vertical-align: ${em(-font.descent)};
+      margin: 0 ${em((font.advance - font.width) / 2)}; padding: 0 !important; border: 0 !important;
+      overflow: hidden !important; white-space: nowrap !important; text-indent: 0 !important;
+      background: url("zelvo-emoji:${points}?height=${pixels}") center / contain no-repeat !important;`;
     const text = box.appendChild(document.createElement('span'));
+    text.style.cssText = 'opacity: 0 !important;';
     text.textContent = cluster;
-    const set = (node, properties) => {
-      for (const [name, value] of Object.entries(properties)) node.style.setProperty(name, value, 'important');
-    };
-    set(box, { display: 'inline-block', width: em(font.width), height: em(height),
-               'vertical-align': em(-font.descent), margin: `0 ${em((font.advance - font.width) / 2)}`,
-               padding: '0', border: '0', overflow: 'hidden', 'white-space': 'nowrap', 'line-height': em(height),
-               'text-indent': '0', background: `url("zelvo-emoji:${points}?height=${pixels}") center / contain no-repeat` });
-    set(text, { opacity: '0' });
     pictures.add(box);
     return box;
   }
 
-  function mend(node) {
+  // Those of more than one code point, with where each begins in the run.
+  function clustersOf(run) {
+    let clusters = runClusters.get(run);
+    if (!clusters) {
+      clusters = Array.from(segmenter.segment(run)).filter(({ segment }) => Array.from(segment).length > 1);
+      runClusters.set(run, clusters);
+    }
+    return clusters;
+  }
+
+  // Where a text's clusters are drawn in parts: read for every text before any is changed, so that the
+  // engine works out the styles once.
+  function partsOf(node) {
     const text = node.data;
-    if (text.length < 2 || !emoji.test(text)) return;
+    if (text.length < 2 || !emoji.test(text)) return null;
     const parent = node.parentElement;
-    if (!parent || pictures.has(parent) || parent.closest(skipped)) return;
-    const style = getComputedStyle(parent);
-    const font = fontOf(style);
-    let pieces = null;
+    if (!parent || pictures.has(parent) || parent.closest(skipped)) return null;
+    let style = null;
+    let font = null;
+    const parts = [];
+    for (const run of text.matchAll(runs)) {
+      for (const { segment, index } of clustersOf(run[0])) {
+        style ??= getComputedStyle(parent);
+        font ??= fontOf(style);
+        if (drawnInParts(font, segment)) parts.push({ segment, index: run.index + index });
+      }
+    }
+    return parts.length ? { node, font, size: parseFloat(style.fontSize), parts } : null;
+  }
+
+  function mend({ node, font, size, parts }) {
+    const text = node.data;
+    const pieces = document.createDocumentFragment();
     let from = 0;
-    for (const { segment, index } of segmenter.segment(text)) {
-      if (segment.length < 2 || !emoji.test(segment) || Array.from(segment).length < 2) continue;
-      if (!drawnInParts(font, segment)) continue;
-      pieces ??= document.createDocumentFragment();
+    for (const { segment, index } of parts) {
       if (index > from) pieces.append(text.slice(from, index));
-      pieces.append(pictureOf(segment, font, parseFloat(style.fontSize)));
+      pieces.append(pictureOf(segment, font, size));
       from = index + segment.length;
     }
-    if (!pieces) return;
     if (from < text.length) pieces.append(text.slice(from));
     node.replaceWith(pieces);
   }
 
-  function mendWithin(root) {
-    if (root.nodeType === Node.TEXT_NODE) return mend(root);
+  function textsWithin(root, found) {
+    if (root.nodeType === Node.TEXT_NODE) return found.push(root);
     if (root.nodeType !== Node.ELEMENT_NODE || pictures.has(root)) return;
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-    const found = [];
     while (walker.nextNode()) found.push(walker.currentNode);
-    found.forEach(mend);
   }
 
-  mendWithin(document.body);
-  new MutationObserver((records) => {
-    for (const record of records) {
-      if (record.type === 'characterData') mend(record.target);
-      else record.addedNodes.forEach(mendWithin);
+  function mendAll(texts) {
+    const plans = [];
+    for (const node of new Set(texts)) {
+      const plan = node.isConnected && partsOf(node);
+      if (plan) plans.push(plan);
     }
+    plans.forEach(mend);
+  }
+
+  const first = [];
+  textsWithin(document.body, first);
+  mendAll(first);
+  new MutationObserver((records) => {
+    const texts = [];
+    for (const record of records) {
+      if (record.type === 'characterData') texts.push(record.target);
+      else record.addedNodes.forEach((node) => textsWithin(node, texts));
+    }
+    mendAll(texts);
   }).observe(document.body, { childList: true, characterData: true, subtree: true });
 })();
 )js";
