@@ -12,10 +12,11 @@ add_custom_command(
 add_custom_target(check_includes DEPENDS ${PROJECT_BINARY_DIR}/includes.checked)
 
 # zelvo_layer(<folder> [PUBLIC libraries...] [PRIVATE libraries...])
-# Makes the library zelvo_<folder> of every source in the folder but its programs' own: main.cpp and launch/.
+# Makes the library zelvo_<folder> of every source in the folder but its programs' and modules' own: main.cpp,
+# launch/ and web/.
 function(zelvo_layer folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/${folder}/launch/")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/${folder}/launch/|/qt/web/")
   string(REPLACE "/" "_" name zelvo_${folder})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

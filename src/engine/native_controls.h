@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/color.h"
 #include "base/files.h"
@@ -66,9 +67,15 @@ struct WebEvent {
 class WebControl : public NativeControl {
  public:
   using Listener = std::function<void(const WebEvent&)>;
+  /// Draws one emoji sequence whole as a PNG picture this many pixels high, or gives nothing when the code
+  /// points aren't one sequence.
+  using EmojiArtist = std::function<std::string(std::u32string_view sequence, int height)>;
 
   virtual void load(const std::string& url) = 0;
   virtual void loadFile(const Path& file) = 0;
+  /// Has the pages show each emoji sequence that the web engine would draw in parts as a picture that
+  /// `artist` draws. A control whose engine draws every sequence whole may ignore it.
+  virtual void drawEmojiWith(EmojiArtist) {}
 };
 
 }  // namespace zelvo

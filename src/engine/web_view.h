@@ -14,6 +14,8 @@ struct WebViewOptions {
   Anchor anchor = anchors::center;
   Color fill = colors::white;
   std::string id;
+  /// Whether the page's emoji sequences that the web engine draws in parts are shown as the app draws them.
+  bool wholeEmoji = false;
 };
 
 class WebView final : public NativeView {
@@ -33,6 +35,7 @@ class WebView final : public NativeView {
 
  private:
   void report(const WebEvent& event);
+  std::string drawEmoji(std::u32string_view sequence, int height);
 
   std::string url_;
   WebControl& control_;

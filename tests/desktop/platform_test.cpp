@@ -99,6 +99,70 @@ TEST_F(Desktop, AWebViewReportsLinksFragmentsAndFailures) {
   EXPECT_TRUE(heard("L/gone") && heard("X/gone")) << testing::PrintToString(log);
 }
 
+/// Each sample in a span, and what the span reports: the pictures laid over it, its width in emoji of its
+/// font, whether each picture arrived as high as it asked for, and whether its text is still there.
+constexpr const char* emojiPage = R"html(<!DOCTYPE html><meta charset="utf-8">
+<body style="margin:0;font:24px Roboto, sans-serif">
+<p id="text"><span>🏳️‍⚧️</span> <span>🤝🏻</span> <span>🏳️‍🌈</span> <span>👍🏻</span> <span>1️⃣</span> <span>#️⃣</span>
+  <span>😀</span></p>
+<h1 id="late" style="font-size:40px"></h1>
+<script>
+  // A row set anew, and a text that changes in place.
+  const late = document.getElementById('late');
+  setTimeout(() => { late.innerHTML = '<span>🤝🏻</span> <span>x</span> <span>😀</span>'; }, 50);
+  setTimeout(() => { late.children[1].firstChild.data = '🏳️‍⚧️'; }, 100);
+  const samples = [...'🏳️‍⚧️ 🤝🏻 🏳️‍🌈 👍🏻 1️⃣ #️⃣ 😀'.split(' '), '🤝🏻', '🏳️‍⚧️', '😀'];
+  async function report(span, index) {
+    const one = span.parentElement.lastElementChild.getBoundingClientRect().width;
+    const pictures = [...span.querySelectorAll('*')].map((node) => getComputedStyle(node).backgroundImage)
+                       .filter((image) => image.includes('zelvo-emoji:'));
+    let arrived = '-';
+    for (const picture of pictures) {
+      const address = picture.slice(5, -2);
+      const image = new Image();
+      image.src = address;
+      arrived = await image.decode().then(() => image.naturalHeight === +address.split('height=')[1]
+                                                 && image.naturalWidth > 0, () => false);
+    }
+    return [pictures.length, Math.round(span.getBoundingClientRect().width / one * 10), arrived,
+            span.textContent === samples[index]].join(':');
+  }
+  // Letters, a single code point, a picture too large, and addresses that name more or other than code points.
+  const refused = ['41-42?height=48', '1f600?height=48', '1f91d-1f3fb?height=4096', '1f91d-1f3fb',
+                   '1f91d-1f3fb/..?height=48', '1f91d+1f3fb?height=48', 'd83e-dd1d?height=48', '110000?height=48'];
+  const loads = (address) => {
+    const image = new Image();
+    image.src = `zelvo-emoji:${address}`;
+    return image.decode().then(() => address, () => '');
+  };
+  setTimeout(async () => {
+    const spans = [...document.querySelectorAll('#text > span, #late > span')];
+    const drawn = (await Promise.all(refused.map(loads))).filter(Boolean);
+    location.hash = [...await Promise.all(spans.map(report)), `drawn ${drawn.join(' ')}`].join(',');
+  }, 400);
+</script>)html";
+
+TEST_F(Desktop, AWebViewShowsEmojiSequencesWholeThatItsEngineWouldDrawInParts) {
+  stage.typesetter().define("", {.families = {"Roboto"}, .colorFamily = "Noto Color Emoji"});
+  test::ScriptedServer server([](const test::ReceivedRequest&) -> test::ScriptedReply {
+    return {.body = emojiPage, .contentType = "text/html; charset=utf-8"};
+  });
+  auto& view =
+      stage.add<WebView>({.size = {640, 600}, .anchor = anchors::topLeft, .id = "web", .wholeEmoji = true});
+  std::string shown;
+  view.urlRequest.connect(scope, [&](const WebEvent& event) {
+    if (const auto hash = event.url.find('#'); hash != std::string::npos) shown = event.url.substr(hash + 1);
+  });
+  view.request(server.url() + "/");
+  ASSERT_TRUE(driver.waitUntil([&] { return !shown.empty(); }));
+  shot("whole-emoji");
+  // The transgender flag and the handshake with a skin tone are pictures, at first and when set later; those
+  // that the engine draws whole are left as they are. Nothing but an emoji sequence is drawn.
+  EXPECT_EQ(shown,
+            "1:10:true:true,1:10:true:true,0:10:-:true,0:10:-:true,0:10:-:true,0:10:-:true,0:10:-:true,"
+            "1:10:true:true,1:10:true:true,0:10:-:true,drawn%20");
+}
+
 TEST_F(Desktop, ContactsComeFromAVCardFile) {
   ASSERT_TRUE(writeFile(
       dataFolder / "contacts.vcf",

@@ -44,6 +44,12 @@ class PaneControl final : public WebControl {
   }
   void load(const std::string& url) override { open(QUrl(QString::fromStdString(url))); }
   void loadFile(const Path& file) override { open(QUrl::fromLocalFile(QString::fromStdString(file))); }
+  void drawEmojiWith(EmojiArtist artist) override {
+    pane_.drawEmojiWith([artist = std::move(artist)](const QString& sequence, int height) {
+      const QList<uint> codePoints = sequence.toUcs4();
+      return QByteArray::fromStdString(artist(std::u32string(codePoints.begin(), codePoints.end()), height));
+    });
+  }
 
  private:
   void open(const QUrl& url) {

@@ -2,6 +2,7 @@
 // program's start time and memory.
 #pragma once
 
+#include <QByteArray>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -21,12 +22,17 @@ struct WebPaneListener {
   std::function<std::string(std::string_view key)> word;
 };
 
+/// Draws an emoji sequence as a PNG picture this many pixels high: empty when the text isn't one sequence.
+using EmojiPainter = std::function<QByteArray(const QString& sequence, int height)>;
+
 struct WebPane {
   /// Owned by its parent.
   QWidget* widget = nullptr;
   /// Asks the page in a language, given as a standard tag.
   std::function<void(const QUrl&, const QString& language)> load;
   std::function<void(double factor)> setZoom;
+  /// Has the page show each emoji sequence that the web engine draws in parts as the painter's picture.
+  std::function<void(EmojiPainter)> drawEmojiWith;
 };
 
 /// The module's one entry point, and the name that it is found by.

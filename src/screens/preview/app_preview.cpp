@@ -65,7 +65,8 @@ void AppPreview::loadUrl(const std::string& url) {
   auto& page = view_.add<WebView>({.size = {metrics.W, metrics.H - top + barOverlap},
                                    .at = {0, top - barOverlap},
                                    .anchor = anchors::topLeft,
-                                   .id = "preview_page"});
+                                   .id = "preview_page",
+                                   .wholeEmoji = true});
   page.urlRequest.connect(loading_, [this](const WebEvent& event) {
     if (event.kind == WebEvent::Kind::Failed) return fail();
     if (event.kind != WebEvent::Kind::Loaded) return;

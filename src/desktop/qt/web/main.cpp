@@ -9,6 +9,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "desktop/qt/web/emoji_pictures.h"
 #include "desktop/qt/web_pane.h"
 
 namespace zelvo {
@@ -147,6 +148,9 @@ class Page final : public QWebEnginePage {
 extern "C" Q_DECL_EXPORT MakeWebPane zelvoMakeWebPane;
 
 void zelvoMakeWebPane(QWidget& parent, const WebPaneListener& listener, WebPane& result) {
+  // The engine takes in its schemes as it starts, with the first view.
+  static const bool schemesRegistered = (registerEmojiPictureScheme(), true);
+  Q_UNUSED(schemesRegistered);
   auto* view = new QWebEngineView(&parent);
   view->setPage(new Page(*view, listener));
   view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
@@ -157,7 +161,8 @@ void zelvoMakeWebPane(QWidget& parent, const WebPaneListener& listener, WebPane&
               view->page()->profile()->setHttpAcceptLanguage(language);
               view->load(url);
             },
-            [view](double factor) { view->setZoomFactor(factor); }};
+            [view](double factor) { view->setZoomFactor(factor); },
+            [view](EmojiPainter painter) { drawEmojiOf(*view->page(), std::move(painter)); }};
 }
 
 }  // namespace zelvo
