@@ -96,6 +96,7 @@ class ScriptFonts {
   ScriptFonts& operator=(const ScriptFonts&) = delete;
   ~ScriptFonts() {
     if (everything_) FcConfigDestroy(everything_);
+    if (ownCharacters_) FcCharSetDestroy(ownCharacters_);
   }
 
   /// Reads the configuration of all the fonts, which the faces of other scripts are found in. It takes a few
@@ -115,11 +116,9 @@ class ScriptFonts {
       FcCharSetAddChar(characters, character);
       FcPattern* pattern = FcPatternCreate();
       FcPatternAddCharSet(pattern, FC_CHARSET, characters);
-      FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, nullptr);
+      FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_CHARSET, nullptr);
       // Most characters that are typed, such as Chinese ones, the app's own faces have.
-      FcFontSet* own = FcFontList(nullptr, pattern, wanted);
-      const bool isOwn = own && own->nfont > 0;
-      if (own) FcFontSetDestroy(own);
+      const bool isOwn = FcCharSetHasChar(ownCharacters(), character);
       if (!isOwn) everythingLoaded_.wait();
       FcFontSet* fonts = isOwn ? nullptr : FcFontList(everything_, pattern, wanted);
       // The faces' lists name the script families in the table's order, so the first of them that has the
@@ -135,9 +134,15 @@ class ScriptFonts {
         const auto listed = families_.find(reinterpret_cast<const char*>(family));
         if (listed == families_.end()) continue;
         if (!first || listed->second < first->second) first = &*listed;
-        if (!files_.insert(reinterpret_cast<const char*>(file)).second) continue;
-        added |=
-            QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) >= 0;
+        if (!files_.insert(reinterpret_cast<const char*>(file)).second ||
+            QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) < 0) {
+          continue;
+        }
+        added = true;
+        if (FcCharSet* its = nullptr;
+            FcPatternGetCharSet(fonts->fonts[index], FC_CHARSET, 0, &its) == FcResultMatch) {
+          FcCharSetMerge(ownCharacters_, its, nullptr);
+        }
       }
       if (first) familyOf_.emplace(character, first->first);
       if (fonts) FcFontSetDestroy(fonts);
@@ -183,6 +188,26 @@ class ScriptFonts {
     FcPatternDestroy(every);
   }
 
+  /// The characters of the app's own faces, and of those that have been added since. Asking fontconfig for
+  /// the faces that have a character would go through all of them again for each character.
+  FcCharSet* ownCharacters() {
+    if (ownCharacters_) return ownCharacters_;
+    ownCharacters_ = FcCharSetCreate();
+    FcPattern* every = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_CHARSET, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, every, wanted);
+    for (int index = 0; fonts && index < fonts->nfont; ++index) {
+      if (FcCharSet* its = nullptr;
+          FcPatternGetCharSet(fonts->fonts[index], FC_CHARSET, 0, &its) == FcResultMatch) {
+        FcCharSetMerge(ownCharacters_, its, nullptr);
+      }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(every);
+    return ownCharacters_;
+  }
+
   /// Latin, Greek and Cyrillic come before it, and the app's own faces have those.
   static constexpr char32_t firstOfOtherScripts = 0x530;
 
@@ -194,6 +219,7 @@ class ScriptFonts {
   std::set<std::string> files_;
   std::map<char32_t, std::string> familyOf_;
   std::set<std::string, std::less<>> appleLayout_;
+  FcCharSet* ownCharacters_ = nullptr;
 };
 
 /// Qt warns at length about what an offscreen window can't do. Only real trouble is worth showing there.
