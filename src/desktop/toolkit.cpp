@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
+#include <cstdint>
+#include <fstream>
 #include <latch>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -63,19 +66,43 @@ void loadThaiBreaks() {
   }
 }
 
+/// Whether the face at `index` in the font file has Apple's layout tables, with which Qt takes it for a run
+/// of any script.
+bool hasAppleLayout(const char* file, int index) {
+  std::ifstream font(file, std::ios::binary);
+  const auto readAt = [&font](std::streamoff at, int bytes) {
+    std::uint32_t value = 0;
+    font.seekg(at);
+    for (int byte = 0; byte < bytes; ++byte) value = (value << 8) | static_cast<unsigned char>(font.get());
+    return font ? value : 0;
+  };
+  constexpr std::uint32_t collection = 0x74746366;  // "ttcf"
+  const std::streamoff face = readAt(0, 4) == collection ? readAt(12 + 4 * index, 4) : 0;
+  const std::uint32_t tables = readAt(face + 4, 2);
+  for (std::uint32_t table = 0; table < tables && font; ++table) {
+    const std::uint32_t tag = readAt(face + 12 + 16 * table, 4);
+    if (tag == 0x6d6f7274 || tag == 0x6d6f7278) return true;  // "mort", "morx"
+  }
+  return false;
+}
+
 /// The fonts of the system's configuration, all of them, and which of their files Qt has been given.
 class ScriptFonts {
  public:
-  explicit ScriptFonts(std::vector<std::string> families) : families_(families.begin(), families.end()) {}
+  explicit ScriptFonts(std::vector<std::string> families) {
+    for (std::size_t index = 0; index < families.size(); ++index) families_.emplace(families[index], index);
+  }
   ScriptFonts(const ScriptFonts&) = delete;
   ScriptFonts& operator=(const ScriptFonts&) = delete;
   ~ScriptFonts() {
     if (everything_) FcConfigDestroy(everything_);
+    if (ownCharacters_) FcCharSetDestroy(ownCharacters_);
   }
 
   /// Reads the configuration of all the fonts, which the faces of other scripts are found in. It takes a few
   /// milliseconds, which a start that needs them spends on a thread of its own.
   void loadEverything() {
+    findAppleLayout();
     everything_ = FcInitLoadConfigAndFonts();
     everythingLoaded_.count_down();
   }
@@ -89,25 +116,35 @@ class ScriptFonts {
       FcCharSetAddChar(characters, character);
       FcPattern* pattern = FcPatternCreate();
       FcPatternAddCharSet(pattern, FC_CHARSET, characters);
-      FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, nullptr);
+      FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_CHARSET, nullptr);
       // Most characters that are typed, such as Chinese ones, the app's own faces have.
-      FcFontSet* own = FcFontList(nullptr, pattern, wanted);
-      const bool isOwn = own && own->nfont > 0;
-      if (own) FcFontSetDestroy(own);
+      const bool isOwn = FcCharSetHasChar(ownCharacters(), character);
       if (!isOwn) everythingLoaded_.wait();
       FcFontSet* fonts = isOwn ? nullptr : FcFontList(everything_, pattern, wanted);
+      // The faces' lists name the script families in the table's order, so the first of them that has the
+      // character is the one that sets it.
+      const std::pair<const std::string, std::size_t>* first = nullptr;
       for (int index = 0; fonts && index < fonts->nfont; ++index) {
         FcChar8* family = nullptr;
         FcChar8* file = nullptr;
         if (FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) != FcResultMatch ||
-            FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) != FcResultMatch ||
-            !families_.contains(reinterpret_cast<const char*>(family)) ||
-            !files_.insert(reinterpret_cast<const char*>(file)).second) {
+            FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) != FcResultMatch) {
           continue;
         }
-        added |=
-            QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) >= 0;
+        const auto listed = families_.find(reinterpret_cast<const char*>(family));
+        if (listed == families_.end()) continue;
+        if (!first || listed->second < first->second) first = &*listed;
+        if (!files_.insert(reinterpret_cast<const char*>(file)).second ||
+            QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) < 0) {
+          continue;
+        }
+        added = true;
+        if (FcCharSet* its = nullptr;
+            FcPatternGetCharSet(fonts->fonts[index], FC_CHARSET, 0, &its) == FcResultMatch) {
+          FcCharSetMerge(ownCharacters_, its, nullptr);
+        }
       }
+      if (first) familyOf_.emplace(character, first->first);
       if (fonts) FcFontSetDestroy(fonts);
       FcObjectSetDestroy(wanted);
       FcPatternDestroy(pattern);
@@ -116,15 +153,73 @@ class ScriptFonts {
     return added;
   }
 
+  /// Whether Qt takes one of the app's own families for any script. Known once the configuration of all the
+  /// fonts is.
+  bool takesEveryScript(const std::string& family) {
+    everythingLoaded_.wait();
+    return appleLayout_.contains(family);
+  }
+
+  /// The family that sets a character which addFor() was given.
+  std::string familyOf(char32_t character) const {
+    const auto found = familyOf_.find(character);
+    return found == familyOf_.end() ? std::string() : found->second;
+  }
+
  private:
+  /// Reads the tables of the app's own faces, which the current configuration has.
+  void findAppleLayout() {
+    FcPattern* every = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, every, wanted);
+    for (int index = 0; fonts && index < fonts->nfont; ++index) {
+      FcChar8* family = nullptr;
+      FcChar8* file = nullptr;
+      int face = 0;
+      if (FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) == FcResultMatch &&
+          FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) == FcResultMatch &&
+          FcPatternGetInteger(fonts->fonts[index], FC_INDEX, 0, &face) == FcResultMatch &&
+          hasAppleLayout(reinterpret_cast<const char*>(file), face)) {
+        appleLayout_.insert(reinterpret_cast<const char*>(family));
+      }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(every);
+  }
+
+  /// The characters of the app's own faces, and of those that have been added since. Asking fontconfig for
+  /// the faces that have a character would go through all of them again for each character.
+  FcCharSet* ownCharacters() {
+    if (ownCharacters_) return ownCharacters_;
+    ownCharacters_ = FcCharSetCreate();
+    FcPattern* every = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_CHARSET, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, every, wanted);
+    for (int index = 0; fonts && index < fonts->nfont; ++index) {
+      if (FcCharSet* its = nullptr;
+          FcPatternGetCharSet(fonts->fonts[index], FC_CHARSET, 0, &its) == FcResultMatch) {
+        FcCharSetMerge(ownCharacters_, its, nullptr);
+      }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(every);
+    return ownCharacters_;
+  }
+
   /// Latin, Greek and Cyrillic come before it, and the app's own faces have those.
   static constexpr char32_t firstOfOtherScripts = 0x530;
 
-  std::set<std::string, std::less<>> families_;
+  /// Each script family, with its place in the table.
+  std::map<std::string, std::size_t, std::less<>> families_;
   FcConfig* everything_ = nullptr;
   std::latch everythingLoaded_{1};
   std::set<char32_t> asked_;
   std::set<std::string> files_;
+  std::map<char32_t, std::string> familyOf_;
+  std::set<std::string, std::less<>> appleLayout_;
+  FcCharSet* ownCharacters_ = nullptr;
 };
 
 /// Qt warns at length about what an offscreen window can't do. Only real trouble is worth showing there.
@@ -202,11 +297,16 @@ Toolkit::Toolkit(Display display, Reach reach) {
   });
   supplementFontsWith(
       [&fonts = application_->scriptFonts](const std::string& text) { return fonts.addFor(text); });
+  ScriptFonts& fonts = application_->scriptFonts;
+  scriptFamiliesFrom(
+      {.familyOf = [&fonts](char32_t character) { return fonts.familyOf(character); },
+       .takesEveryScript = [&fonts](const std::string& family) { return fonts.takesEveryScript(family); }});
 }
 
 Toolkit::~Toolkit() {
   listFontsInBackground({});
   supplementFontsWith({});
+  scriptFamiliesFrom({});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

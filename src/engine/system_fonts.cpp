@@ -47,4 +47,27 @@ bool supplementFonts(const std::string& text) {
   return supplement() && supplement()(text);
 }
 
+namespace {
+
+/// Before the supplement, or after it: nothing is known.
+ScriptFamilies unknown() {
+  return {.familyOf = [](char32_t) { return std::string(); },
+          .takesEveryScript = [](const std::string&) { return false; }};
+}
+
+ScriptFamilies& knownScriptFamilies() {
+  static ScriptFamilies families = unknown();
+  return families;
+}
+
+}  // namespace
+
+ScriptFamilies scriptFamiliesFrom(ScriptFamilies families) {
+  return std::exchange(knownScriptFamilies(), families.familyOf ? std::move(families) : unknown());
+}
+
+const ScriptFamilies& scriptFamilies() {
+  return knownScriptFamilies();
+}
+
 }  // namespace zelvo

@@ -22,4 +22,17 @@ void supplementFontsWith(std::function<bool(const std::string& text)> supplement
 /// For a text that lacks a glyph: false when no more fonts can be had for it.
 bool supplementFonts(const std::string& text);
 
+/// What the supplement has found out of the installed families, for setting a script's run in its face at
+/// once.
+struct ScriptFamilies {
+  /// The first of the script families that has a character which the app's own faces lack. Empty for a
+  /// character not yet supplemented, or one of theirs.
+  std::function<std::string(char32_t character)> familyOf;
+  /// Whether Qt takes the family for a run of any script, whatever OpenType rules its faces have, as it
+  /// takes a face with Apple's layout tables.
+  std::function<bool(const std::string& family)> takesEveryScript;
+};
+/// Answers the ones that it replaces; empty ones stand for knowing nothing.
+ScriptFamilies scriptFamiliesFrom(ScriptFamilies families);
+const ScriptFamilies& scriptFamilies();
 }  // namespace zelvo

@@ -14,6 +14,7 @@
 #include "engine/emoji_sequences.h"
 #include "engine/qt/blending.h"
 #include "engine/qt/conversions.h"
+#include "engine/system_fonts.h"
 
 namespace zelvo {
 namespace {
@@ -81,6 +82,77 @@ QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFa
   return ranges;
 }
 
+/// Qt sets a run of these scripts only in a face that has OpenType rules for it: it loads the face of each
+/// family listed in turn until one has them, for each script again, and sets the whole run in that one, its
+/// spaces and digits too. Other runs begin in the first family, and each glyph that it lacks comes from the
+/// next family that has it.
+bool needsOpenType(QChar::Script script) {
+  return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) ||
+         script == QChar::Script_Khmer || script == QChar::Script_Nko;
+}
+
+struct ScriptRun {
+  qsizetype from = 0;
+  qsizetype to = 0;
+  QChar::Script script = QChar::Script_Common;
+  /// The first of its characters that is of its script.
+  char32_t first = 0;
+};
+
+/// The runs of a text's scripts, divided as Qt divides them: spaces, digits and punctuation belong to the run
+/// before them, or at the start to the first, and a combining mark belongs to its base, whatever its script.
+std::vector<ScriptRun> scriptRunsOf(std::u16string_view units) {
+  std::vector<ScriptRun> runs;
+  ScriptRun run;
+  const auto end = [&](std::size_t at) {
+    run.to = static_cast<qsizetype>(at);
+    if (run.script > QChar::Script_Common && run.to > run.from) runs.push_back(run);
+    run = {.from = run.to};
+  };
+  for (std::size_t at = 0; at < units.size();) {
+    const char32_t codePoint = codePointAt(units, at);
+    const auto script = static_cast<QChar::Script>(QChar::script(codePoint));
+    constexpr int marks =
+        (1 << QChar::Mark_NonSpacing) | (1 << QChar::Mark_SpacingCombining) | (1 << QChar::Mark_Enclosing);
+    if (script > QChar::Script_Common && script != run.script &&
+        !((1 << QChar::category(codePoint)) & marks)) {
+      if (run.script > QChar::Script_Common) end(at);
+      run.script = script;
+      run.first = codePoint;
+    }
+    at += codePoint > 0xFFFF ? 2 : 1;
+  }
+  end(units.size());
+  return runs;
+}
+
+/// Each run of a script that the app's own faces lack names that script's face second, right after the
+/// family that Qt tries first, so that Qt comes to it at once and sets the run as it would have after loading
+/// the face of every family listed before it, for each script again. A list of names in several scripts
+/// would otherwise cost more in that search than in all the rest of their setting.
+QList<QTextLayout::FormatRange> scriptFaces(const QString& text, const FontFace& face) {
+  QList<QTextLayout::FormatRange> ranges;
+  if (!face.glyphs.empty() || face.families.empty()) return ranges;
+  const ScriptFamilies& known = scriptFamilies();
+  for (const ScriptRun& run : scriptRunsOf(toUnits(text))) {
+    const std::string family = known.familyOf(run.first);
+    if (family.empty()) continue;
+    const bool first = needsOpenType(run.script);
+    // Qt would set such a run in a family before the script's own face. That is left to it.
+    if (first && std::ranges::any_of(face.families, known.takesEveryScript)) continue;
+    QStringList families;
+    for (const std::string& listed : face.families) {
+      if (listed == family) continue;
+      families << toQt(listed);
+      if (families.size() == 1) families << toQt(family);
+    }
+    QTextCharFormat format;
+    format.setFontFamilies(families);
+    ranges.append({static_cast<int>(run.from), static_cast<int>(run.to - run.from), format});
+  }
+  return ranges;
+}
+
 template <class Visit>
 void forEachGlyph(const QList<QGlyphRun>& runs, Visit visit) {
   for (const QGlyphRun& run : runs) {
@@ -140,7 +212,8 @@ TextArtwork::Lines TextArtwork::layOut(const Paragraph& paragraph, const FontFac
   const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
   for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
     QTextLayout& layout = *lines.layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
-    layout.setFormats(emojiSequences(part, face));
+    // An emoji sequence's format comes last, so that it holds within a script's run.
+    layout.setFormats(scriptFaces(part, face) + emojiSequences(part, face));
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();

@@ -26,9 +26,10 @@ std::vector<std::string> idsOfSteps() {
 
 BuilderBars::BuilderBars(Frame& frame, Options options)
     : Group(frame.stage, {0, -TOTALBARH}),
+      frame_(frame),
       statusBar_(add<KSStatusBar>(frame, idsOfSteps())),
       row_(add<Group>()),
-      wizardBar_(row_.add<KSWizardNavBar>(frame, std::move(options.wizard))) {
+      wizardOptions_(std::move(options.wizard)) {
   const double notch = frame.metrics.halfSafeAreaHeightFactor;
   auto& backing = add<Group>();
   backing.setClip(Rect{0, 0, contentWidth + 1, TOTALBARH + notch});
@@ -40,7 +41,16 @@ BuilderBars::BuilderBars(Frame& frame, Options options)
   const auto entitle = [&frame, &listBar] { listBar.setTitle(frame.trans("apps_list")); };
   frame.translations.languageChanged.connect(listBar, entitle);
   entitle();
-  wizardBar_.setPosition({AppsListScene::slideDistance, STATUSBARH + notch});
+}
+
+KSWizardNavBar& BuilderBars::wizardBar() {
+  if (!wizardBar_) {
+    wizardBar_ = &row_.add<KSWizardNavBar>(frame_, std::move(wizardOptions_));
+    wizardBar_->setPosition(
+        {AppsListScene::slideDistance, STATUSBARH + frame_.metrics.halfSafeAreaHeightFactor});
+    wizardBar_->toBack();
+  }
+  return *wizardBar_;
 }
 
 void BuilderBars::slideIn() {

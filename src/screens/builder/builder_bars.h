@@ -26,12 +26,15 @@ class BuilderBars : public Group {
   KSStatusBar& statusBar() const { return statusBar_; }
   /// The apps list slides this along with itself.
   Group& row() const { return row_; }
-  KSWizardNavBar& wizardBar() const { return wizardBar_; }
+  /// Made when it is first asked for: the apps list, which the builder starts on, doesn't show it.
+  KSWizardNavBar& wizardBar();
 
  private:
+  Frame& frame_;
   KSStatusBar& statusBar_;
   Group& row_;
-  KSWizardNavBar& wizardBar_;
+  WizardNavBarOptions wizardOptions_;
+  KSWizardNavBar* wizardBar_ = nullptr;
 };
 
 }  // namespace zelvo
