@@ -107,25 +107,33 @@ std::string cutToBytes(std::string_view text, std::size_t bytes) {
   return std::string(text.substr(0, starts.empty() ? 0 : starts.back()));
 }
 
-std::string fitEdit(std::string_view before, std::string_view after, std::size_t bytes) {
-  if (after.size() <= bytes) return std::string(after);
+Insertion insertionOf(std::string_view before, std::string_view after) {
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t head = static_cast<std::size_t>(std::ranges::mismatch(before, after).in2 - after.begin());
   while (head > 0 && head < after.size() && continuesCodePoint(after[head])) --head;
   std::size_t tail = 0;
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
   while (tail > 0 && continuesCodePoint(after[after.size() - tail])) --tail;
-  const std::size_t kept = head + tail;
+  return {.from = head, .to = after.size() - tail};
+}
+
+bool joinsTheClusterBefore(std::string_view text, std::size_t at) {
+  return at > 0 && at < text.size() && clusterStarts(text, at).back() < at;
+}
+
+std::string fitEdit(std::string_view before, std::string_view after, std::size_t bytes) {
+  if (after.size() <= bytes) return std::string(after);
+  const auto [from, to] = insertionOf(before, after);
+  const std::size_t kept = from + (after.size() - to);
   if (kept > bytes) return cutToBytes(after, bytes);
-  const std::string_view inserted = after.substr(head, after.size() - kept);
-  std::size_t end = head + cutToBytes(inserted, bytes - kept).size();
-  if (end < head + inserted.size()) {
+  std::size_t end = from + cutToBytes(after.substr(from, to - from), bytes - kept).size();
+  if (end < to && joinsTheClusterBefore(after, end)) {
     // What didn't fit would have joined the cluster before it. A letter stays without the marks that don't
     // fit, but a part of an emoji sequence is another emoji, so that goes whole.
     const std::size_t joined = clusterStarts(after, end).back();
-    if (joined < end && isEmojiCluster(after.substr(joined, end - joined))) end = joined;
+    if (isEmojiCluster(after.substr(joined, end - joined))) end = joined;
   }
-  return std::string(after.substr(0, end)).append(after.substr(after.size() - tail));
+  return std::string(after.substr(0, end)).append(after.substr(to));
 }
 
 std::string trimToLimit(std::string_view text, std::size_t bytes) {

@@ -17,6 +17,15 @@ inline constexpr std::size_t appNameLength = 25;
 std::string trim(std::string_view text);
 /// The longest beginning of `text` that is made of whole grapheme clusters and fits in `bytes`.
 std::string cutToBytes(std::string_view text, std::size_t bytes);
+/// Where an edit that turned `before` into `after` put in what it did: `after` from `from` to `to`. What lies
+/// around it is what the edit left of `before`.
+struct Insertion {
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+Insertion insertionOf(std::string_view before, std::string_view after);
+/// Whether the character at byte `at` of `text` joins the cluster before it, as a mark joins its letter.
+bool joinsTheClusterBefore(std::string_view text, std::size_t at);
 /// An edit that turned `before` into `after`, limited to `bytes`: what the edit left of `before` stays, and
 /// of what it put in, the longest beginning of whole clusters that fits. So a mark typed past the limit is
 /// dropped rather than taking the letter it would join with it; but an emoji that what didn't fit would have

@@ -181,9 +181,17 @@ std::string InputField::limited(const std::string& text) const {
   return exceedsLimit(text) && !options_.unlimittedChar ? cutToBytes(text, *options_.charSize) : text;
 }
 
-std::string InputField::limitedEdit(const std::string& text, const std::string& before) const {
+std::string InputField::limitedEdit(const std::string& text, const std::string& before) {
+  // What is typed a character at a time after one that was turned away, such as a skin tone after its hand,
+  // would join the character before that one instead.
+  if (refused_ == before && text.size() > before.size() &&
+      joinsTheClusterBefore(text, insertionOf(before, text).from)) {
+    return before;
+  }
   std::string kept = limited(text);
-  return kept == text ? kept : fitEdit(before, text, *options_.charSize);
+  if (kept != text) kept = fitEdit(before, text, *options_.charSize);
+  refused_ = kept != text ? std::optional(kept) : std::nullopt;
+  return kept;
 }
 
 void InputField::forwardEvent(const NativeTextEvent& event) {

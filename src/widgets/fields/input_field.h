@@ -88,7 +88,7 @@ class InputField : public Group {
   virtual std::string limited(const std::string& text) const;
   /// What is kept of an edit that turned `before` into `text`: what the limit keeps of the edit's own
   /// characters, never of those it left in place.
-  std::string limitedEdit(const std::string& text, const std::string& before) const;
+  std::string limitedEdit(const std::string& text, const std::string& before);
   virtual std::string drawn(const std::string& text) const { return text; }
   /// Draws the value or the hint, in its place.
   virtual void refresh();
@@ -125,6 +125,8 @@ class InputField : public Group {
   Frame& frame_;
   Options options_;
   FieldKind kind_;
+  /// The text as an edit that the limit turned away, all or in part, left it.
+  std::optional<std::string> refused_;
   Rectangle& touchArea_;
   Group& textWindow_;
   Text& placeholder_;

@@ -101,6 +101,9 @@ TEST_F(TextInputs, TypedAndPastedTextPassTheSameFilters) {
       {{.charSize = 25}, "ร้านเบเกอรี่", "ร้านเบเก"},
       // But a hand without the skin tone that didn't fit is another emoji.
       {{.charSize = 6}, "x🤝🏻", "x"},
+      // What would have joined an emoji that was turned away joins nothing else.
+      {{.charSize = 25}, "Flags 🏳️‍⚧️🤝🏻", "Flags 🏳️‍⚧️"},
+      {{.charSize = 4}, "abc🏳️‍🌈", "abc"},
       {{.noBlanks = true}, "a b c", "abc"},
       {{.noSpecialCharacters = true}, "@ é.b!", "é.b!"},
       {{.charSize = 3, .validateField = digits}, "1a2b3c4", "123"},
