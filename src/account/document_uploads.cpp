@@ -27,10 +27,10 @@ void DocumentUploads::send(const AppId& id, std::vector<Completion> callers) {
   // What goes is what was saved last, once it is on disk.
   account_.frame.engine.storage.afterWrites(
       app->getFolder() / Manifest::fileName, account_,
-      [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
+      [this, id, callers = std::move(callers)] { digestAndSend(id, callers); });
 }
 
-void DocumentUploads::zipAndSend(const AppId& id, std::vector<Completion> callers) {
+void DocumentUploads::digestAndSend(const AppId& id, std::vector<Completion> callers) {
   const App* app = account_.APPSLIST.getApp(id);
   if (!app) return finish(id, callers, false);
   const Path file = app->getFolder() / Manifest::fileName;
@@ -38,12 +38,25 @@ void DocumentUploads::zipAndSend(const AppId& id, std::vector<Completion> caller
   // A save that has come since goes first, so that the ledger notes the very document that is sent.
   if (files.isWriting(file)) {
     return files.afterWrites(file, account_,
-                             [this, id, callers = std::move(callers)] { zipAndSend(id, callers); });
+                             [this, id, callers = std::move(callers)] { digestAndSend(id, callers); });
   }
-  // The editor's own document is still in memory; any other is read back.
-  auto saved = account_.manifestController.savedDocument(file);
-  const Json document = saved ? Json() : app->loadManifest();
-  DocumentLedger::Digest digest = DocumentLedger::digestOf(saved ? *saved : document);
+  // The editor's own document is still in memory; any other is read back. The digest of a large document
+  // takes longer than a frame, so it is made where the files are written, and the document freed there.
+  std::shared_ptr<const Json> document = account_.manifestController.savedDocument(file);
+  if (!document) document = std::make_shared<const Json>(app->loadManifest());
+  auto digest = std::make_shared<DocumentLedger::Digest>();
+  files.process([document = std::move(document), digest] { *digest = DocumentLedger::digestOf(*document); },
+                account_,
+                [this, id, digest, callers = std::move(callers)] { zipAndSend(id, *digest, callers); });
+}
+
+void DocumentUploads::zipAndSend(const AppId& id, DocumentLedger::Digest digest,
+                                 std::vector<Completion> callers) {
+  const App* app = account_.APPSLIST.getApp(id);
+  if (!app) return finish(id, callers, false);
+  const Path file = app->getFolder() / Manifest::fileName;
+  // A save that came while the digest was made is not what it describes.
+  if (account_.frame.engine.storage.isWriting(file)) return digestAndSend(id, std::move(callers));
   const auto answered = [this, id, digest = std::move(digest),
                          callers = std::move(callers)](const BackendReply& reply) {
     App* uploaded = account_.APPSLIST.getApp(id);

@@ -18,7 +18,9 @@ class DocumentUploads {
 
  private:
   void send(const AppId& id, std::vector<Completion> callers);
-  void zipAndSend(const AppId& id, std::vector<Completion> callers);
+  void digestAndSend(const AppId& id, std::vector<Completion> callers);
+  /// Sends the saved document, whose digest this is, unless a newer save has come since it was made.
+  void zipAndSend(const AppId& id, DocumentLedger::Digest digest, std::vector<Completion> callers);
   /// Sends the next upload of the app, if one waits, and then tells these callers.
   void finish(const AppId& id, const std::vector<Completion>& callers, bool succeeded);
 

@@ -1,5 +1,6 @@
 // The apps list and its records against a backend that answers late, oddly or not at all.
 #include <cerrno>
+#include <future>
 
 #include <gmock/gmock.h>
 
@@ -230,6 +231,31 @@ TEST_F(Apps, OverlappingUploadsLeaveTheBackendWithTheLatestDocument) {
   // Each waits for the saves asked for before it, which by then include the newest.
   EXPECT_EQ(uploadedIn(sent[0]), "third");
   EXPECT_EQ(uploadedIn(sent[1]), "third");
+}
+
+TEST_F(Apps, TheLedgerNotesTheDocumentThatWasSentWhenASaveCameDuringItsDigest) {
+  haveTwoApps();
+  acceptUploads();
+  describe("first");
+  // The writer is held, so that the upload's digest waits there while the user saves again.
+  std::promise<void> hold;
+  bool uploaded = false;
+  loop.dispatch([&, held = hold.get_future().share()] {
+    engine.files.process([held] { held.wait(); }, scope, {});
+    apps.SetAppManifest(scope, [&](bool succeeded) { uploaded = succeeded; });
+  });
+  // The driver would wait for the writer; the loop's own turn hands the digest to it.
+  loop.advance(Loop::frameInterval);
+  ASSERT_EQ(engine.files.pendingCount(), 2) << "the digest waits behind the held work";
+  beginToDescribe("second");
+  hold.set_value();
+  ASSERT_TRUE(driver.waitUntil([&] { return uploaded; }));
+
+  const auto sent = requestsTo("/SetAppManifestZip");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(uploadedIn(sent[0]), "second");
+  const App& app = *apps.getApp("a");
+  EXPECT_TRUE(app.ledger().isOnBackend(DocumentLedger::digestOf(app.loadManifest())));
 }
 
 TEST_F(Apps, AnUploadMayLeaveOutItsCompletion) {
