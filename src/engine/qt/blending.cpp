@@ -227,9 +227,9 @@ void blendColor(QImage& target, const QRect& area, QColor color) {
   if (inside.isEmpty()) return;
   const QRgb source = qPremultiply(color.rgba());
   uchar* const rows = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    blendSpan(reinterpret_cast<QRgb*>(rows + y * target.bytesPerLine()) + inside.left(), inside.width(),
-              source);
+    blendSpan(reinterpret_cast<QRgb*>(rows + y * stride) + inside.left(), inside.width(), source);
   }
 }
 
