@@ -297,6 +297,16 @@ std::int64_t stepsWithin(std::int64_t position, std::int64_t step, std::int64_t 
   return std::numeric_limits<std::int64_t>::max();
 }
 
+/// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
+template <class Sample, class Put>
+void blendEachPixel(const TurnedRow& row, const Sample& sample, Put put) {
+  std::int64_t u = row.u;
+  std::int64_t v = row.v;
+  for (int x = row.first; x <= row.last; ++x, u += row.uStep, v += row.vStep) {
+    if (const auto pixel = sample(u, v)) put(row.pixels[x], pixel);
+  }
+}
+
 /// A coverage as a row of the target that is nearly level reads it.
 struct LevelCoverage {
   explicit LevelCoverage(const Coverage& coverage)
@@ -332,9 +342,14 @@ void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<u
                     static_cast<int>(std::min<std::int64_t>(
                         stepsWithin(row.v, row.vStep, fixed(y), fixed(y + 1)), row.last + 1 - x));
     if (y < 0 || y >= coverage.height - 1) {
-      for (; x <= end; ++x, row.advance(1)) {
-        if (const uchar covered = sample.mixedAt(row.u, row.v)) blend(row.pixels[x], covered);
-      }
+      TurnedRow stretch = row;
+      stretch.first = x;
+      stretch.last = end;
+      // No flats to read there: the pixels around each position lie partly past the edge.
+      blendEachPixel(
+          stretch, [&sample](std::int64_t u, std::int64_t v) { return sample.mixedAt(u, v); }, blend);
+      row.advance(end + 1 - x);
+      x = end + 1;
       continue;
     }
     const std::int64_t rowStart = y * coverage.stride;
@@ -396,16 +411,6 @@ void forEachTurnedRow(QImage& target, const QRect& clip, QSize source, const QRe
     if (first > last) continue;
     auto* pixels = reinterpret_cast<QRgb*>(rows + y * stride);
     blendRow(TurnedRow{pixels, first, last, uStart + first * uStep, vStart + first * vStep, uStep, vStep});
-  }
-}
-
-/// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
-template <class Sample, class Put>
-void blendEachPixel(const TurnedRow& row, const Sample& sample, Put put) {
-  std::int64_t u = row.u;
-  std::int64_t v = row.v;
-  for (int x = row.first; x <= row.last; ++x, u += row.uStep, v += row.vStep) {
-    if (const auto pixel = sample(u, v)) put(row.pixels[x], pixel);
   }
 }
 
