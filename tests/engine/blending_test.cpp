@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,94 @@ TEST(Blending, APictureOfOneColourTurnsAsItsPixelsDo) {
     EXPECT_LE(largestDifference(fromCoverage, fromPixels), 3) << each.degrees << " degrees";
     // QPainter smooths the picture's outer edge a little differently.
     EXPECT_LE(largestDifference(fromCoverage, byQt), 10) << each.degrees << " degrees";
+  }
+}
+
+/// A turned coverage blended the plain way, each pixel of the clip on its own: its centre's place in the
+/// picture in 65536ths, stepped along the row from the row's start, between the four pixels around it with
+/// the picture clear beyond its edges, then shaded and put over what is there.
+QImage blendedPixelByPixel(QImage target, const QRect& clip, const QImage& alpha, const Transform& toTarget,
+                           QColor color) {
+  const Transform toSource = *toTarget.inverted();
+  const auto fixed = [](double value) { return std::llround(value * 65536); };
+  const auto at = [&](std::int64_t x, std::int64_t y) -> unsigned {
+    return x >= 0 && y >= 0 && x < alpha.width() && y < alpha.height() ? alpha.constScanLine(int(y))[x] : 0;
+  };
+  const QRgb solid = qPremultiply(color.rgba());
+  const auto channels = [](QRgb pixel, unsigned weight) {
+    return qRgba(qRed(pixel) * weight >> 8, qGreen(pixel) * weight >> 8, qBlue(pixel) * weight >> 8,
+                 qAlpha(pixel) * weight >> 8);
+  };
+  const QRect area = clip & target.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const Point start = toSource.map(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
+    auto* pixels = reinterpret_cast<QRgb*>(target.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const std::int64_t u = fixed(start.x) + x * fixed(toSource.xx);
+      const std::int64_t v = fixed(start.y) + x * fixed(toSource.yx);
+      const std::int64_t column = u >> 16;
+      const std::int64_t line = v >> 16;
+      const auto across = static_cast<unsigned>(u >> 8 & 0xFF);
+      const auto down = static_cast<unsigned>(v >> 8 & 0xFF);
+      const unsigned upper = at(column, line) * (256 - across) + at(column + 1, line) * across;
+      const unsigned lower = at(column, line + 1) * (256 - across) + at(column + 1, line + 1) * across;
+      const unsigned covered = (upper * (256 - down) + lower * down) >> 16;
+      if (covered == 0) continue;
+      const QRgb shade = channels(solid, covered + (covered >> 7));
+      if (qAlpha(shade) == 255) {
+        pixels[x] = shade;
+      } else {
+        const QRgb beneath = channels(pixels[x], 256 - qAlpha(shade));
+        pixels[x] = qRgba(qRed(shade) + qRed(beneath), qGreen(shade) + qGreen(beneath),
+                          qBlue(shade) + qBlue(beneath), qAlpha(shade) + qAlpha(beneath));
+      }
+    }
+  }
+  return target;
+}
+
+/// However a turned coverage is crossed, its plain areas a run at a time and the rest pixel by pixel, every
+/// pixel comes out as blending each on its own gives it: nearly level and steep, either way round, opaque
+/// and translucent, clipped, and over the target's edges.
+TEST(Blending, ATurnedCoverageGivesThePixelsOfBlendingEachPixel) {
+  struct Case {
+    double degrees;
+    double scale;
+    double opacity;
+    int width = 90;
+    QPointF center = {80, 80};
+    QRect clip = {QPoint(0, 0), frameSize};
+  };
+  const Case cases[] = {{2, 1, 1},
+                        {-2, 1, 0.9},
+                        {0.4, 0.5, 1},
+                        {178.5, 1.6, 1},
+                        {-179, 0.3, 0.5, 420},
+                        {3, 0.35, 1, 420},
+                        {-33, 1, 1},
+                        {90, 1, 0.5},
+                        {135, 1.3, 0.25},
+                        {1.5, 1, 1, 90, {80, 80}, {70, 50, 45, 70}},
+                        {-2.5, 1.2, 0.6, 90, {80, 80}, {-20, 85, 300, 9}},
+                        {2, 1.4, 1, 90, {8, 150}},
+                        {-177, 1.4, 0.7, 90, {150, 6}},
+                        {60, 1.4, 1, 90, {155, 155}}};
+  for (const Case& each : cases) {
+    const QImage pixels = onePicture(ink, each.width);
+    const QImage alpha = pixels.convertToFormat(QImage::Format_Alpha8);
+    const Coverage coverage = Coverage::of(alpha);
+    const Transform toTarget =
+        Transform::translation({each.center.x(), each.center.y()}) * Transform::rotation(each.degrees) *
+        Transform::scaling(each.scale, each.scale) * Transform::translation({-each.width / 2.0, -35});
+    QColor color = QColor::fromRgb(ink);
+    color.setAlphaF(each.opacity);
+    QImage blended = background();
+    blendTurned(blended, each.clip, coverage, inkOf(pixels), toTarget, color);
+
+    const QImage expected = blendedPixelByPixel(background(), each.clip, alpha, toTarget, color);
+    ASSERT_GT(largestDifference(expected, background()), 30) << each.degrees << " degrees drew nothing";
+    EXPECT_EQ(blended, expected) << each.degrees << " degrees, largest difference "
+                                 << largestDifference(blended, expected);
   }
 }
 

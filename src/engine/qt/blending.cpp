@@ -1,11 +1,11 @@
 #include "engine/qt/blending.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <span>
 
 #include "engine/qt/conversions.h"
@@ -49,8 +49,25 @@ Wide mix(Wide from, Wide to, unsigned weight) {
   return (from * (whole - weight) + to * weight) >> 8 & channelMask;
 }
 
+/// Rounded as std::llround rounds, halves away from zero, with no call for any value in reach.
 std::int64_t toFixed(double value) {
-  return std::llround(value * (1 << fractionBits));
+  const double scaled = value * (1 << fractionBits);
+  if (!(std::abs(scaled) < 0x1p52)) return std::llround(scaled);
+  // Below 2^52 the whole part and what is left over both come out exact.
+  auto rounded = static_cast<std::int64_t>(scaled);
+  const double rest = scaled - static_cast<double>(rounded);
+  if (rest >= 0.5) ++rounded;
+  if (rest <= -0.5) --rounded;
+  return rounded;
+}
+
+/// The coverage between four pixels, `across` and `down` from the first in 256ths of a pixel. Four alike
+/// give their own.
+[[gnu::always_inline]] inline uchar between(unsigned a, unsigned b, unsigned c, unsigned d, unsigned across,
+                                            unsigned down) {
+  const unsigned upper = a * (whole - across) + b * across;
+  const unsigned lower = c * (whole - across) + d * across;
+  return static_cast<uchar>((upper * (whole - down) + lower * down) >> 16);
 }
 
 /// Reads a picture between its pixels. Beyond the edges all is transparent, which smooths them.
@@ -90,9 +107,7 @@ class Sampler {
     const unsigned across = u >> (fractionBits - 8) & 0xFF;
     const unsigned down = v >> (fractionBits - 8) & 0xFF;
     if constexpr (sizeof(Pixel) == 1) {
-      const unsigned upper = a * (whole - across) + b * across;
-      const unsigned lower = c * (whole - across) + d * across;
-      return static_cast<Pixel>((upper * (whole - down) + lower * down) >> 16);
+      return between(a, b, c, d, across, down);
     } else {
       return narrow(mix(mix(widen(a), widen(b), across), mix(widen(c), widen(d), across), down));
     }
@@ -141,6 +156,16 @@ QRgb over(QRgb source, QRgb beneath) {
   const unsigned alpha = qAlpha(source);
   if (alpha == 255) return source;
   return source + narrow(mix(widen(beneath), 0, alpha));
+}
+
+/// Fills `count` pixels with one colour, four at a time: runs of a few dozen pixels are too short to be worth
+/// a call.
+void fillSpan(QRgb* pixel, int count, QRgb color) {
+  using Quad [[gnu::vector_size(16)]] = std::uint32_t;
+  const Quad colors = {color, color, color, color};
+  QRgb* const end = pixel + count;
+  for (; end - pixel >= 4; pixel += 4) std::memcpy(pixel, &colors, sizeof colors);
+  for (; pixel < end; ++pixel) *pixel = color;
 }
 
 /// Blends a premultiplied colour over `count` pixels. Where the processor has 32-byte vectors, they take
@@ -199,9 +224,12 @@ QRect inkOf(const QImage& image) {
 
 void blendColor(QImage& target, const QRect& area, QColor color) {
   const QRect inside = area & target.rect();
+  if (inside.isEmpty()) return;
   const QRgb source = qPremultiply(color.rgba());
+  uchar* const rows = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    blendSpan(reinterpret_cast<QRgb*>(target.scanLine(y)) + inside.left(), inside.width(), source);
+    blendSpan(reinterpret_cast<QRgb*>(rows + y * stride) + inside.left(), inside.width(), source);
   }
 }
 
@@ -269,47 +297,88 @@ std::int64_t stepsWithin(std::int64_t position, std::int64_t step, std::int64_t 
   return std::numeric_limits<std::int64_t>::max();
 }
 
-/// The plain areas of a coverage, which a row of the target that is nearly level crosses in one step.
-class PlainAreas {
- public:
-  explicit PlainAreas(const Coverage& coverage)
-      : flats_(coverage.flats.constBits()),
-        runsLeft_(coverage.runsLeft.constBits()),
-        runsRight_(coverage.runsRight.constBits()),
-        stride_(coverage.flats.bytesPerLine()),
-        width_(coverage.flats.width()),
-        height_(coverage.flats.height()) {}
-
-  struct Plain {
-    uchar covered;
-    /// Along the row from its current position, itself included.
-    std::int64_t steps;
-  };
-
-  /// The plain area that the row's current position lies in, if any, and how long the row stays in it.
-  std::optional<Plain> at(const TurnedRow& row) const {
-    const std::int64_t x = row.u >> fractionBits;
-    const std::int64_t y = row.v >> fractionBits;
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
-    const std::int64_t at = y * stride_ + x;
-    const uchar covered = flats_[at];
-    if (covered == Coverage::mixed) return std::nullopt;
-    // Every position whose four pixels lie in the run comes out at its coverage.
-    const auto fixed = [](std::int64_t pixels) { return pixels << fractionBits; };
-    const std::int64_t across =
-        stepsWithin(row.u, row.uStep, fixed(x + 1 - runsLeft_[at]), fixed(x + runsRight_[at]));
-    const std::int64_t down = stepsWithin(row.v, row.vStep, fixed(y), fixed(y + 1));
-    return Plain{covered, std::min(across, down)};
+/// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
+template <class Sample, class Put>
+void blendEachPixel(const TurnedRow& row, const Sample& sample, Put put) {
+  std::int64_t u = row.u;
+  std::int64_t v = row.v;
+  for (int x = row.first; x <= row.last; ++x, u += row.uStep, v += row.vStep) {
+    if (const auto pixel = sample(u, v)) put(row.pixels[x], pixel);
   }
+}
 
- private:
-  const uchar* flats_;
-  const uchar* runsLeft_;
-  const uchar* runsRight_;
-  std::int64_t stride_;
-  std::int64_t width_;
-  std::int64_t height_;
+/// A coverage as a row of the target that is nearly level reads it.
+struct LevelCoverage {
+  explicit LevelCoverage(const Coverage& coverage)
+      : alpha(coverage.alpha.constBits()),
+        flats(coverage.flats.constBits()),
+        runsLeft(coverage.runsLeft.constBits()),
+        runsRight(coverage.runsRight.constBits()),
+        stride(coverage.alpha.bytesPerLine()),
+        width(coverage.alpha.width()),
+        height(coverage.alpha.height()) {}
+
+  /// All four are laid out alike.
+  const uchar* alpha;
+  const uchar* flats;
+  const uchar* runsLeft;
+  const uchar* runsRight;
+  std::int64_t stride;
+  std::int64_t width;
+  std::int64_t height;
 };
+
+/// Blends `blend(pixel, covered)` into each pixel of a nearly level row that the coverage covers, and
+/// `fill(pixels, count, covered)` into each run of them in one of its plain areas. The row is taken a stretch
+/// at a time that lies between the same two rows of the coverage: within one a plain area is crossed in one
+/// step, and any other pixel is read from those two rows. `sample` reads beyond the edges.
+template <class Blend, class Fill>
+void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<uchar>& sample, Blend blend,
+                   Fill fill) {
+  const auto fixed = [](std::int64_t pixels) { return pixels << fractionBits; };
+  for (int x = row.first; x <= row.last;) {
+    const std::int64_t y = row.v >> fractionBits;
+    const int end = x - 1 +
+                    static_cast<int>(std::min<std::int64_t>(
+                        stepsWithin(row.v, row.vStep, fixed(y), fixed(y + 1)), row.last + 1 - x));
+    if (y < 0 || y >= coverage.height - 1) {
+      TurnedRow stretch = row;
+      stretch.first = x;
+      stretch.last = end;
+      // No flats to read there: the pixels around each position lie partly past the edge.
+      blendEachPixel(
+          stretch, [&sample](std::int64_t u, std::int64_t v) { return sample.mixedAt(u, v); }, blend);
+      row.advance(end + 1 - x);
+      x = end + 1;
+      continue;
+    }
+    const std::int64_t rowStart = y * coverage.stride;
+    const uchar* above = coverage.alpha + rowStart;
+    const uchar* below = above + coverage.stride;
+    const uchar* flats = coverage.flats + rowStart;
+    while (x <= end) {
+      const std::int64_t column = row.u >> fractionBits;
+      int count = 1;
+      // One comparison for both ends.
+      if (static_cast<std::uint64_t>(column) >= static_cast<std::uint64_t>(coverage.width - 1)) {
+        if (const uchar covered = sample.mixedAt(row.u, row.v)) blend(row.pixels[x], covered);
+      } else if (const uchar flat = flats[column]; flat != Coverage::mixed) {
+        // Every position whose four pixels lie in the run comes out at its coverage.
+        const std::int64_t at = rowStart + column;
+        const std::int64_t across = stepsWithin(row.u, row.uStep, fixed(column + 1 - coverage.runsLeft[at]),
+                                                fixed(column + coverage.runsRight[at]));
+        count = static_cast<int>(std::min<std::int64_t>(across, end + 1 - x));
+        if (flat) fill(row.pixels + x, count, flat);
+      } else if (const uchar covered =
+                     between(above[column], above[column + 1], below[column], below[column + 1],
+                             row.u >> (fractionBits - 8) & 0xFF, row.v >> (fractionBits - 8) & 0xFF)) {
+        blend(row.pixels[x], covered);
+      }
+      x += count;
+      row.advance(count);
+    }
+  }
+}
 
 /// Calls `blendRow(row)` for each row of the target that may show some of `ink`.
 template <class BlendRow>
@@ -327,6 +396,9 @@ void forEachTurnedRow(QImage& target, const QRect& clip, QSize source, const QRe
   // such as a slice of a wheel, is mostly margin once it is turned.
   const auto fixed = [](int pixels) { return static_cast<std::int64_t>(pixels) << fractionBits; };
 
+  // Asked for once: each time, the image checks whether it is shared.
+  uchar* const rows = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   for (int y = area.top(); y <= area.bottom(); ++y) {
     // Counted from the row's start, so that a pixel comes out the same whichever part is being repainted.
     const Point start = toSource->map(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
@@ -337,18 +409,8 @@ void forEachTurnedRow(QImage& target, const QRect& clip, QSize source, const QRe
     narrowToRange(first, last, uStart, uStep, fixed(ink.left() - 1), fixed(ink.right() + 1));
     narrowToRange(first, last, vStart, vStep, fixed(ink.top() - 1), fixed(ink.bottom() + 1));
     if (first > last) continue;
-    auto* pixels = reinterpret_cast<QRgb*>(target.scanLine(y));
+    auto* pixels = reinterpret_cast<QRgb*>(rows + y * stride);
     blendRow(TurnedRow{pixels, first, last, uStart + first * uStep, vStart + first * vStep, uStep, vStep});
-  }
-}
-
-/// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
-template <class Sample, class Put>
-void blendEachPixel(const TurnedRow& row, const Sample& sample, Put put) {
-  std::int64_t u = row.u;
-  std::int64_t v = row.v;
-  for (int x = row.first; x <= row.last; ++x, u += row.uStep, v += row.vStep) {
-    if (const auto pixel = sample(u, v)) put(row.pixels[x], pixel);
   }
 }
 
@@ -409,26 +471,24 @@ void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, co
                  const Transform& toTarget, QColor color) {
   const QRgb solid = qPremultiply(color.rgba());
   const Wide source = widen(solid);
-  const auto shade = [solid, source](uchar covered) {
-    return covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7)));
-  };
-  const auto blend = [shade](QRgb& beneath, uchar covered) { beneath = over(shade(covered), beneath); };
-  const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
-  const PlainAreas plainAreas(coverage);
-  forEachTurnedRow(target, clip, coverage.alpha.size(), ink, toTarget, [&](TurnedRow row) {
-    if (row.isSteep()) return blendEachPixel(row, sample, blend);
-    for (int x = row.first; x <= row.last;) {
-      int count = 1;
-      if (const auto plain = plainAreas.at(row)) {
-        count = static_cast<int>(std::min<std::int64_t>(plain->steps, row.last + 1 - x));
-        if (plain->covered) blendSpan(row.pixels + x, count, shade(plain->covered));
-      } else if (const uchar covered = sample.mixedAt(row.u, row.v)) {
-        // The flats there, if the sampler would read them, have just said that it is mixed.
-        blend(row.pixels[x], covered);
-      }
-      x += count;
-      row.advance(count);
+  // Worked out once for each coverage rather than for each pixel.
+  std::array<QRgb, 256> shades;
+  for (unsigned covered = 0; covered < shades.size(); ++covered) {
+    shades[covered] = covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7)));
+  }
+  const auto blend = [&shades](QRgb& beneath, uchar covered) { beneath = over(shades[covered], beneath); };
+  const auto fill = [&shades](QRgb* pixels, int count, uchar covered) {
+    if (const QRgb shade = shades[covered]; qAlpha(shade) == 255) {
+      fillSpan(pixels, count, shade);
+    } else {
+      blendSpan(pixels, count, shade);
     }
+  };
+  const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
+  const LevelCoverage level(coverage);
+  forEachTurnedRow(target, clip, coverage.alpha.size(), ink, toTarget, [&](const TurnedRow& row) {
+    if (row.isSteep()) return blendEachPixel(row, sample, blend);
+    blendLevelRow(row, level, sample, blend, fill);
   });
 }
 
