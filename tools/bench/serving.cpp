@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include <fmt/core.h>
@@ -87,6 +88,10 @@ double viewsPerSecond(const std::string& page, Duration time, int signers,
   return views / seconds;
 }
 
+double mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 }  // namespace
 
 ServingFigures measureServingUnderSignIns(const Effort& effort) {
@@ -106,12 +111,18 @@ ServingFigures measureServingUnderSignIns(const Effort& effort) {
   };
   ServingFigures figures;
   for (const int signers : signingCounts) {
-    // Alone both before and after, so that a machine that grows busier or quieter meanwhile tips neither way.
-    const double aloneBefore = viewsPerSecond(page, effort.servingTime, 0, {});
-    const double underSignIns = viewsPerSecond(page, effort.servingTime, signers, signIn);
-    const double aloneAfter = viewsPerSecond(page, effort.servingTime, 0, {});
-    figures.underSignIns.push_back({.value = underSignIns,
-                                    .yardstick = (aloneBefore + aloneAfter) / 2,
+    // Turns alone and under sign-ins alternate, beginning and ending alone, so that a machine that grows
+    // busier or quieter meanwhile tips neither way. The pace alone scatters from one second to the next on a
+    // shared machine, by a fifth either way, so that a yardstick of one turn before and one after measured
+    // mostly that. A turn under sign-ins ends once every sign-in under way is answered, so the next is alone.
+    std::vector<double> alone{viewsPerSecond(page, effort.servingTime, 0, {})};
+    std::vector<double> under;
+    for (int turn = 0; turn < effort.servingTurns; ++turn) {
+      under.push_back(viewsPerSecond(page, effort.servingTime, signers, signIn));
+      alone.push_back(viewsPerSecond(page, effort.servingTime, 0, {}));
+    }
+    figures.underSignIns.push_back({.value = mean(under),
+                                    .yardstick = mean(alone),
                                     .unit = "pages a second",
                                     .subject = fmt::format("{} signing in", signers)});
   }

@@ -27,8 +27,10 @@ struct Effort {
   int fewVisits = 20;
   int manyVisits = 200;
   Duration idleTime = 10s;
-  /// How long pages are fetched, alone and again while others sign in.
-  Duration servingTime = 2s;
+  /// How long pages are fetched in each turn, alone or while others sign in.
+  Duration servingTime = 1s;
+  /// Turns under sign-ins, each between two alone.
+  int servingTurns = 3;
 
   /// Enough to show that everything can still be measured, and too little for the values to mean much.
   static constexpr Effort brief() {
@@ -40,7 +42,8 @@ struct Effort {
             .fewVisits = 1,
             .manyVisits = 2,
             .idleTime = 200ms,
-            .servingTime = 300ms};
+            .servingTime = 300ms,
+            .servingTurns = 1};
   }
 };
 
