@@ -112,43 +112,9 @@ class ScriptFonts {
     bool added = false;
     for (const char32_t character : toCodePoints(text)) {
       if (character < firstOfOtherScripts || !asked_.insert(character).second) continue;
-      FcCharSet* characters = FcCharSetCreate();
-      FcCharSetAddChar(characters, character);
-      FcPattern* pattern = FcPatternCreate();
-      FcPatternAddCharSet(pattern, FC_CHARSET, characters);
-      FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_CHARSET, nullptr);
       // Most characters that are typed, such as Chinese ones, the app's own faces have.
-      const bool isOwn = FcCharSetHasChar(ownCharacters(), character);
-      if (!isOwn) everythingLoaded_.wait();
-      FcFontSet* fonts = isOwn ? nullptr : FcFontList(everything_, pattern, wanted);
-      // The faces' lists name the script families in the table's order, so the first of them that has the
-      // character is the one that sets it.
-      const std::pair<const std::string, std::size_t>* first = nullptr;
-      for (int index = 0; fonts && index < fonts->nfont; ++index) {
-        FcChar8* family = nullptr;
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) != FcResultMatch ||
-            FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) != FcResultMatch) {
-          continue;
-        }
-        const auto listed = families_.find(reinterpret_cast<const char*>(family));
-        if (listed == families_.end()) continue;
-        if (!first || listed->second < first->second) first = &*listed;
-        if (!files_.insert(reinterpret_cast<const char*>(file)).second ||
-            QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) < 0) {
-          continue;
-        }
-        added = true;
-        if (FcCharSet* its = nullptr;
-            FcPatternGetCharSet(fonts->fonts[index], FC_CHARSET, 0, &its) == FcResultMatch) {
-          FcCharSetMerge(ownCharacters_, its, nullptr);
-        }
-      }
-      if (first) familyOf_.emplace(character, first->first);
-      if (fonts) FcFontSetDestroy(fonts);
-      FcObjectSetDestroy(wanted);
-      FcPatternDestroy(pattern);
-      FcCharSetDestroy(characters);
+      if (FcCharSetHasChar(ownCharacters(), character)) continue;
+      added = addFacesWith(character) || added;
     }
     return added;
   }
@@ -167,6 +133,53 @@ class ScriptFonts {
   }
 
  private:
+  using ListedFamily = std::pair<const std::string, std::size_t>;
+
+  /// Gives Qt the faces of the script families that have a character which the app's own faces lack.
+  bool addFacesWith(char32_t character) {
+    everythingLoaded_.wait();
+    FcCharSet* characters = FcCharSetCreate();
+    FcCharSetAddChar(characters, character);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_CHARSET, nullptr);
+    FcFontSet* fonts = FcFontList(everything_, pattern, wanted);
+    bool added = false;
+    // The faces' lists name the script families in the table's order, so the first of them that has the
+    // character is the one that sets it.
+    const ListedFamily* first = nullptr;
+    for (int index = 0; fonts && index < fonts->nfont; ++index) {
+      const ListedFamily* listed = addFace(*fonts->fonts[index], added);
+      if (listed && (!first || listed->second < first->second)) first = listed;
+    }
+    if (first) familyOf_.emplace(character, first->first);
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(characters);
+    return added;
+  }
+
+  /// Gives Qt the font's file, once, if its family is one of the script families, and answers that family.
+  const ListedFamily* addFace(FcPattern& font, bool& added) {
+    FcChar8* family = nullptr;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(&font, FC_FAMILY, 0, &family) != FcResultMatch ||
+        FcPatternGetString(&font, FC_FILE, 0, &file) != FcResultMatch) {
+      return nullptr;
+    }
+    const auto listed = families_.find(reinterpret_cast<const char*>(family));
+    if (listed == families_.end()) return nullptr;
+    if (files_.insert(reinterpret_cast<const char*>(file)).second &&
+        QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) >= 0) {
+      added = true;
+      if (FcCharSet* its = nullptr; FcPatternGetCharSet(&font, FC_CHARSET, 0, &its) == FcResultMatch) {
+        FcCharSetMerge(ownCharacters_, its, nullptr);
+      }
+    }
+    return &*listed;
+  }
+
   /// Reads the tables of the app's own faces, which the current configuration has.
   void findAppleLayout() {
     FcPattern* every = FcPatternCreate();
