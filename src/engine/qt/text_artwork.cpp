@@ -126,6 +126,35 @@ std::vector<ScriptRun> scriptRunsOf(std::u16string_view units) {
   return runs;
 }
 
+/// A character of a script that Qt sets in any face, which draws as nothing and takes no room.
+constexpr char16_t runBreak = 0x180E;
+
+/// Qt sets an emoji sequence in the run of the word before it, or at the start of the text in that of the
+/// word after it, and sets a run of a script that needs OpenType rules only in a face that has them: never in
+/// the colour face, so that the sequence would draw as a box. A break before such a sequence begins a run of
+/// its own, which lasts up to the next word. The script's own text is set as before.
+QString withEmojiRunsOfTheirOwn(const QString& text, const FontFace& face) {
+  if (face.colorFamily.empty() || !face.glyphs.empty()) return text;
+  const std::u16string_view units = toUnits(text);
+  const std::vector<EmojiSequence> sequences = emojiSequencesOf(units);
+  if (sequences.empty()) return text;
+  const std::vector<ScriptRun> runs = scriptRunsOf(units);
+  QString drawn;
+  qsizetype copied = 0;
+  auto run = runs.begin();
+  for (const EmojiSequence& sequence : sequences) {
+    const auto from = static_cast<qsizetype>(sequence.from);
+    while (run != runs.end() && run->to <= from) ++run;
+    if (run == runs.end() || run->from > from || !needsOpenType(run->script)) continue;
+    drawn += QStringView(text).sliced(copied, from - copied);
+    drawn += QChar(runBreak);
+    copied = from;
+  }
+  if (drawn.isEmpty()) return text;
+  drawn += QStringView(text).sliced(copied);
+  return drawn;
+}
+
 /// Each run of a script that the app's own faces lack names that script's face second, right after the
 /// family that Qt tries first, so that Qt comes to it at once and sets the run as it would have after loading
 /// the face of every family listed before it, for each script again. A list of names in several scripts
@@ -135,7 +164,7 @@ QList<QTextLayout::FormatRange> scriptFaces(const QString& text, const FontFace&
   if (!face.glyphs.empty() || face.families.empty()) return ranges;
   const ScriptFamilies& known = scriptFamilies();
   for (const ScriptRun& run : scriptRunsOf(toUnits(text))) {
-    const std::string family = known.familyOf(run.first);
+    const std::string family = run.first == runBreak ? std::string() : known.familyOf(run.first);
     if (family.empty()) continue;
     const bool first = needsOpenType(run.script);
     // Qt would set such a run in a family before the script's own face. That is left to it.
@@ -210,7 +239,8 @@ TextArtwork::Lines TextArtwork::layOut(const Paragraph& paragraph, const FontFac
   // A layout for each paragraph, so that each runs its own way, as in a text box.
   Lines lines;
   const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
-  for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
+  for (const QString& written : text.contains('\n') ? text.split('\n') : QStringList{text}) {
+    const QString part = withEmojiRunsOfTheirOwn(written, face);
     QTextLayout& layout = *lines.layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
     // An emoji sequence's format comes last, so that it holds within a script's run.
     layout.setFormats(scriptFaces(part, face) + emojiSequences(part, face));
