@@ -35,7 +35,8 @@ void countFamiliesTried(QtMsgType type, const QMessageLogContext& context, const
 /// Each script amid spaces, digits, punctuation, Latin and emoji: some runs set those in the script's face,
 /// others in the first family.
 std::vector<std::string> textsOf(const char* word) {
-  return {word, fmt::format("{} 12, {}!", word, word), fmt::format("❤️ 1️⃣ Café {} 3 ❤️ 1️⃣", word),
+  return {word, fmt::format("{} 12, {}!", word, word),
+          fmt::format("❤️ 1️⃣ Café {} 3 ❤️ 1️⃣", word),
           fmt::format("«{}» ({})", word, word)};
 }
 

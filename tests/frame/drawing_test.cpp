@@ -70,19 +70,20 @@ TEST_F(Drawing, EveryScriptIsSetInAFaceThatHasItInEveryTextFont) {
   }
 }
 
-/// Qt sets the spaces, digits and emoji after a word in that word's run, and sets a run of a script that needs
-/// OpenType rules only in a face that has them, which the colour face hasn't.
+/// Qt sets the spaces, digits and emoji after a word in that word's run, and sets a run of a script that
+/// needs OpenType rules only in a face that has them, which the colour face hasn't.
 TEST_F(Drawing, EveryEmojiSequenceIsSetInColourAfterAWordOfEveryScript) {
   Typesetter& typesetter = stage.typesetter();
   for (const char* font : {"", FONT2, FONT9}) {
     for (const auto& [script, word, family] : test::scriptSamples) {
-      for (const std::string& text : {fmt::format("{} ❤️", word), fmt::format("Café {} 3 ❤️ 1️⃣", word),
-                                      fmt::format("{} 🏳️‍🌈 {}", word, word), fmt::format("{}🇮🇳, #️⃣!", word),
-                                      fmt::format("{} ❤️‍🔥 👍🏽 12", word),
-                                      fmt::format("🏳️‍⚧️ {}", word)}) {
+      for (const std::string& text :
+           {fmt::format("{} ❤️", word), fmt::format("Café {} 3 ❤️ 1️⃣", word),
+            fmt::format("{} 🏳️‍🌈 {}", word, word), fmt::format("{}🇮🇳, #️⃣!", word),
+            fmt::format("{} ❤️‍🔥 👍🏽 12", word), fmt::format("🏳️‍⚧️ {}", word)}) {
         // The rig fails on a glyph that no face has.
         const auto faces = typesetter.facesSetting({.text = text, .font = font, .size = 30});
-        EXPECT_THAT(faces, testing::Contains(testing::StartsWith("Noto Color Emoji"))) << text << " in " << font;
+        EXPECT_THAT(faces, testing::Contains(testing::StartsWith("Noto Color Emoji")))
+            << text << " in " << font;
         if (*family) {
           EXPECT_THAT(faces, testing::Contains(testing::StartsWith(family))) << text << " in " << font;
         }
