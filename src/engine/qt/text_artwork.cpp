@@ -69,27 +69,24 @@ QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFa
   const std::u16string_view units = toUnits(text);
   std::optional<QRawFont> colorFont;
   QTextCharFormat color;
-  for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
+  for (const EmojiSequence& sequence : emojiRangesOf(units)) {
     if (!colorFont) {
       colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
       color.setFontFamilies(QStringList{toQt(face.colorFamily)});
       color.setFontStyleStrategy(QFont::NoFontMerging);
     }
-    if (colorFont->supportsCharacter(codePointAt(units, sequence.from))) {
+    if (colorFont->supportsCharacter(
+            codePointAt(units, sequence.from + (units[sequence.from] == emojiRunBreak)))) {
       ranges.append({static_cast<int>(sequence.from), static_cast<int>(sequence.length), color});
     }
   }
   return ranges;
 }
 
-/// Qt sets a run of these scripts only in a face that has OpenType rules for it: it loads the face of each
-/// family listed in turn until one has them, for each script again, and sets the whole run in that one, its
-/// spaces and digits too. Other runs begin in the first family, and each glyph that it lacks comes from the
-/// next family that has it.
-bool needsOpenType(QChar::Script script) {
-  return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) ||
-         script == QChar::Script_Khmer || script == QChar::Script_Nko;
-}
+// Qt sets a run of a script that needs OpenType rules only in a face that has them: it loads the face of each
+// family listed in turn until one has them, for each script again, and sets the whole run in that one, its
+// spaces and digits too. Other runs begin in the first family, and each glyph that it lacks comes from the
+// next family that has it.
 
 struct ScriptRun {
   qsizetype from = 0;
@@ -126,31 +123,20 @@ std::vector<ScriptRun> scriptRunsOf(std::u16string_view units) {
   return runs;
 }
 
-/// A character of a script that Qt sets in any face, which draws as nothing and takes no room.
-constexpr char16_t runBreak = 0x180E;
-
-/// Qt sets an emoji sequence in the run of the word before it, or at the start of the text in that of the
-/// word after it, and sets a run of a script that needs OpenType rules only in a face that has them: never in
-/// the colour face, so that the sequence would draw as a box. A break before such a sequence begins a run of
-/// its own, which lasts up to the next word. The script's own text is set as before.
+/// The text as it is laid out, with a run of its own for each emoji sequence that would otherwise draw as a
+/// box. The script's own text is set as before.
 QString withEmojiRunsOfTheirOwn(const QString& text, const FontFace& face) {
   if (face.colorFamily.empty() || !face.glyphs.empty()) return text;
-  const std::u16string_view units = toUnits(text);
-  const std::vector<EmojiSequence> sequences = emojiSequencesOf(units);
-  if (sequences.empty()) return text;
-  const std::vector<ScriptRun> runs = scriptRunsOf(units);
+  const std::vector<std::size_t> breaks = emojiRunBreaksOf(toUnits(text));
+  if (breaks.empty()) return text;
   QString drawn;
+  drawn.reserve(text.size() + static_cast<qsizetype>(breaks.size()));
   qsizetype copied = 0;
-  auto run = runs.begin();
-  for (const EmojiSequence& sequence : sequences) {
-    const auto from = static_cast<qsizetype>(sequence.from);
-    while (run != runs.end() && run->to <= from) ++run;
-    if (run == runs.end() || run->from > from || !needsOpenType(run->script)) continue;
-    drawn += QStringView(text).sliced(copied, from - copied);
-    drawn += QChar(runBreak);
-    copied = from;
+  for (const std::size_t at : breaks) {
+    drawn += QStringView(text).sliced(copied, static_cast<qsizetype>(at) - copied);
+    drawn += QChar(emojiRunBreak);
+    copied = static_cast<qsizetype>(at);
   }
-  if (drawn.isEmpty()) return text;
   drawn += QStringView(text).sliced(copied);
   return drawn;
 }
@@ -164,7 +150,7 @@ QList<QTextLayout::FormatRange> scriptFaces(const QString& text, const FontFace&
   if (!face.glyphs.empty() || face.families.empty()) return ranges;
   const ScriptFamilies& known = scriptFamilies();
   for (const ScriptRun& run : scriptRunsOf(toUnits(text))) {
-    const std::string family = run.first == runBreak ? std::string() : known.familyOf(run.first);
+    const std::string family = run.first == emojiRunBreak ? std::string() : known.familyOf(run.first);
     if (family.empty()) continue;
     const bool first = needsOpenType(run.script);
     // Qt would set such a run in a family before the script's own face. That is left to it.
