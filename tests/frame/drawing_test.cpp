@@ -170,7 +170,7 @@ class FocusedControl : public Drawing {
     stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
   }
 
-  Inks show(const std::string& text, const char* font) {
+  Inks show(const std::string& text, const char* font, bool multiline = false) {
     const double lineHeight = size * Typesetter::lineSpacing;
     // Each with room around it for marks.
     const Size room{600, 4 * lineHeight};
@@ -181,6 +181,7 @@ class FocusedControl : public Drawing {
                                    .anchor = anchors::left,
                                    .fill = colors::black});
     auto& control = stage.add<NativeText>({.text = text,
+                                           .multiline = multiline,
                                            .font = font,
                                            .fontSize = size,
                                            .size = {room.width, lineHeight},
@@ -266,6 +267,14 @@ TEST_F(FocusedControl, SetsAnEmojiSequenceAfterAnIndicWordWhole) {
         {"Sequence before Khmer", "🏳️‍🌈 ខ្មែរ"},
         {"Sequences after Sinhala", "සිංහල ❤️‍🔥 👍🏽"}}) {
     expectTheSameWidth(show(text, FONT9), name);
+  }
+}
+
+/// A box sets each emoji sequence whole, as a field does.
+TEST_F(FocusedControl, ABoxSetsEmojiSequencesWhole) {
+  for (const char* text : {"Café 1️⃣ #️⃣ x", "🏳️‍🌈 🏳️‍⚧️ ❤️‍🔥",
+                           "👍🏽 🤝🏻 🇮🇳"}) {
+    expectTheSameWidth(show(text, FONT9, true), text);
   }
 }
 

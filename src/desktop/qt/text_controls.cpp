@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -373,6 +374,30 @@ class PlainTextEdit : public QTextEdit {
   }
 };
 
+/// Each emoji sequence of a box in the colour font alone, as in a field, through the formats that a block's
+/// layout takes over the document's. One after an Indic word is left to Qt, which would set the colour face
+/// in no run of that word's script: a box can't lay it out with a break of its own.
+class EmojiFormats final : public QSyntaxHighlighter {
+ public:
+  EmojiFormats(QTextDocument& document, const std::string& colorFamily) : QSyntaxHighlighter(&document) {
+    color_.setFontFamilies(QStringList{QString::fromStdString(colorFamily)});
+    color_.setFontStyleStrategy(QFont::NoFontMerging);
+  }
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    const std::u16string_view units = unitsOf(text);
+    const std::vector<std::size_t> inIndicRuns = emojiRunBreaksOf(units);
+    for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
+      if (std::ranges::binary_search(inIndicRuns, sequence.from)) continue;
+      setFormat(static_cast<int>(sequence.from), static_cast<int>(sequence.length), color_);
+    }
+  }
+
+ private:
+  QTextCharFormat color_;
+};
+
 class BoxControl final : public EditorControl<PlainTextEdit> {
  public:
   BoxControl(Screen& screen, const TextControlStyle& style, const Listener& listener)
@@ -382,6 +407,7 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
     editor_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_.document()->setDocumentMargin(0);
+    if (!style.face.colorFamily.empty()) new EmojiFormats(*editor_.document(), style.face.colorFamily);
     // The document is still being changed when it says so, and a listener may change it again.
     QObject::connect(&editor_, &QTextEdit::textChanged, &editor_, listener.edited, Qt::QueuedConnection);
   }
