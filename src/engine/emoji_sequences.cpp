@@ -1,5 +1,7 @@
 #include "engine/emoji_sequences.h"
 
+#include <QChar>
+#include <algorithm>
 #include <utility>
 
 namespace zelvo {
@@ -61,6 +63,48 @@ std::size_t emojiEnd(std::u16string_view text, std::size_t from) {
 }
 
 }  // namespace
+
+bool needsOpenType(int script) {
+  return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) ||
+         script == QChar::Script_Khmer || script == QChar::Script_Nko;
+}
+
+std::vector<std::size_t> emojiRunBreaksOf(std::u16string_view text) {
+  std::vector<std::size_t> breaks;
+  const std::vector<EmojiSequence> sequences = emojiSequencesOf(text);
+  if (sequences.empty()) return breaks;
+  // The script of each code unit's run, as Qt divides them: spaces, digits, punctuation and emoji belong to
+  // the run before them, or at the start to the first, and a combining mark to its base.
+  std::vector<int> scripts(text.size(), QChar::Script_Common);
+  int script = QChar::Script_Common;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [codePoint, next] = step(text, at);
+    const int own = QChar::script(codePoint);
+    constexpr int marks =
+        (1 << QChar::Mark_NonSpacing) | (1 << QChar::Mark_SpacingCombining) | (1 << QChar::Mark_Enclosing);
+    if (own > QChar::Script_Common && own != script && !((1 << QChar::category(codePoint)) & marks)) {
+      if (script == QChar::Script_Common) std::fill(scripts.begin(), scripts.begin() + at, own);
+      script = own;
+    }
+    std::fill(scripts.begin() + at, scripts.begin() + next, script);
+    at = next;
+  }
+  for (const EmojiSequence& sequence : sequences) {
+    if (needsOpenType(scripts[sequence.from])) breaks.push_back(sequence.from);
+  }
+  return breaks;
+}
+
+std::vector<EmojiSequence> emojiRangesOf(std::u16string_view text) {
+  std::vector<EmojiSequence> ranges = emojiSequencesOf(text);
+  for (EmojiSequence& range : ranges) {
+    if (range.from > 0 && text[range.from - 1] == emojiRunBreak) {
+      --range.from;
+      ++range.length;
+    }
+  }
+  return ranges;
+}
 
 char32_t codePointAt(std::u16string_view text, std::size_t at) {
   return step(text, at).first;

@@ -33,10 +33,10 @@ void countFamiliesTried(QtMsgType type, const QMessageLogContext& context, const
 }
 
 /// Each script amid spaces, digits, punctuation, Latin and emoji: some runs set those in the script's face,
-/// others in the first family. Qt sets an emoji that follows a word of a script that needs OpenType rules
-/// in that script's run, where the colour face has none: it draws as a box, so the emoji come first here.
+/// others in the first family.
 std::vector<std::string> textsOf(const char* word) {
-  return {word, fmt::format("{} 12, {}!", word, word), fmt::format("❤️ 1️⃣ Café {} 3", word),
+  return {word, fmt::format("{} 12, {}!", word, word),
+          fmt::format("❤️ 1️⃣ Café {} 3 ❤️ 1️⃣", word),
           fmt::format("«{}» ({})", word, word)};
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/folders.h"
@@ -64,6 +65,28 @@ TEST_F(Drawing, EveryScriptIsSetInAFaceThatHasItInEveryTextFont) {
       const auto faces = typesetter.facesSetting({.text = word, .font = font, .size = 30});
       if (*family) {
         EXPECT_THAT(faces, testing::ElementsAre(testing::StartsWith(family))) << script << " in " << font;
+      }
+    }
+  }
+}
+
+/// Qt sets the spaces, digits and emoji after a word in that word's run, and sets a run of a script that
+/// needs OpenType rules only in a face that has them, which the colour face hasn't.
+TEST_F(Drawing, EveryEmojiSequenceIsSetInColourAfterAWordOfEveryScript) {
+  Typesetter& typesetter = stage.typesetter();
+  for (const char* font : {"", FONT2, FONT9}) {
+    for (const auto& [script, word, family] : test::scriptSamples) {
+      for (const std::string& text :
+           {fmt::format("{} ❤️", word), fmt::format("Café {} 3 ❤️ 1️⃣", word),
+            fmt::format("{} 🏳️‍🌈 {}", word, word), fmt::format("{}🇮🇳, #️⃣!", word),
+            fmt::format("{} ❤️‍🔥 👍🏽 12", word), fmt::format("🏳️‍⚧️ {}", word)}) {
+        // The rig fails on a glyph that no face has.
+        const auto faces = typesetter.facesSetting({.text = text, .font = font, .size = 30});
+        EXPECT_THAT(faces, testing::Contains(testing::StartsWith("Noto Color Emoji")))
+            << text << " in " << font;
+        if (*family) {
+          EXPECT_THAT(faces, testing::Contains(testing::StartsWith(family))) << text << " in " << font;
+        }
       }
     }
   }
@@ -147,7 +170,7 @@ class FocusedControl : public Drawing {
     stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
   }
 
-  Inks show(const std::string& text, const char* font) {
+  Inks show(const std::string& text, const char* font, bool multiline = false) {
     const double lineHeight = size * Typesetter::lineSpacing;
     // Each with room around it for marks.
     const Size room{600, 4 * lineHeight};
@@ -158,6 +181,7 @@ class FocusedControl : public Drawing {
                                    .anchor = anchors::left,
                                    .fill = colors::black});
     auto& control = stage.add<NativeText>({.text = text,
+                                           .multiline = multiline,
                                            .font = font,
                                            .fontSize = size,
                                            .size = {room.width, lineHeight},
@@ -221,6 +245,62 @@ TEST_F(FocusedControl, SetsEveryScriptAsATextDoes) {
   };
   for (const auto& [name, text] : marked) samples.emplace_back(name, text);
   for (const auto& [name, text] : samples) expectTheSameInk(show(text, FONT9), name);
+}
+
+/// A box or a sequence split in two takes ink of another width. While typed, a line that holds an emoji
+/// sequence after an Indic word still sits a few pixels higher than drawn.
+void expectTheSameWidth(const Inks& inks, const std::string& name) {
+  ASSERT_GT(inks.drawn.width, 0) << name;
+  const double slack = 2.5 * inks.pixelsPerUnit;
+  EXPECT_NEAR(inks.shown.x, inks.drawn.x, slack) << name << ": the left";
+  EXPECT_NEAR(inks.shown.right(), inks.drawn.right(), slack) << name << ": the right";
+  EXPECT_NEAR(inks.shown.height, inks.drawn.height, slack) << name << ": the height";
+}
+
+/// Qt sets an emoji sequence after an Indic word in that word's run, which it sets only in a face with the
+/// script's OpenType rules: the colour face has none.
+TEST_F(FocusedControl, SetsAnEmojiSequenceAfterAnIndicWordWhole) {
+  for (const auto& [name, text] :
+       {std::pair{"Emoji after Devanagari", "नमस्ते ❤️"},
+        {"Emoji amid Tamil", "Café தமிழ் 3 ❤️ 1️⃣ தமிழ்"},
+        {"Flag after Bengali", "বাংলা🇮🇳, #️⃣!"},
+        {"Sequence before Khmer", "🏳️‍🌈 ខ្មែរ"},
+        {"Sequences after Sinhala", "සිංහල ❤️‍🔥 👍🏽"}}) {
+    expectTheSameWidth(show(text, FONT9), name);
+  }
+}
+
+/// A box sets each emoji sequence whole, as a field does.
+TEST_F(FocusedControl, ABoxSetsEmojiSequencesWhole) {
+  for (const char* text : {"Café 1️⃣ #️⃣ x", "🏳️‍🌈 🏳️‍⚧️ ❤️‍🔥",
+                           "👍🏽 🤝🏻 🇮🇳"}) {
+    expectTheSameWidth(show(text, FONT9, true), text);
+  }
+}
+
+/// What is typed is what the control gives, though a field lays an emoji sequence after an Indic word out in
+/// a run of its own; and it draws as a Text, as the sequences come and go with the keys.
+TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
+  const Rect typed{0, 100, 640, 40};
+  auto& field = stage.add<NativeText>({.font = FONT9,
+                                       .fontSize = size,
+                                       .size = {600, typed.height},
+                                       .at = {20, typed.center().y},
+                                       .anchor = anchors::left,
+                                       .fill = colors::black});
+  field.focus();
+  std::string text = "नमस्ते ❤️ 1️⃣";
+  driver.type(text);
+  EXPECT_EQ(field.text(), text);
+  // The emoji taken away key by key: no break stays behind.
+  for (int key = 0; key < 12 && field.text() != "नमस्ते "; ++key) {
+    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Backspace));
+  }
+  EXPECT_EQ(field.text(), "नमस्ते ");
+  driver.type("जी🇮🇳");
+  EXPECT_EQ(field.text(), "नमस्ते जी🇮🇳");
+  loop.dispatch([&] { field.remove(); });
+  expectTheSameWidth(show("नमस्ते जी🇮🇳 ❤️", FONT9), "typed");
 }
 
 /// The ink of `area`: the sum of how dark each pixel is.

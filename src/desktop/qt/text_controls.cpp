@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "desktop/qt/screen.h"
 #include "engine/emoji_sequences.h"
@@ -51,6 +53,40 @@ Qt::InputMethodHints hintsOf(InputType type) {
     case InputType::Url: return Qt::ImhUrlCharactersOnly;
   }
   return Qt::ImhNone;
+}
+
+std::u16string_view unitsOf(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+/// The text as a field lays it out: an emoji sequence that would be set in the run of an Indic word, where no
+/// face draws it, begins a run of its own after an invisible break, as in a drawn text.
+QString withEmojiRuns(const QString& text) {
+  const std::vector<std::size_t> breaks = emojiRunBreaksOf(unitsOf(text));
+  QString laidOut = text;
+  for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+    laidOut.insert(static_cast<qsizetype>(*at), QChar(emojiRunBreak));
+  }
+  return laidOut;
+}
+
+/// Where those breaks stand in a text laid out so, and any left behind by an emoji since removed: all but
+/// those that a Mongolian word may hold, which follow one of its letters.
+std::vector<qsizetype> emojiRunBreaksIn(const QString& laidOut) {
+  std::vector<qsizetype> breaks;
+  for (qsizetype at = laidOut.indexOf(QChar(emojiRunBreak)); at >= 0;
+       at = laidOut.indexOf(QChar(emojiRunBreak), at + 1)) {
+    if (at == 0 || laidOut[at - 1].script() != QChar::Script_Mongolian) breaks.push_back(at);
+  }
+  return breaks;
+}
+
+/// The text as typed.
+QString withoutEmojiRuns(const QString& laidOut) {
+  const std::vector<qsizetype> breaks = emojiRunBreaksIn(laidOut);
+  QString text = laidOut;
+  for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) text.remove(*at, 1);
+  return text;
 }
 
 /// Qt's own editors, telling when the user touches them. On a computer's keyboard, Tab moves on as a phone
@@ -219,20 +255,42 @@ class FieldControl final : public EditorControl<QLineEdit> {
         formatEmoji();
         followBaseline();
       });
+      // Before the listener reads the text.
+      QObject::connect(&editor_, &QLineEdit::textEdited, &alive_, [this] { breakEmojiRuns(); });
     }
     QObject::connect(&editor_, &QLineEdit::textEdited, listener.edited);
     QObject::connect(&editor_, &QLineEdit::returnPressed, listener.submitted);
   }
 
-  std::string text() const override { return editor_.text().toStdString(); }
+  std::string text() const override { return withoutEmojiRuns(editor_.text()).toStdString(); }
 
   void setText(const std::string& text) override {
     const qsizetype fromEnd = editor_.text().size() - editor_.cursorPosition();
-    editor_.setText(QString::fromStdString(text));
+    const QString typed = QString::fromStdString(text);
+    editor_.setText(style().secure ? typed : withEmojiRuns(typed));
     editor_.setCursorPosition(std::max<int>(editor_.text().size() - fromEnd, 0));
   }
 
  private:
+  /// Puts the breaks of `withEmojiRuns` where the edited text needs them, the cursor staying among the same
+  /// characters.
+  void breakEmojiRuns() {
+    if (editor_.isComposing()) return;
+    const QString shown = editor_.text();
+    const std::vector<qsizetype> shownBreaks = emojiRunBreaksIn(shown);
+    const QString typed = withoutEmojiRuns(shown);
+    const QString laidOut = withEmojiRuns(typed);
+    if (laidOut == shown) return;
+    const std::vector<std::size_t> breaks = emojiRunBreaksOf(unitsOf(typed));
+    const int cursor = editor_.cursorPosition();
+    const auto typedCursor =
+        cursor - std::ranges::count_if(shownBreaks, [&](qsizetype at) { return at < cursor; });
+    const auto breaksBefore = std::ranges::count_if(
+        breaks, [&](std::size_t at) { return static_cast<qsizetype>(at) < typedCursor; });
+    editor_.setText(laidOut);
+    editor_.setCursorPosition(static_cast<int>(typedCursor + breaksBefore));
+  }
+
   /// Taller than the line by the room for marks, on the same centre: the line stays where it was.
   Rect grown(const Rect& box) const override {
     const double room = markRoom * style().fontSize;
@@ -275,8 +333,7 @@ class FieldControl final : public EditorControl<QLineEdit> {
     QList<QInputMethodEvent::Attribute> formats;
     formats_.clear();
     const int cursor = editor_.cursorPosition();
-    for (const EmojiSequence& sequence : emojiSequencesOf(
-             {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())})) {
+    for (const EmojiSequence& sequence : emojiRangesOf(unitsOf(text))) {
       const auto from = static_cast<int>(sequence.from);
       const auto length = static_cast<int>(sequence.length);
       formats.append({QInputMethodEvent::TextFormat, from - cursor, length, color});
@@ -317,6 +374,30 @@ class PlainTextEdit : public QTextEdit {
   }
 };
 
+/// Each emoji sequence of a box in the colour font alone, as in a field, through the formats that a block's
+/// layout takes over the document's. One after an Indic word is left to Qt, which would set the colour face
+/// in no run of that word's script: a box can't lay it out with a break of its own.
+class EmojiFormats final : public QSyntaxHighlighter {
+ public:
+  EmojiFormats(QTextDocument& document, const std::string& colorFamily) : QSyntaxHighlighter(&document) {
+    color_.setFontFamilies(QStringList{QString::fromStdString(colorFamily)});
+    color_.setFontStyleStrategy(QFont::NoFontMerging);
+  }
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    const std::u16string_view units = unitsOf(text);
+    const std::vector<std::size_t> inIndicRuns = emojiRunBreaksOf(units);
+    for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
+      if (std::ranges::binary_search(inIndicRuns, sequence.from)) continue;
+      setFormat(static_cast<int>(sequence.from), static_cast<int>(sequence.length), color_);
+    }
+  }
+
+ private:
+  QTextCharFormat color_;
+};
+
 class BoxControl final : public EditorControl<PlainTextEdit> {
  public:
   BoxControl(Screen& screen, const TextControlStyle& style, const Listener& listener)
@@ -326,6 +407,7 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
     editor_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_.document()->setDocumentMargin(0);
+    if (!style.face.colorFamily.empty()) new EmojiFormats(*editor_.document(), style.face.colorFamily);
     // The document is still being changed when it says so, and a listener may change it again.
     QObject::connect(&editor_, &QTextEdit::textChanged, &editor_, listener.edited, Qt::QueuedConnection);
   }

@@ -69,27 +69,24 @@ QList<QTextLayout::FormatRange> emojiSequences(const QString& text, const FontFa
   const std::u16string_view units = toUnits(text);
   std::optional<QRawFont> colorFont;
   QTextCharFormat color;
-  for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
+  for (const EmojiSequence& sequence : emojiRangesOf(units)) {
     if (!colorFont) {
       colorFont = QRawFont::fromFont(QFont(toQt(face.colorFamily)));
       color.setFontFamilies(QStringList{toQt(face.colorFamily)});
       color.setFontStyleStrategy(QFont::NoFontMerging);
     }
-    if (colorFont->supportsCharacter(codePointAt(units, sequence.from))) {
+    if (colorFont->supportsCharacter(
+            codePointAt(units, sequence.from + (units[sequence.from] == emojiRunBreak)))) {
       ranges.append({static_cast<int>(sequence.from), static_cast<int>(sequence.length), color});
     }
   }
   return ranges;
 }
 
-/// Qt sets a run of these scripts only in a face that has OpenType rules for it: it loads the face of each
-/// family listed in turn until one has them, for each script again, and sets the whole run in that one, its
-/// spaces and digits too. Other runs begin in the first family, and each glyph that it lacks comes from the
-/// next family that has it.
-bool needsOpenType(QChar::Script script) {
-  return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) ||
-         script == QChar::Script_Khmer || script == QChar::Script_Nko;
-}
+// Qt sets a run of a script that needs OpenType rules only in a face that has them: it loads the face of each
+// family listed in turn until one has them, for each script again, and sets the whole run in that one, its
+// spaces and digits too. Other runs begin in the first family, and each glyph that it lacks comes from the
+// next family that has it.
 
 struct ScriptRun {
   qsizetype from = 0;
@@ -126,6 +123,24 @@ std::vector<ScriptRun> scriptRunsOf(std::u16string_view units) {
   return runs;
 }
 
+/// The text as it is laid out, with a run of its own for each emoji sequence that would otherwise draw as a
+/// box. The script's own text is set as before.
+QString withEmojiRunsOfTheirOwn(const QString& text, const FontFace& face) {
+  if (face.colorFamily.empty() || !face.glyphs.empty()) return text;
+  const std::vector<std::size_t> breaks = emojiRunBreaksOf(toUnits(text));
+  if (breaks.empty()) return text;
+  QString drawn;
+  drawn.reserve(text.size() + static_cast<qsizetype>(breaks.size()));
+  qsizetype copied = 0;
+  for (const std::size_t at : breaks) {
+    drawn += QStringView(text).sliced(copied, static_cast<qsizetype>(at) - copied);
+    drawn += QChar(emojiRunBreak);
+    copied = static_cast<qsizetype>(at);
+  }
+  drawn += QStringView(text).sliced(copied);
+  return drawn;
+}
+
 /// Each run of a script that the app's own faces lack names that script's face second, right after the
 /// family that Qt tries first, so that Qt comes to it at once and sets the run as it would have after loading
 /// the face of every family listed before it, for each script again. A list of names in several scripts
@@ -135,7 +150,7 @@ QList<QTextLayout::FormatRange> scriptFaces(const QString& text, const FontFace&
   if (!face.glyphs.empty() || face.families.empty()) return ranges;
   const ScriptFamilies& known = scriptFamilies();
   for (const ScriptRun& run : scriptRunsOf(toUnits(text))) {
-    const std::string family = known.familyOf(run.first);
+    const std::string family = run.first == emojiRunBreak ? std::string() : known.familyOf(run.first);
     if (family.empty()) continue;
     const bool first = needsOpenType(run.script);
     // Qt would set such a run in a family before the script's own face. That is left to it.
@@ -210,7 +225,8 @@ TextArtwork::Lines TextArtwork::layOut(const Paragraph& paragraph, const FontFac
   // A layout for each paragraph, so that each runs its own way, as in a text box.
   Lines lines;
   const QString text = substituteGlyphs(withoutControlCharacters(paragraph.text), face);
-  for (const QString& part : text.contains('\n') ? text.split('\n') : QStringList{text}) {
+  for (const QString& written : text.contains('\n') ? text.split('\n') : QStringList{text}) {
+    const QString part = withEmojiRunsOfTheirOwn(written, face);
     QTextLayout& layout = *lines.layouts.emplace_back(std::make_unique<QTextLayout>(part, font));
     // An emoji sequence's format comes last, so that it holds within a script's run.
     layout.setFormats(scriptFaces(part, face) + emojiSequences(part, face));
