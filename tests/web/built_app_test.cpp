@@ -232,6 +232,30 @@ TEST_F(BuiltApp, DrawsEveryScriptInFacesThatHaveIt) {
   }
 }
 
+TEST_F(BuiltApp, DrawsEmojiInColourBesideWordsOfAnyScript) {
+  // Each of these emoji has plain outlines in a face of symbols too, and draws as a picture unless asked not
+  // to.
+  const std::pair<const char*, char32_t> texts[] = {
+      {"Kaffee ☕ קפה 24/7", U'☕'}, {"⚽ 2:1", U'⚽'}, {"ቡና ቤት ⌛ 3", U'⌛'}, {"مقهى ⛵ ٣٤", U'⛵'}};
+  Json rows = Json::array();
+  for (const auto& [words, emoji] : texts) rows.push_back({{"title", words}, {"description", "x"}});
+  client_->uploadDocument(app_, {{"links", {link("List_Description", {{"rows", rows}})}}});
+  open(client_->publish(app_) + "/pwa#/1");
+  browser_.waitFor("document.querySelector('.screen:not(.covered) .texts h2')");
+  browser_.evaluate(
+      "void [...document.querySelectorAll('.screen:not(.covered) .texts h2')]"
+      ".forEach((words, index) => words.id = `emoji-${index}`)");
+  for (std::size_t index = 0; index < std::size(texts); ++index) {
+    const auto& [words, emoji] = texts[index];
+    SCOPED_TRACE(words);
+    std::vector<std::string> drawing;
+    for (const Json& face : browser_.platformFonts(fmt::format("#emoji-{}", index))) {
+      if (hasGlyph(face["familyName"], emoji)) drawing.push_back(face["familyName"]);
+    }
+    EXPECT_THAT(drawing, testing::ElementsAre("Noto Color Emoji"));
+  }
+}
+
 TEST_F(BuiltApp, TheMastheadAndTheBarsShowTheMarksOfTallScriptsWhole) {
   const auto shot = [&](const std::string& file) {
     browser_.evaluate(

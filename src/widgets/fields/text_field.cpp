@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "engine/stage.h"
 #include "frame/frame.h"
-#include "frame/key_controller.h"
 
 namespace zelvo {
 namespace {
@@ -47,15 +46,7 @@ std::string TextField::drawn(const std::string& text) const {
 }
 
 void TextField::handle(const NativeTextEvent& event) {
-  KeyController& keys = frame().keyController;
-  if (event.phase == InputPhase::Began) {
-    keys.setBack(back_.restart(), [this] { looseFocus(); });
-    keys.resetKeyAction();
-  } else if (event.phase == InputPhase::Ended) {
-    back_.end();
-    keys.resetKeyAction();
-    frame().audioController.play(Sound::ChangeTextField);
-  }
+  if (event.phase == InputPhase::Ended) frame().audioController.play(Sound::ChangeTextField);
   TextInput::handle(event);
 }
 

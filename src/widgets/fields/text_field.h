@@ -17,8 +17,6 @@ class TextField : public TextInput {
   std::string limited(const std::string& text) const override;
   std::string drawn(const std::string& text) const override;
   void handle(const NativeTextEvent& event) override;
-
-  Scope back_{lifetime()};
 };
 
 }  // namespace zelvo

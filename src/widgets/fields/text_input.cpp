@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "frame/device.h"
 #include "frame/frame.h"
+#include "frame/key_controller.h"
 #include "frame/touch_overlay.h"
 
 namespace zelvo {
@@ -142,6 +143,15 @@ void TextInput::setText(const std::string& text) {
 }
 
 void TextInput::handle(const NativeTextEvent& event) {
+  // The back key puts the keyboard away, as a phone's does, before it reaches what lies beneath.
+  KeyController& keys = frame().keyController;
+  if (event.phase == InputPhase::Began) {
+    keys.setBack(back_.restart(), [this] { looseFocus(); });
+    keys.resetKeyAction();
+  } else if (event.phase == InputPhase::Ended) {
+    back_.end();
+    keys.resetKeyAction();
+  }
   if (event.phase == InputPhase::Editing) {
     setText(limitedEdit(filtered(textField_->text(), event.oldText), event.oldText));
   } else if (event.phase == InputPhase::Ended) {

@@ -54,6 +54,7 @@ class TextInput : public InputField {
 
   Group* clearButton_ = nullptr;
   Weak<NativeText> textField_;
+  Scope back_{lifetime()};
 };
 
 }  // namespace zelvo

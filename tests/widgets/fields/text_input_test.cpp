@@ -167,18 +167,27 @@ TEST_F(TextInputs, TheClearButtonEmptiesTheFieldAndTheTextMakesWayForIt) {
 }
 
 TEST_F(TextInputs, TheBackKeyEndsEditingAndNoHandlerIsLeftBehind) {
-  auto& field = make({});
-  driver.tap("#field");
-  EXPECT_EQ(frame.keyController.depth(), 1u);
-  driver.back();
-  EXPECT_FALSE(field.isFocus());
-  EXPECT_EQ(frame.keyController.depth(), 0u);
-  EXPECT_FALSE(frame.keyController.isInAction());
+  // What the back key does beneath, such as leaving a screen with what was typed, waits for a second press.
+  const auto check = [&](TextInput& field) {
+    int beneath = 0;
+    Scope screen;
+    frame.keyController.setBack(screen.restart(), [&] { ++beneath; });
+    driver.tap("#field");
+    EXPECT_EQ(frame.keyController.depth(), 2u);
+    driver.back();
+    EXPECT_FALSE(field.isFocus());
+    EXPECT_EQ(beneath, 0);
+    EXPECT_EQ(frame.keyController.depth(), 1u);
+    EXPECT_FALSE(frame.keyController.isInAction());
+    screen.end();
 
-  driver.tap("#field");
-  field.remove();
-  EXPECT_EQ(frame.keyController.depth(), 0u);
-  EXPECT_EQ(stage.keyboardFocus(), nullptr);
+    driver.tap("#field");
+    field.remove();
+    EXPECT_EQ(frame.keyController.depth(), 0u);
+    EXPECT_EQ(stage.keyboardFocus(), nullptr);
+  };
+  check(make({}));
+  check(make<TextBox>({}));
 }
 
 TEST_F(TextInputs, LosingFocusBlocksTouchesAndAnswersEvenIfTheFieldGoes) {
