@@ -22,6 +22,25 @@ Json StoredObject::toJson() const {
   return stored;
 }
 
+bool StoredObject::matches(const Json& stored) const {
+  return toJson() == stored;
+}
+
+bool StoredObject::membersMatch(const Json& stored, std::span<const std::string_view> written) const {
+  if (!stored.is_object()) return false;
+  std::size_t expected = written.size();
+  for (const std::string_view key : written) {
+    if (!stored.contains(key)) return false;
+  }
+  for (const auto& [key, value] : members_) {
+    if (std::ranges::count(written, key) != 0) continue;
+    const auto found = stored.find(key);
+    if (found == stored.end() || *found != value.json()) return false;
+    ++expected;
+  }
+  return stored.size() == expected;
+}
+
 bool operator==(const StoredObject& a, const StoredObject& b) {
   return a.toJson() == b.toJson();
 }
