@@ -84,9 +84,13 @@ void ManifestController::saveManifest() {
   auto document = std::make_shared<const Json>(manifest_.toJson());
   if (saved_) letGo(std::move(saved_->document));
   saved_.reset();
-  table_->save(*document, scope_.lifetime(), [this, file = *file_, document](WriteResult written) {
-    noteSave(file, document, static_cast<bool>(written));
-  });
+  // A file that holds the last copy differs from this one, and needs no reading to tell.
+  table_->save(
+      *document, scope_.lifetime(),
+      [this, file = *file_, document](WriteResult written) {
+        noteSave(file, document, static_cast<bool>(written));
+      },
+      fileHoldsCopy ? DataTable::Known::Differs : DataTable::Known::Nothing);
 }
 
 void ManifestController::letGo(std::shared_ptr<const Json> document) {
