@@ -60,13 +60,13 @@ std::optional<Json> DataTable::load() const {
   return recordIn(files_->read(file_), {form_, holds_});
 }
 
-std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
+std::optional<FileWrite> DataTable::writeOf(const Json& record, Known known) const {
   const bool scrambled = form_ == Form::Scrambled;
   std::string text = toJsonText(record, scrambled ? JsonCharset::PrintableAscii : JsonCharset::Utf8);
   const FileAccess access = scrambled ? FileAccess::OwnerOnly : FileAccess::Shared;
   // Every file here was synced before it took its name, so one that holds this text needs nothing. That
   // spares a sync to the many saves that change nothing.
-  if (!files_->isWriting(file_)) {
+  if (known == Known::Nothing && !files_->isWriting(file_)) {
     const auto old = readFile(file_);
     // A write that failed and is kept for a retry is newer than the file, so it is written over.
     const bool isCurrent = old && plainText(*old, form_) == text && files_->read(file_) == old;
@@ -81,12 +81,13 @@ std::optional<FileWrite> DataTable::writeOf(const Json& record) const {
                    }};
 }
 
-void DataTable::save(const Json& record, Lifetime lifetime, std::function<void(WriteResult)> done) const {
+void DataTable::save(const Json& record, Lifetime lifetime, std::function<void(WriteResult)> done,
+                     Known known) const {
   const auto newest = [saves = saves_, number = ++*saves_,
                        done = guarded(lifetime, std::move(done))](WriteResult written) {
     if (number == *saves) done(written);
   };
-  auto write = writeOf(record);
+  auto write = writeOf(record, known);
   if (!write) return files_->afterWrites(file_, lifetime, [newest] { newest(WriteResult::Written); });
   files_->write(std::move(*write), lifetime, newest);
 }

@@ -20,6 +20,9 @@ class DataTable {
   /// What the file holds when it can be read.
   enum class Holds { Object, Array };
 
+  /// What the caller knows of the file before a save.
+  enum class Known { Nothing, Differs };
+
   /// Copies are the same table: they share the file service and the count of saves.
   explicit DataTable(Path file, Form form = Form::Plain, FileService& files = ImmediateFiles::instance(),
                      Holds holds = Holds::Object)
@@ -37,15 +40,16 @@ class DataTable {
   /// a newer save of this table has been asked for by then: only the newest outcome matters. The record
   /// fails when it couldn't be read back if it were, and the old file is then untouched. An old file that
   /// doesn't decode is first kept as "<name>.damaged-<number>". A file that already holds the record as it
-  /// would be written is left as it is.
-  void save(const Json& record, Lifetime lifetime = {}, std::function<void(WriteResult)> done = {}) const;
+  /// would be written is left as it is; with `Known::Differs` the file isn't read to find out.
+  void save(const Json& record, Lifetime lifetime = {}, std::function<void(WriteResult)> done = {},
+            Known known = Known::Nothing) const;
   /// The same, written before it returns, on this thread. A write of the file that is under way is waited
   /// for first.
   [[nodiscard]] WriteResult saveNow(const Json& record) const;
 
  private:
   /// Nothing when the file holds the record already.
-  std::optional<FileWrite> writeOf(const Json& record) const;
+  std::optional<FileWrite> writeOf(const Json& record, Known known = Known::Nothing) const;
   bool hasAccess(FileAccess access) const;
 
   Path file_;

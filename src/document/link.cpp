@@ -72,4 +72,10 @@ Json Link::toJson() const {
   return stored;
 }
 
+bool Link::matches(const Json& stored) const {
+  static constexpr std::string_view written[] = {"value"};
+  if (!value_) return membersMatch(stored);
+  return membersMatch(stored, written) && value_->matches(stored.at("value"));
+}
+
 }  // namespace zelvo

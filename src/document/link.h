@@ -66,6 +66,7 @@ class Link : public StoredObject {
   int getNumberOfPendingImages() const { return value_ ? value_->getNumberOfPendingImages() : 0; }
 
   Json toJson() const override;
+  bool matches(const Json& stored) const override;
 
  private:
   /// Shared only with the editors, which may outlive it. Two links never share their content.

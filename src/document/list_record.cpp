@@ -1,6 +1,8 @@
 #include "document/list_record.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "base/json.h"
 #include "document/list_fields.h"
@@ -100,6 +102,15 @@ Json ListRecord::toJson() const {
   image_.writeInto(stored);
   if (link_) stored["link"] = link_->toJson();
   return stored;
+}
+
+bool ListRecord::matches(const Json& stored) const {
+  std::array<std::string_view, 2> written;
+  std::size_t count = 0;
+  if (image_.writes()) written[count++] = "image";
+  if (link_) written[count++] = "link";
+  return membersMatch(stored, std::span(written).first(count)) &&
+         (!image_.writes() || image_.matchesIn(stored)) && (!link_ || link_->matches(stored.at("link")));
 }
 
 }  // namespace zelvo

@@ -49,6 +49,7 @@ class ListRecord : public RuledObject {
 
   int getNumberOfPendingImages() const override;
   Json toJson() const override;
+  bool matches(const Json& stored) const override;
 
  private:
   static constexpr std::string_view headerKey = "is_category";

@@ -145,4 +145,17 @@ Json ListTemplate::toJson() const {
   return stored;
 }
 
+bool ListTemplate::matches(const Json& stored) const {
+  // The rare lists that keep what they can't read are made whole and compared.
+  if ((rows_.empty() && hasMember("rows")) || !unreadRows_.empty()) return TemplateContent::matches(stored);
+  static constexpr std::string_view written[] = {"rows"};
+  if (!membersMatch(stored, written)) return false;
+  const Json& rows = stored.at("rows");
+  if (!rows.is_array() || rows.size() != rows_.size()) return false;
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    if (!rows_[row].matches(rows[row])) return false;
+  }
+  return true;
+}
+
 }  // namespace zelvo

@@ -48,6 +48,7 @@ class ListTemplate : public TemplateContent {
   bool ready() const override { return !rows_.empty(); }
   int getNumberOfPendingImages() const override;
   Json toJson() const override;
+  bool matches(const Json& stored) const override;
   std::unique_ptr<TemplateContent> clone() const override { return std::make_unique<ListTemplate>(*this); }
 
  protected:

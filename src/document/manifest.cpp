@@ -1,6 +1,7 @@
 #include "document/manifest.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/data_table.h"
 #include "base/json.h"
@@ -171,12 +172,16 @@ int Manifest::getSameIconNum() const {
   return pairs;
 }
 
-Json Manifest::toJson() const {
-  Json stored = StoredObject::toJson();
+std::vector<Manifest::Slot>::const_iterator Manifest::storedEnd() const {
   // A shorter list from elsewhere stays as short, but for the slots that the user has filled since.
   const auto isVacant = [](const Slot& slot) { return !slot.link && !slot.unread; };
   const auto filled = std::find_if_not(slots_.rbegin(), slots_.rend(), isVacant).base();
-  const auto end = std::max(filled, slots_.begin() + static_cast<std::ptrdiff_t>(storedLength_));
+  return std::max(filled, slots_.begin() + static_cast<std::ptrdiff_t>(storedLength_));
+}
+
+Json Manifest::toJson() const {
+  Json stored = StoredObject::toJson();
+  const auto end = storedEnd();
   Json& links = stored["links"] = Json::array();
   for (auto slot = slots_.begin(); slot != end; ++slot) {
     // Not one conditional: with the unread entry's const JSON for a branch, it would copy the link's JSON,
@@ -188,6 +193,22 @@ Json Manifest::toJson() const {
     }
   }
   return stored;
+}
+
+bool Manifest::matches(const Json& stored) const {
+  static constexpr std::string_view written[] = {"links"};
+  if (!membersMatch(stored, written)) return false;
+  const Json& links = stored.at("links");
+  const auto end = storedEnd();
+  if (!links.is_array() || std::cmp_not_equal(links.size(), end - slots_.begin())) return false;
+  auto entry = links.begin();
+  for (auto slot = slots_.begin(); slot != end; ++slot, ++entry) {
+    const bool same = slot->link     ? slot->link->matches(*entry)
+                      : slot->unread ? slot->unread->json() == *entry
+                                     : *entry == "empty";
+    if (!same) return false;
+  }
+  return true;
 }
 
 }  // namespace zelvo

@@ -91,6 +91,7 @@ class Manifest : public StoredObject {
   int getSameIconNum() const;
 
   Json toJson() const override;
+  bool matches(const Json& stored) const override;
 
  private:
   /// Vacant, a link, or what another writer put there that isn't a link. That stays as it came, and moves
@@ -99,6 +100,9 @@ class Manifest : public StoredObject {
     std::optional<Link> link;
     std::optional<FieldValue> unread;
   };
+
+  /// The end of the slots that are stored.
+  std::vector<Slot>::const_iterator storedEnd() const;
 
   /// Entries beyond the last slot, which a document from elsewhere may have, are only carried along.
   std::vector<Slot> slots_;

@@ -75,20 +75,22 @@ std::optional<Path> ManifestController::fileIn(const std::string& folder) const 
 
 void ManifestController::saveManifest() {
   if (!file_) throw std::logic_error("error saving manifest. file path not specified");
-  auto document = std::make_shared<const Json>(manifest_.toJson());
   // The wizard and the drawer save on every move, and most of those change nothing. The file is compared
-  // too, in case another writer has replaced it meanwhile.
-  const bool isUnchanged = saved_ && saved_->file == *file_ && *saved_->document == *document &&
-                           !files_.isWriting(*file_) && stampOf(*file_) == saved_->stamp;
-  if (isUnchanged) {
-    letGo(std::move(document));
-    return saved.emit();
-  }
+  // too, in case another writer has replaced it meanwhile. The document is compared with the saved copy as
+  // it stands: making its JSON first would take most of a frame for a list of thousands of rows.
+  const bool fileHoldsCopy =
+      saved_ && saved_->file == *file_ && !files_.isWriting(*file_) && stampOf(*file_) == saved_->stamp;
+  if (fileHoldsCopy && manifest_.matches(*saved_->document)) return saved.emit();
+  auto document = std::make_shared<const Json>(manifest_.toJson());
   if (saved_) letGo(std::move(saved_->document));
   saved_.reset();
-  table_->save(*document, scope_.lifetime(), [this, file = *file_, document](WriteResult written) {
-    noteSave(file, document, static_cast<bool>(written));
-  });
+  // A file that holds the last copy differs from this one, and needs no reading to tell.
+  table_->save(
+      *document, scope_.lifetime(),
+      [this, file = *file_, document](WriteResult written) {
+        noteSave(file, document, static_cast<bool>(written));
+      },
+      fileHoldsCopy ? DataTable::Known::Differs : DataTable::Known::Nothing);
 }
 
 void ManifestController::letGo(std::shared_ptr<const Json> document) {

@@ -29,4 +29,9 @@ void SingleImage::writeInto(Json& storedOwner) const {
   if (holder_) storedOwner["image"] = holder_->toJson();
 }
 
+bool SingleImage::matchesIn(const Json& storedOwner) const {
+  const Json& stored = storedOwner.at("image");
+  return holder_ ? holder_->matches(stored) : unknown_->json() == stored;
+}
+
 }  // namespace zelvo

@@ -17,6 +17,10 @@ class SingleImage {
   int getNumberOfPendingImages() const { return holder_ ? holder_->getNumberOfPendingImages() : 0; }
 
   void writeInto(Json& storedOwner) const;
+  /// Whether `writeInto` puts anything into the owner.
+  bool writes() const { return holder_ || unknown_; }
+  /// Whether the owner's stored "image" is what `writeInto` would put there, when it writes one.
+  bool matchesIn(const Json& storedOwner) const;
 
  private:
   std::optional<ImageTemplate> holder_;

@@ -22,6 +22,33 @@ Json StoredObject::toJson() const {
   return stored;
 }
 
+bool StoredObject::matches(const Json& stored) const {
+  return toJson() == stored;
+}
+
+bool StoredObject::membersMatch(const Json& stored, std::span<const std::string_view> written) const {
+  if (!stored.is_object()) return false;
+  const auto isWritten = [written](std::string_view key) { return std::ranges::count(written, key) != 0; };
+  // Both are in the order of their keys, so they are walked side by side, with no search.
+  const auto& entries = stored.get_ref<const Json::object_t&>();
+  auto entry = entries.begin();
+  std::size_t writtenEntries = 0;
+  const auto skipWritten = [&](const auto& isBefore) {
+    for (; entry != entries.end() && isBefore(entry->first); ++entry) {
+      if (!isWritten(entry->first)) return false;
+      ++writtenEntries;
+    }
+    return true;
+  };
+  for (const auto& [key, value] : members_) {
+    if (isWritten(key)) continue;
+    if (!skipWritten([&key](const std::string& stored) { return stored < key; })) return false;
+    if (entry == entries.end() || entry->first != key || entry->second != value.json()) return false;
+    ++entry;
+  }
+  return skipWritten([](const std::string&) { return true; }) && writtenEntries == written.size();
+}
+
 bool operator==(const StoredObject& a, const StoredObject& b) {
   return a.toJson() == b.toJson();
 }

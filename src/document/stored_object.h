@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,8 @@ class StoredObject {
   /// The name of the object's class, as stored in "_class".
   std::string tag() const { return member(tagKey).text(); }
   virtual Json toJson() const;
+  /// Whether `toJson()` would equal `stored`, found without making it where that is cheaper.
+  virtual bool matches(const Json& stored) const;
 
   /// Objects are equal when their stored forms are.
   friend bool operator==(const StoredObject& a, const StoredObject& b);
@@ -45,6 +48,9 @@ class StoredObject {
   /// Takes that member of `stored` as it came, null included; without one, removes the member.
   void keepMember(std::string_view key, const Json& stored);
   std::size_t memberCount() const { return members_.size(); }
+  /// Whether `stored` is an object with this one's members and the `written` keys, which the derived class
+  /// writes over them, and nothing else. The caller compares what is under the `written` keys.
+  bool membersMatch(const Json& stored, std::span<const std::string_view> written = {}) const;
 
  private:
   std::map<std::string, FieldValue, std::less<>> members_;
@@ -57,6 +63,7 @@ class SkippedEntries {
   void skip(std::size_t position, const Json& entry);
   /// Into the array being written; an entry whose position lies beyond its end goes last.
   void restoreInto(Json& array) const;
+  bool empty() const { return entries_.empty(); }
 
  private:
   std::vector<std::pair<std::size_t, FieldValue>> entries_;

@@ -15,6 +15,11 @@ class StoredForm : public DocumentFixture {
  protected:
   bool open(const std::string& text) { return writeFile(file, text) && controller.start("App-1"); }
   Json savedJson() { return save() ? *parseJson(*readFile(file)) : Json(); }
+  void buildFullDocument() {
+    int pictures = 0;
+    const auto newPicture = [&] { return backend.newPicture(std::to_string(++pictures) + "p.jpg", {160}); };
+    FullDocumentBuilder(controller, backend, newPicture, [&] { backend.answerAll(); }).build();
+  }
 };
 
 /// Gathers the templates at and below `link`, and answers the deepest level.
@@ -30,9 +35,7 @@ int gather(const Link& link, std::set<std::string>& templates) {
 }
 
 TEST_F(StoredForm, EveryTemplateSurvivesASaveAndALoad) {
-  int pictures = 0;
-  const auto newPicture = [&] { return backend.newPicture(std::to_string(++pictures) + "p.jpg", {160}); };
-  FullDocumentBuilder(controller, backend, newPicture, [&] { backend.answerAll(); }).build();
+  buildFullDocument();
 
   const auto loaded = Manifest::load(file);
   ASSERT_TRUE(loaded);
@@ -159,7 +162,8 @@ TEST_F(StoredForm, RenamingARowKeepsEveryOtherValueAsItCame) {
   }
 }
 
-TEST_F(StoredForm, WhatWeDontKnowSurvives) {
+/// A document with members, slots, rows and pictures that no writer of ours makes.
+Json foreignDocument() {
   Json foreign = Manifest().toJson();
   foreign["future"] = *parseJson(R"({"a": [1.5, null, {}]})");
   foreign["links"].push_back(*parseJson(R"({"_class": "Link", "label": "Sixteenth"})"));
@@ -171,6 +175,11 @@ TEST_F(StoredForm, WhatWeDontKnowSurvives) {
       {"_class": "Record_List_Default", "colour": "red", "image": {"_class": "Video"}},
       {"image": {"_class": "ImageTemplate", "fit": 1, "images": [{"_class": "Image", "alt": "A",
         "source": {"url": "u", "size": 3}, "thumbnails": {"small": {"dpi": 2}}}]}}]}})");
+  return foreign;
+}
+
+TEST_F(StoredForm, WhatWeDontKnowSurvives) {
+  const Json foreign = foreignDocument();
   ASSERT_TRUE(open(toJsonText(foreign)));
   EXPECT_EQ(savedJson(), foreign);
   // A slot that holds an object of a class that isn't a link holds no link.
@@ -295,6 +304,122 @@ TEST_F(StoredForm, TheHomeMenuGivesALinkWithoutAFontTheAppsOwn) {
   ASSERT_TRUE(open(R"({"links": ["empty", {"_class": "Link", "label": "News", "icon": "x"}]})"));
   EXPECT_EQ(controller.getLabelsAndIcons(), (std::map<int, LabelAndIcon>{{2, {"News", {"x", "vokarel"}}}}));
   EXPECT_EQ(savedJson()["links"][1]["iconFont"], "vokarel");
+}
+
+/// Finds a link `depth` levels below `link`, through the rows of its lists.
+Link* linkBelow(Link& link, int depth) {
+  const auto list = link.getValue<ListTemplate>();
+  if (depth == 0 || !list) return depth == 0 ? &link : nullptr;
+  for (ListRecord& row : list->rows()) {
+    if (Link* found = row.hasLink() ? linkBelow(*row.getLink(), depth - 1) : nullptr) return found;
+  }
+  return nullptr;
+}
+
+ListRecord* rowWithPictureBelow(Link& link) {
+  const auto list = link.getValue<ListTemplate>();
+  for (ListRecord& row : list ? list->rows() : std::span<ListRecord>()) {
+    if (ListRecord* found = row.getImage()  ? &row
+                            : row.hasLink() ? rowWithPictureBelow(*row.getLink())
+                                            : nullptr) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The paths of every value in `json`, itself included.
+void gatherPaths(const Json& json, const Json::json_pointer& path, std::vector<Json::json_pointer>& paths) {
+  paths.push_back(path);
+  if (json.is_object()) {
+    for (const auto& [key, value] : json.items()) gatherPaths(value, path / key, paths);
+  } else if (json.is_array()) {
+    for (std::size_t index = 0; index < json.size(); ++index) gatherPaths(json[index], path / index, paths);
+  }
+}
+
+/// A different value in place of `value`: one more or one fewer member or entry, another text or number.
+void alter(Json& value, bool grow) {
+  if (value.is_object() && (grow || value.empty())) {
+    value["added"] = 1;
+  } else if (value.is_object()) {
+    value.erase(value.begin());
+  } else if (value.is_array() && (grow || value.empty())) {
+    value.push_back("empty");
+  } else if (value.is_array()) {
+    value.erase(value.end() - 1);
+  } else if (value.is_string()) {
+    value = value.get<std::string>() + "x";
+  } else if (value.is_number()) {
+    value = value.get<double>() + 0.5;
+  } else {
+    value = value.is_boolean() ? Json(!value.get<bool>()) : Json(0);
+  }
+}
+
+// The drawer and the wizard compare the document with what they saved last, without making its text.
+TEST_F(StoredForm, ADocumentMatchesItsStoredFormAndNothingElse) {
+  buildFullDocument();
+  for (const Manifest& document : {manifest(), Manifest(foreignDocument())}) {
+    const Json stored = document.toJson();
+    EXPECT_TRUE(document.matches(stored));
+    std::vector<Json::json_pointer> paths;
+    gatherPaths(stored, Json::json_pointer(), paths);
+    // Every value of a small document, and a few hundred spread over a large one.
+    const std::size_t step = std::max<std::size_t>(1, paths.size() / 200);
+    for (std::size_t index = 0; index < paths.size(); index += step) {
+      Json altered = stored;
+      alter(altered[paths[index]], index % 2 == 0);
+      ASSERT_NE(altered, stored) << paths[index];
+      EXPECT_FALSE(document.matches(altered)) << paths[index];
+    }
+  }
+}
+
+TEST_F(StoredForm, EveryChangeIsSavedAndNoSameDocumentIsWrittenAgain) {
+  buildFullDocument();
+  // Kept as an editor keeps what it is handed.
+  const auto list = manifest().getLink(2)->getValue<ListTemplate>();
+  Link* const deepest = linkBelow(*manifest().getLink(3), 3);
+  ASSERT_TRUE(deepest && deepest->getValue<TemplateData>());
+  ListRecord* pictured = nullptr;
+  for (const auto& [slot, link] : manifest().getLinks())
+    pictured = pictured ? pictured : rowWithPictureBelow(*link);
+  ASSERT_NE(pictured, nullptr);
+  Link filled;
+  filled.setLabel("Call");
+  filled.setTemplateId("Action_Dial");
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a slot filled", [&] { manifest().setLink(filled, 12); }},
+      {"a slot moved", [&] { manifest().moveLink(12, 14); }},
+      {"a slot cleared", [&] { manifest().clearLink(14); }},
+      {"a link's label", [&] { manifest().getLink(1)->setLabel("Renamed"); }},
+      {"a row's field", [&] { list->rows()[1].putAttribute(FieldKey::Title, "Retitled"); }},
+      {"a row's picture", [&] { pictured->setImage(backend, std::nullopt); }},
+      {"a row removed", [&] { list->deleteRow(2, entryOf(*manifest().getLink(2)->templateId())); }},
+      {"a list's search", [&] { list->setSearchEnabled(!list->isSearchEnabled()); }},
+      {"a screen three levels down",
+       [&] { deepest->getValue<TemplateData>()->putAttribute(FieldKey::Number, "0987654321"); }},
+      {"the general info", [&] { manifest().putAttribute(Attribute::Description, "Bread, daily"); }},
+      {"the colour", [&] { manifest().setAppColor(Color::hex(0x102030)); }},
+      {"the menu", [&] { manifest().setMenuType(MenuType::List); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const Json before = manifest().toJson();
+    change();
+    ASSERT_NE(manifest().toJson(), before);
+    EXPECT_TRUE(save());
+    EXPECT_EQ(parseJson(*readFile(file)), manifest().toJson());
+    const auto written = stampOf(file);
+    EXPECT_TRUE(save());
+    EXPECT_EQ(stampOf(file), written);
+  }
+  const Json last = manifest().toJson();
+  controller.start("App-2");
+  ASSERT_TRUE(controller.start("App-1"));
+  EXPECT_EQ(manifest().toJson(), last);
 }
 
 // The wizard and the drawer save the document on every move, in the frame of the tap, and a list may hold
