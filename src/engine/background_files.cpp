@@ -107,9 +107,10 @@ void BackgroundFiles::runTask(Task task, std::unique_lock<std::mutex>& lock) {
   // What the job held goes here, not on the loop.
   task.job = nullptr;
   lock.lock();
-  loop_.deliver(scope_, [this, done = std::move(task.done), thrown]() mutable {
+  // Moved, so that the loop holds the only reference to what was thrown and frees it there.
+  loop_.deliver(scope_, [this, done = std::move(task.done), thrown = std::move(thrown)]() mutable {
     callBack(std::move(done));
-    if (thrown) enqueue([this, thrown = *thrown] { loop_.rethrow(thrown); });
+    if (thrown) enqueue([this, thrown = std::move(*thrown)] { loop_.rethrow(thrown); });
   });
   runningTask_ = false;
 }
@@ -125,8 +126,8 @@ void BackgroundFiles::runWrite(const Path& file, std::unique_lock<std::mutex>& l
     thrown = loop_.caughtException();
   }
   lock.lock();
-  loop_.deliver(scope_, [this, job = std::move(*running_), written, thrown]() mutable {
-    report(std::move(job), written, thrown);
+  loop_.deliver(scope_, [this, job = std::move(*running_), written, thrown = std::move(thrown)]() mutable {
+    report(std::move(job), written, std::move(thrown));
   });
   running_.reset();
 }
