@@ -27,7 +27,7 @@ class ContentBlockTemplate : public ListTemplate {
   int getNumberOfPendingImages() const override;
   Json toJson() const override;
   /// Its picture goes over the list's members, so it is compared whole.
-  bool matches(const Json& stored) const override { return TemplateContent::matches(stored); }
+  bool matches(const Json& stored) const override { return matchesWhole(stored); }
   std::unique_ptr<TemplateContent> clone() const override {
     return std::make_unique<ContentBlockTemplate>(*this);
   }

@@ -147,7 +147,7 @@ Json ListTemplate::toJson() const {
 
 bool ListTemplate::matches(const Json& stored) const {
   // The rare lists that keep what they can't read are made whole and compared.
-  if ((rows_.empty() && hasMember("rows")) || !unreadRows_.empty()) return TemplateContent::matches(stored);
+  if ((rows_.empty() && hasMember("rows")) || !unreadRows_.empty()) return matchesWhole(stored);
   static constexpr std::string_view written[] = {"rows"};
   if (!membersMatch(stored, written)) return false;
   const Json& rows = stored.at("rows");

@@ -23,6 +23,10 @@ Json StoredObject::toJson() const {
 }
 
 bool StoredObject::matches(const Json& stored) const {
+  return matchesWhole(stored);
+}
+
+bool StoredObject::matchesWhole(const Json& stored) const {
   return toJson() == stored;
 }
 

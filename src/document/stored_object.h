@@ -31,6 +31,9 @@ class StoredObject {
  protected:
   static constexpr std::string_view tagKey = "_class";
 
+  /// Whether `toJson()` equals `stored`, made whole and compared.
+  bool matchesWhole(const Json& stored) const;
+
   StoredObject() = default;
   /// Keeps all members of `stored` but the `children`, which the derived class reads and writes itself.
   StoredObject(const Json& stored, std::initializer_list<std::string_view> children);

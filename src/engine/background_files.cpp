@@ -127,7 +127,7 @@ void BackgroundFiles::runWrite(const Path& file, std::unique_lock<std::mutex>& l
   }
   lock.lock();
   loop_.deliver(scope_, [this, job = std::move(*running_), written, thrown = std::move(thrown)]() mutable {
-    report(std::move(job), written, std::move(thrown));
+    report(std::move(job), written, thrown);
   });
   running_.reset();
 }
