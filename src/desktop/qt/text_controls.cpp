@@ -1,7 +1,7 @@
 #include "desktop/qt/text_controls.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,7 +10,6 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <algorithm>
 
 #include "desktop/qt/screen.h"
@@ -295,7 +294,7 @@ class FieldControl final : public EditorControl<QLineEdit> {
   Rect grown(const Rect& box) const override {
     const double room = markRoom * style().fontSize;
     editor_.setPassingBand(static_cast<int>(room * screen().unit()));
-    return {box.x, box.y - room - lift_ / screen().unit(), box.width, box.height + 2 * room};
+    return {box.x, box.y - room + lift_ / screen().unit(), box.width, box.height + 2 * room};
   }
 
   void restyle() override {
@@ -303,21 +302,16 @@ class FieldControl final : public EditorControl<QLineEdit> {
     followBaseline();
   }
 
-  /// A line edit centres its line by the height of the faces that set it, where a drawn text keeps the
-  /// baseline of its first family: a fallback that reaches further below than above, as Arabic's and
-  /// Tibetan's do, would raise the line. The control moves by as much the other way.
+  /// A line edit centres the box of its text's ink where that is taller than its font's line, as Qt
+  /// measures it: in the faces that the font falls back on, with none of the emoji's formats. A drawn text
+  /// keeps the baseline of its first family, so a fallback that reaches further than the font, as Arabic's
+  /// and Tibetan's do, or the Mongolian face that has the break before an emoji after an Indic word, would
+  /// raise the line. The control moves down by as much.
   void followBaseline() {
-    const QString text = editor_.displayText();
-    double lift = 0;
-    if (!text.isEmpty()) {
-      QTextLayout layout(text, editor_.font());
-      layout.setFormats(formats_);
-      layout.beginLayout();
-      const QTextLine line = layout.createLine();
-      layout.endLayout();
-      const QFontMetricsF first(editor_.font());
-      lift = std::min(first.height() - line.height(), 0.0) / 2;
-    }
+    const QFontMetrics metrics = editor_.fontMetrics();
+    const QString text = editor_.text();
+    const int inked = text.isEmpty() ? 0 : metrics.boundingRect(text).height();
+    const double lift = std::max(inked - metrics.height(), 0) / 2.0;
     if (lift != std::exchange(lift_, lift)) replace();
   }
 
@@ -331,13 +325,11 @@ class FieldControl final : public EditorControl<QLineEdit> {
     color.setFontFamilies(QStringList{QString::fromStdString(style().face.colorFamily)});
     color.setFontStyleStrategy(QFont::NoFontMerging);
     QList<QInputMethodEvent::Attribute> formats;
-    formats_.clear();
     const int cursor = editor_.cursorPosition();
     for (const EmojiSequence& sequence : emojiRangesOf(unitsOf(text))) {
       const auto from = static_cast<int>(sequence.from);
       const auto length = static_cast<int>(sequence.length);
       formats.append({QInputMethodEvent::TextFormat, from - cursor, length, color});
-      formats_.append({from, length, color});
     }
     if (formats.isEmpty() && !formatted_) return;
     formatted_ = !formats.isEmpty();
@@ -347,9 +339,7 @@ class FieldControl final : public EditorControl<QLineEdit> {
 
   /// Ends with the control, and with it what the control hears of its editor, which lives a little longer.
   QObject alive_;
-  /// The emoji sequences' formats, from the start of the text.
-  QList<QTextLayout::FormatRange> formats_;
-  /// In the widget's pixels.
+  /// How far the line edit raises its line, in the widget's pixels.
   double lift_ = 0;
   bool formatted_ = false;
 };
