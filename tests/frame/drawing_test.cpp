@@ -277,17 +277,18 @@ TEST_F(FocusedControl, SetsAnEmojiSequenceAfterAnIndicWordWholeAndInPlace) {
 
 /// A box sets each emoji sequence whole, as a field does.
 TEST_F(FocusedControl, ABoxSetsEmojiSequencesWhole) {
-  const std::pair<const char*, const char*> samples[] = {
+  std::vector<std::pair<std::string, std::string>> samples = {
       {"Keycaps", "Café 1️⃣ #️⃣ x"},
       {"Joined", "🏳️‍🌈 🏳️‍⚧️ ❤️‍🔥"},
       {"Tones and a flag", "👍🏽 🤝🏻 🇮🇳"}};
+  for (const auto& [name, text] : emojiAfterIndicWords) samples.emplace_back(name, text);
   for (const auto& [name, text] : samples) expectTheSameInk(show(text, FONT9, Kind::Box), name);
 }
 
 /// What is typed is what the control gives, though it lays an emoji sequence after an Indic word out in a
 /// run of its own; and it draws as a Text, as the sequences come and go with the keys.
 TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
-  for (const Kind kind : {Kind::Field}) {
+  for (const Kind kind : {Kind::Field, Kind::Box}) {
     const Rect typed{0, 100, 640, 40};
     auto& control = stage.add<NativeText>({.multiline = kind == Kind::Box,
                                            .font = FONT9,
@@ -307,13 +308,41 @@ TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
     EXPECT_EQ(control.text(), "नमस्ते ");
     driver.type("जी🇮🇳");
     EXPECT_EQ(control.text(), "नमस्ते जी🇮🇳");
+    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::SelectAll));
+    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Copy));
+    EXPECT_EQ(driver.remote().clipboard(), "नमस्ते जी🇮🇳");
     loop.dispatch([&] { control.remove(); });
   }
-  for (const Kind kind : {Kind::Field}) {
+  for (const Kind kind : {Kind::Field, Kind::Box}) {
     for (const auto& [name, text] : emojiAfterIndicWords) {
       expectTheSameInk(show(text, FONT9, kind, Entry::Typed), std::string(name) + ", typed");
     }
   }
+}
+
+/// Undo and redo in a box step through what was typed, the breaks before its emoji going with their edits.
+TEST_F(FocusedControl, ABoxUndoesAndRedoesTypingAroundEmojiAfterIndicWords) {
+  auto& box = stage.add<NativeText>({.multiline = true,
+                                     .font = FONT9,
+                                     .fontSize = size,
+                                     .size = {600, 100},
+                                     .at = {320, 100},
+                                     .fill = colors::black});
+  box.focus();
+  const std::string text =
+      "नमस्ते 1️⃣ ಕನ್ನಡ🏳️‍🌈\nதமிழ் ❤️‍🔥";
+  driver.type(text);
+  ASSERT_EQ(box.text(), text);
+  // Where a step came back to an emoji without its break, the box would put it in as a new edit, and the
+  // next undo would take that away again.
+  for (int key = 0; key < 40 && !box.text().empty(); ++key) {
+    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Undo));
+  }
+  EXPECT_EQ(box.text(), "");
+  for (int key = 0; key < 40 && box.text() != text; ++key) {
+    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Redo));
+  }
+  EXPECT_EQ(box.text(), text);
 }
 
 /// The ink of `area`: the sum of how dark each pixel is.

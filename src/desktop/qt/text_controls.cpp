@@ -1,16 +1,25 @@
 #include "desktop/qt/text_controls.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 
 #include "desktop/qt/screen.h"
 #include "engine/emoji_sequences.h"
@@ -86,6 +95,13 @@ QString withoutEmojiRuns(const QString& laidOut) {
   QString text = laidOut;
   for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) text.remove(*at, 1);
   return text;
+}
+
+/// `withEmojiRuns` of each line, as a box lays its paragraphs out one by one.
+QString withEmojiRunsInEachLine(const QString& text) {
+  QStringList lines = text.split(QChar('\n'));
+  for (QString& line : lines) line = withEmojiRuns(line);
+  return lines.join(QChar('\n'));
 }
 
 /// Qt's own editors, telling when the user touches them. On a computer's keyboard, Tab moves on as a phone
@@ -256,6 +272,8 @@ class FieldControl final : public EditorControl<QLineEdit> {
       });
       // Before the listener reads the text.
       QObject::connect(&editor_, &QLineEdit::textEdited, &alive_, [this] { breakEmojiRuns(); });
+      QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &alive_,
+                       [this](QClipboard::Mode mode) { leaveBreaksOutOf(mode); });
     }
     QObject::connect(&editor_, &QLineEdit::textEdited, listener.edited);
     QObject::connect(&editor_, &QLineEdit::returnPressed, listener.submitted);
@@ -288,6 +306,15 @@ class FieldControl final : public EditorControl<QLineEdit> {
         breaks, [&](std::size_t at) { return static_cast<qsizetype>(at) < typedCursor; });
     editor_.setText(laidOut);
     editor_.setCursorPosition(static_cast<int>(typedCursor + breaksBefore));
+  }
+
+  /// What the field copies, by a key, its menu or a selection, holds none of the breaks: a line edit copies
+  /// its text as it lays it out.
+  void leaveBreaksOutOf(QClipboard::Mode mode) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString copied = clipboard.text(mode);
+    if (!editor_.hasFocus() || copied != editor_.selectedText()) return;
+    if (const QString typed = withoutEmojiRuns(copied); typed != copied) clipboard.setText(typed, mode);
   }
 
   /// Taller than the line by the room for marks, on the same centre: the line stays where it was.
@@ -350,8 +377,18 @@ class PlainTextEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
 
+  /// Tells whether the document has its paragraphs laid out as they should be, which an undo or a redo may
+  /// pass on the way.
+  void setSettled(std::function<bool()> settled) { settled_ = std::move(settled); }
+
+  /// An undo or a redo is under way.
+  bool isSteppingHistory() const { return stepping_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+      return stepHistory(event->matches(QKeySequence::Undo) ? Step::Back : Step::Forth);
+    }
     if (isReadOnly() || !event->matches(QKeySequence::InsertParagraphSeparator)) {
       return QTextEdit::keyPressEvent(event);
     }
@@ -359,14 +396,52 @@ class PlainTextEdit : public QTextEdit {
     ensureCursorVisible();
   }
 
+  /// Qt's menu, whose Undo and Redo step as the keys do. It closes of itself, with no loop of its own.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    for (const auto& [name, step] : {std::pair{"edit-undo", Step::Back}, {"edit-redo", Step::Forth}}) {
+      if (auto* action = menu->findChild<QAction*>(name)) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, this, [this, step] { stepHistory(step); });
+      }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+  }
+
   void insertFromMimeData(const QMimeData* source) override {
     if (!isReadOnly()) insertPlainText(source->text());
   }
+
+  /// What is copied holds none of the breaks that the box lays its emoji out with.
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(withoutEmojiRuns(textCursor().selection().toPlainText()));
+    return data;
+  }
+
+ private:
+  enum class Step { Back, Forth };
+
+  /// An edit and the breaks that it called for may come undone in more than one of Qt's steps: it goes on to
+  /// where they are whole again, or to the end of the history, each step taken once.
+  void stepHistory(Step step) {
+    const QScopedValueRollback<bool> stepping(stepping_, true);
+    QTextDocument& history = *document();
+    for (int steps = history.availableUndoSteps() + history.availableRedoSteps(); steps > 0; --steps) {
+      if (step == Step::Back ? !history.isUndoAvailable() : !history.isRedoAvailable()) break;
+      step == Step::Back ? undo() : redo();
+      if (!settled_ || settled_()) break;
+    }
+  }
+
+  std::function<bool()> settled_;
+  bool stepping_ = false;
 };
 
 /// Each emoji sequence of a box in the colour font alone, as in a field, through the formats that a block's
-/// layout takes over the document's. One after an Indic word is left to Qt, which would set the colour face
-/// in no run of that word's script: a box can't lay it out with a break of its own.
+/// layout takes over the document's. One still in the run of an Indic word, while an input method composes
+/// it, is left to Qt, which would set the colour face in no run of that word's script.
 class EmojiFormats final : public QSyntaxHighlighter {
  public:
   EmojiFormats(QTextDocument& document, const std::string& colorFamily) : QSyntaxHighlighter(&document) {
@@ -378,9 +453,9 @@ class EmojiFormats final : public QSyntaxHighlighter {
   void highlightBlock(const QString& text) override {
     const std::u16string_view units = unitsOf(text);
     const std::vector<std::size_t> inIndicRuns = emojiRunBreaksOf(units);
-    for (const EmojiSequence& sequence : emojiSequencesOf(units)) {
-      if (std::ranges::binary_search(inIndicRuns, sequence.from)) continue;
-      setFormat(static_cast<int>(sequence.from), static_cast<int>(sequence.length), color_);
+    for (const EmojiSequence& range : emojiRangesOf(units)) {
+      if (std::ranges::binary_search(inIndicRuns, range.from)) continue;
+      setFormat(static_cast<int>(range.from), static_cast<int>(range.length), color_);
     }
   }
 
@@ -398,15 +473,19 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
     editor_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_.document()->setDocumentMargin(0);
     if (!style.face.colorFamily.empty()) new EmojiFormats(*editor_.document(), style.face.colorFamily);
+    editor_.setSettled([this] { return isLaidOut(); });
+    // Once the edit is over, and before the box is drawn again or the listener reads the text.
+    QObject::connect(editor_.document(), &QTextDocument::contentsChanged, &editor_,
+                     [this] { breakEmojiRuns(); });
     // The document is still being changed when it says so, and a listener may change it again.
     QObject::connect(&editor_, &QTextEdit::textChanged, &editor_, listener.edited, Qt::QueuedConnection);
   }
 
-  std::string text() const override { return editor_.toPlainText().toStdString(); }
+  std::string text() const override { return withoutEmojiRuns(editor_.toPlainText()).toStdString(); }
 
   void setText(const std::string& text) override {
     const qsizetype fromEnd = editor_.toPlainText().size() - editor_.textCursor().position();
-    editor_.setPlainText(QString::fromStdString(text));
+    editor_.setPlainText(withEmojiRunsInEachLine(QString::fromStdString(text)));
     formatLines();
     QTextCursor cursor = editor_.textCursor();
     cursor.setPosition(std::max<int>(editor_.toPlainText().size() - fromEnd, 0));
@@ -417,6 +496,60 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
   void restyle() override {
     EditorControl::restyle();
     formatLines();
+  }
+
+  /// Lays each paragraph out as a field lays its line: an emoji sequence in the run of an Indic word after a
+  /// break of its own. The breaks go in and out with the edit that calls for them, in the same step of the
+  /// undo history, so that an undo or a redo leaves them right; the cursor stays among the same characters.
+  bool isLaidOut() const {
+    for (QTextBlock block = editor_.document()->begin(); block.isValid(); block = block.next()) {
+      if (withEmojiRuns(withoutEmojiRuns(block.text())) != block.text()) return false;
+    }
+    return true;
+  }
+
+  void breakEmojiRuns() {
+    if (breaking_ || editor_.isComposing() || editor_.isSteppingHistory()) return;
+    const QScopedValueRollback<bool> breaking(breaking_, true);
+    QTextCursor edit(editor_.document());
+    bool editing = false;
+    for (QTextBlock block = editor_.document()->begin(); block.isValid(); block = block.next()) {
+      const QString shown = block.text();
+      const std::vector<qsizetype> shownBreaks = emojiRunBreaksIn(shown);
+      const QString typed = withoutEmojiRuns(shown);
+      if (withEmojiRuns(typed) == shown) continue;
+      const std::vector<std::size_t> wanted = emojiRunBreaksOf(unitsOf(typed));
+      // The typed character before which each break stands.
+      std::vector<std::size_t> shownBefore;
+      for (std::size_t index = 0; index < shownBreaks.size(); ++index) {
+        shownBefore.push_back(static_cast<std::size_t>(shownBreaks[index]) - index);
+      }
+      // Where, and whether a break goes in there or out.
+      std::vector<std::pair<qsizetype, bool>> edits;
+      for (std::size_t index = 0; index < shownBreaks.size(); ++index) {
+        const bool again = index > 0 && shownBefore[index - 1] == shownBefore[index];
+        if (again || !std::ranges::binary_search(wanted, shownBefore[index])) {
+          edits.emplace_back(shownBreaks[index], false);
+        }
+      }
+      for (const std::size_t before : wanted) {
+        if (std::ranges::binary_search(shownBefore, before)) continue;
+        const auto earlier = std::ranges::lower_bound(shownBefore, before) - shownBefore.begin();
+        edits.emplace_back(static_cast<qsizetype>(before) + earlier, true);
+      }
+      // From the end, so that each edit leaves the places of those before it.
+      std::ranges::sort(edits, std::greater<>());
+      if (!std::exchange(editing, true)) edit.joinPreviousEditBlock();
+      for (const auto& [at, inserts] : edits) {
+        edit.setPosition(block.position() + static_cast<int>(at));
+        if (inserts) {
+          edit.insertText(QString(QChar(emojiRunBreak)));
+        } else {
+          edit.deleteChar();
+        }
+      }
+    }
+    if (editing) edit.endEditBlock();
   }
 
   void formatLines() {
@@ -430,6 +563,7 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
   }
 
   Qt::Alignment alignment_;
+  bool breaking_ = false;
 };
 
 }  // namespace
