@@ -308,9 +308,22 @@ TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
     EXPECT_EQ(control.text(), "नमस्ते ");
     driver.type("जी🇮🇳");
     EXPECT_EQ(control.text(), "नमस्ते जी🇮🇳");
-    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::SelectAll));
-    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Copy));
-    EXPECT_EQ(driver.remote().clipboard(), "नमस्ते जी🇮🇳");
+    // Each key by the emoji takes away a character that shows, whether or not a break stands there.
+    const auto press = [&](RemoteControl::Key key) { ASSERT_TRUE(driver.remote().press(key)); };
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Backspace);
+    EXPECT_EQ(control.text(), "नमस्ते ज🇮🇳");
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Delete);
+    EXPECT_EQ(control.text(), "नमस्ते 🇮🇳");
+    driver.type("ठ");
+    EXPECT_EQ(control.text(), "नमस्ते ठ🇮🇳");
+    press(RemoteControl::Key::Delete);
+    EXPECT_EQ(control.text(), "नमस्ते ठ");
+    driver.type("1️⃣");
+    press(RemoteControl::Key::SelectAll);
+    press(RemoteControl::Key::Copy);
+    EXPECT_EQ(driver.remote().clipboard(), "नमस्ते ठ1️⃣");
     loop.dispatch([&] { control.remove(); });
   }
   for (const Kind kind : {Kind::Field, Kind::Box}) {

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "desktop/qt/screen.h"
 #include "engine/emoji_sequences.h"
@@ -80,13 +81,30 @@ QString withEmojiRuns(const QString& text) {
 
 /// Where those breaks stand in a text laid out so, and any left behind by an emoji since removed: all but
 /// those that a Mongolian word may hold, which follow one of its letters.
+bool isEmojiRunBreakAt(const QString& laidOut, qsizetype at) {
+  return at >= 0 && at < laidOut.size() && laidOut[at] == QChar(emojiRunBreak) &&
+         (at == 0 || laidOut[at - 1].script() != QChar::Script_Mongolian);
+}
+
 std::vector<qsizetype> emojiRunBreaksIn(const QString& laidOut) {
   std::vector<qsizetype> breaks;
   for (qsizetype at = laidOut.indexOf(QChar(emojiRunBreak)); at >= 0;
        at = laidOut.indexOf(QChar(emojiRunBreak), at + 1)) {
-    if (at == 0 || laidOut[at - 1].script() != QChar::Script_Mongolian) breaks.push_back(at);
+    if (isEmojiRunBreakAt(laidOut, at)) breaks.push_back(at);
   }
   return breaks;
+}
+
+/// Where a key that deletes a character should act from, in a line laid out with those breaks: over the
+/// break beside the cursor, which would only come back, to the character that shows beyond it.
+qsizetype deletingFrom(const QKeyEvent& key, const QString& line, qsizetype cursor) {
+  if (key.matches(QKeySequence::Delete)) return isEmojiRunBreakAt(line, cursor) ? cursor + 1 : cursor;
+  // Qt's standard keys hold Backspace only on some systems.
+  const bool backspace = key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier;
+  if (backspace || key.matches(QKeySequence::Backspace)) {
+    return isEmojiRunBreakAt(line, cursor - 1) ? cursor - 1 : cursor;
+  }
+  return cursor;
 }
 
 /// The text as typed.
@@ -144,6 +162,18 @@ class Touchable final : public Editor {
     if (event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) return listener_.submitted();
     if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
       return listener_.steppedBack();
+    }
+    if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
+      if (!Editor::hasSelectedText()) {
+        Editor::setCursorPosition(
+            static_cast<int>(deletingFrom(*event, Editor::text(), Editor::cursorPosition())));
+      }
+    } else {
+      if (QTextCursor cursor = Editor::textCursor(); !cursor.hasSelection()) {
+        const auto from = deletingFrom(*event, cursor.block().text(), cursor.positionInBlock());
+        cursor.setPosition(cursor.block().position() + static_cast<int>(from));
+        Editor::setTextCursor(cursor);
+      }
     }
     Editor::keyPressEvent(event);
   }
