@@ -333,29 +333,34 @@ TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
   }
 }
 
-/// Undo and redo in a box step through what was typed, the breaks before its emoji going with their edits.
-TEST_F(FocusedControl, ABoxUndoesAndRedoesTypingAroundEmojiAfterIndicWords) {
-  auto& box = stage.add<NativeText>({.multiline = true,
-                                     .font = FONT9,
-                                     .fontSize = size,
-                                     .size = {600, 100},
-                                     .at = {320, 100},
-                                     .fill = colors::black});
-  box.focus();
-  const std::string text =
-      "नमस्ते 1️⃣ ಕನ್ನಡ🏳️‍🌈\nதமிழ் ❤️‍🔥";
-  driver.type(text);
-  ASSERT_EQ(box.text(), text);
-  // Where a step came back to an emoji without its break, the box would put it in as a new edit, and the
-  // next undo would take that away again.
-  for (int key = 0; key < 40 && !box.text().empty(); ++key) {
-    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Undo));
+/// Undo and redo step through what was typed, the breaks before its emoji going with their edits.
+TEST_F(FocusedControl, UndoAndRedoStepThroughTypingAroundEmojiAfterIndicWords) {
+  for (const Kind kind : {Kind::Field, Kind::Box}) {
+    auto& control = stage.add<NativeText>({.multiline = kind == Kind::Box,
+                                           .font = FONT9,
+                                           .fontSize = size,
+                                           .size = {600, 100},
+                                           .at = {320, 100},
+                                           .fill = colors::black});
+    control.focus();
+    const std::string text =
+        kind == Kind::Box
+            ? "नमस्ते 1️⃣ ಕನ್ನಡ🏳️‍🌈\nதமிழ் ❤️‍🔥"
+            : "नमस्ते 1️⃣ ಕನ್ನಡ🏳️‍🌈 x";
+    driver.type(text);
+    ASSERT_EQ(control.text(), text);
+    // Where a step came back to an emoji without its break, the control would put it in as a new edit, which
+    // would lose what was undone, and the next undo would take that away again.
+    for (int key = 0; key < 40 && !control.text().empty(); ++key) {
+      ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Undo));
+    }
+    EXPECT_EQ(control.text(), "");
+    for (int key = 0; key < 40 && control.text() != text; ++key) {
+      ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Redo));
+    }
+    EXPECT_EQ(control.text(), text);
+    loop.dispatch([&] { control.remove(); });
   }
-  EXPECT_EQ(box.text(), "");
-  for (int key = 0; key < 40 && box.text() != text; ++key) {
-    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Redo));
-  }
-  EXPECT_EQ(box.text(), text);
 }
 
 /// The ink of `area`: the sum of how dark each pixel is.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +20,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <algorithm>
+#include <compare>
 #include <functional>
 #include <type_traits>
 
@@ -115,6 +117,44 @@ QString withoutEmojiRuns(const QString& laidOut) {
   return text;
 }
 
+/// An edit that puts one of those breaks in or takes it out.
+struct BreakEdit {
+  /// In the line as it is.
+  qsizetype at = 0;
+  bool inserts = false;
+
+  friend auto operator<=>(const BreakEdit&, const BreakEdit&) = default;
+};
+
+/// What puts the breaks of `withEmojiRuns` into a line laid out with them where they are missing, and takes
+/// out those that no emoji needs any more. From the end, so that each edit leaves the places of those before
+/// it.
+std::vector<BreakEdit> breakEditsOf(const QString& shown) {
+  const std::vector<qsizetype> shownBreaks = emojiRunBreaksIn(shown);
+  const QString typed = withoutEmojiRuns(shown);
+  if (withEmojiRuns(typed) == shown) return {};
+  const std::vector<std::size_t> wanted = emojiRunBreaksOf(unitsOf(typed));
+  // The typed character before which each break stands.
+  std::vector<std::size_t> shownBefore;
+  for (std::size_t index = 0; index < shownBreaks.size(); ++index) {
+    shownBefore.push_back(static_cast<std::size_t>(shownBreaks[index]) - index);
+  }
+  std::vector<BreakEdit> edits;
+  for (std::size_t index = 0; index < shownBreaks.size(); ++index) {
+    const bool again = index > 0 && shownBefore[index - 1] == shownBefore[index];
+    if (again || !std::ranges::binary_search(wanted, shownBefore[index])) {
+      edits.push_back({.at = shownBreaks[index], .inserts = false});
+    }
+  }
+  for (const std::size_t before : wanted) {
+    if (std::ranges::binary_search(shownBefore, before)) continue;
+    const auto earlier = std::ranges::lower_bound(shownBefore, before) - shownBefore.begin();
+    edits.push_back({.at = static_cast<qsizetype>(before) + earlier, .inserts = true});
+  }
+  std::ranges::sort(edits, std::greater<>());
+  return edits;
+}
+
 /// `withEmojiRuns` of each line, as a box lays its paragraphs out one by one.
 QString withEmojiRunsInEachLine(const QString& text) {
   QStringList lines = text.split(QChar('\n'));
@@ -132,6 +172,13 @@ class Touchable final : public Editor {
 
   /// Clicks this far from the top and the bottom go to what lies under the control.
   void setPassingBand(int band) { band_ = band; }
+
+  /// Tells whether the text has the breaks before its emoji where they should be, which an undo or a redo
+  /// may pass on the way.
+  void setSettled(std::function<bool()> settled) { settled_ = std::move(settled); }
+
+  /// An undo or a redo is under way.
+  bool isSteppingHistory() const { return stepping_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
@@ -163,6 +210,9 @@ class Touchable final : public Editor {
     if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
       return listener_.steppedBack();
     }
+    if (!Editor::isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+      return stepHistory(event->matches(QKeySequence::Undo) ? Step::Back : Step::Forth);
+    }
     if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
       if (!Editor::hasSelectedText()) {
         Editor::setCursorPosition(
@@ -183,16 +233,58 @@ class Touchable final : public Editor {
     Editor::inputMethodEvent(event);
   }
 
+  /// Qt's menu, whose Undo and Redo step as the keys do. It closes of itself, with no loop of its own.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* menu = nullptr;
+    if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
+      menu = Editor::createStandardContextMenu();
+    } else {
+      menu = Editor::createStandardContextMenu(event->pos());
+    }
+    for (const auto& [name, step] : {std::pair{"edit-undo", Step::Back}, {"edit-redo", Step::Forth}}) {
+      if (auto* action = menu->findChild<QAction*>(name)) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, this, [this, step] { stepHistory(step); });
+      }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+  }
+
  public:
   /// An input method is composing text that it hasn't given yet.
   bool isComposing() const { return composing_; }
 
  private:
+  enum class Step { Back, Forth };
+
+  bool canStep(Step step) const {
+    if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
+      return step == Step::Back ? Editor::isUndoAvailable() : Editor::isRedoAvailable();
+    } else {
+      return step == Step::Back ? Editor::document()->isUndoAvailable()
+                                : Editor::document()->isRedoAvailable();
+    }
+  }
+
+  /// An edit and the breaks that it called for may come undone in more than one of Qt's steps: this goes on
+  /// to where they are right again, or to the end of the history. Each step takes at least one of its
+  /// records.
+  void stepHistory(Step step) {
+    const QScopedValueRollback<bool> stepping(stepping_, true);
+    while (canStep(step)) {
+      step == Step::Back ? Editor::undo() : Editor::redo();
+      if (!settled_ || settled_()) break;
+    }
+  }
+
   Screen& screen_;
   TextControl::Listener listener_;
+  std::function<bool()> settled_;
   int band_ = 0;
   bool passing_ = false;
   bool composing_ = false;
+  bool stepping_ = false;
 };
 
 /// What a field and a box have in common.
@@ -302,6 +394,7 @@ class FieldControl final : public EditorControl<QLineEdit> {
       });
       // Before the listener reads the text.
       QObject::connect(&editor_, &QLineEdit::textEdited, &alive_, [this] { breakEmojiRuns(); });
+      editor_.setSettled([this] { return breakEditsOf(editor_.text()).empty(); });
       QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &alive_,
                        [this](QClipboard::Mode mode) { leaveBreaksOutOf(mode); });
     }
@@ -322,20 +415,31 @@ class FieldControl final : public EditorControl<QLineEdit> {
   /// Puts the breaks of `withEmojiRuns` where the edited text needs them, the cursor staying among the same
   /// characters.
   void breakEmojiRuns() {
-    if (editor_.isComposing()) return;
-    const QString shown = editor_.text();
-    const std::vector<qsizetype> shownBreaks = emojiRunBreaksIn(shown);
-    const QString typed = withoutEmojiRuns(shown);
-    const QString laidOut = withEmojiRuns(typed);
-    if (laidOut == shown) return;
-    const std::vector<std::size_t> breaks = emojiRunBreaksOf(unitsOf(typed));
+    if (editor_.isComposing() || editor_.isSteppingHistory()) return;
+    const std::vector<BreakEdit> edits = breakEditsOf(editor_.text());
+    if (edits.empty()) return;
     const int cursor = editor_.cursorPosition();
-    const auto typedCursor =
-        cursor - std::ranges::count_if(shownBreaks, [&](qsizetype at) { return at < cursor; });
-    const auto breaksBefore = std::ranges::count_if(
-        breaks, [&](std::size_t at) { return static_cast<qsizetype>(at) < typedCursor; });
-    editor_.setText(laidOut);
-    editor_.setCursorPosition(static_cast<int>(typedCursor + breaksBefore));
+    int moved = cursor;
+    for (const auto& [at, inserts] : edits) {
+      if (at < cursor) moved += inserts ? 1 : -1;
+    }
+    {
+      // Through the line edit's own history, so that an undo takes the breaks out with their edit; and
+      // quietly, since the edit is being told of already.
+      const QSignalBlocker quiet(editor_);
+      for (const auto& [at, inserts] : edits) {
+        if (inserts) {
+          editor_.setCursorPosition(static_cast<int>(at));
+          editor_.insert(QString(QChar(emojiRunBreak)));
+        } else {
+          editor_.setSelection(static_cast<int>(at), 1);
+          editor_.del();
+        }
+      }
+      editor_.setCursorPosition(moved);
+    }
+    formatEmoji();
+    followBaseline();
   }
 
   /// What the field copies, by a key, its menu or a selection, holds none of the breaks: a line edit copies
@@ -407,36 +511,13 @@ class PlainTextEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
 
-  /// Tells whether the document has its paragraphs laid out as they should be, which an undo or a redo may
-  /// pass on the way.
-  void setSettled(std::function<bool()> settled) { settled_ = std::move(settled); }
-
-  /// An undo or a redo is under way.
-  bool isSteppingHistory() const { return stepping_; }
-
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
-      return stepHistory(event->matches(QKeySequence::Undo) ? Step::Back : Step::Forth);
-    }
     if (isReadOnly() || !event->matches(QKeySequence::InsertParagraphSeparator)) {
       return QTextEdit::keyPressEvent(event);
     }
     insertPlainText("\n");
     ensureCursorVisible();
-  }
-
-  /// Qt's menu, whose Undo and Redo step as the keys do. It closes of itself, with no loop of its own.
-  void contextMenuEvent(QContextMenuEvent* event) override {
-    QMenu* menu = createStandardContextMenu(event->pos());
-    for (const auto& [name, step] : {std::pair{"edit-undo", Step::Back}, {"edit-redo", Step::Forth}}) {
-      if (auto* action = menu->findChild<QAction*>(name)) {
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(action, &QAction::triggered, this, [this, step] { stepHistory(step); });
-      }
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
   }
 
   void insertFromMimeData(const QMimeData* source) override {
@@ -449,24 +530,6 @@ class PlainTextEdit : public QTextEdit {
     data->setText(withoutEmojiRuns(textCursor().selection().toPlainText()));
     return data;
   }
-
- private:
-  enum class Step { Back, Forth };
-
-  /// An edit and the breaks that it called for may come undone in more than one of Qt's steps: it goes on to
-  /// where they are whole again, or to the end of the history, each step taken once.
-  void stepHistory(Step step) {
-    const QScopedValueRollback<bool> stepping(stepping_, true);
-    QTextDocument& history = *document();
-    for (int steps = history.availableUndoSteps() + history.availableRedoSteps(); steps > 0; --steps) {
-      if (step == Step::Back ? !history.isUndoAvailable() : !history.isRedoAvailable()) break;
-      step == Step::Back ? undo() : redo();
-      if (!settled_ || settled_()) break;
-    }
-  }
-
-  std::function<bool()> settled_;
-  bool stepping_ = false;
 };
 
 /// Each emoji sequence of a box in the colour font alone, as in a field, through the formats that a block's
@@ -525,7 +588,9 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
  private:
   void restyle() override {
     EditorControl::restyle();
-    formatLines();
+    // Only for another size: a new format for the lines takes the undo history away, and the faces of a
+    // script that a text has just taken in restyle the box too.
+    if (pixelSize() != std::exchange(formattedSize_, pixelSize())) formatLines();
   }
 
   /// Lays each paragraph out as a field lays its line: an emoji sequence in the run of an Indic word after a
@@ -533,7 +598,7 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
   /// undo history, so that an undo or a redo leaves them right; the cursor stays among the same characters.
   bool isLaidOut() const {
     for (QTextBlock block = editor_.document()->begin(); block.isValid(); block = block.next()) {
-      if (withEmojiRuns(withoutEmojiRuns(block.text())) != block.text()) return false;
+      if (!breakEditsOf(block.text()).empty()) return false;
     }
     return true;
   }
@@ -544,31 +609,8 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
     QTextCursor edit(editor_.document());
     bool editing = false;
     for (QTextBlock block = editor_.document()->begin(); block.isValid(); block = block.next()) {
-      const QString shown = block.text();
-      const std::vector<qsizetype> shownBreaks = emojiRunBreaksIn(shown);
-      const QString typed = withoutEmojiRuns(shown);
-      if (withEmojiRuns(typed) == shown) continue;
-      const std::vector<std::size_t> wanted = emojiRunBreaksOf(unitsOf(typed));
-      // The typed character before which each break stands.
-      std::vector<std::size_t> shownBefore;
-      for (std::size_t index = 0; index < shownBreaks.size(); ++index) {
-        shownBefore.push_back(static_cast<std::size_t>(shownBreaks[index]) - index);
-      }
-      // Where, and whether a break goes in there or out.
-      std::vector<std::pair<qsizetype, bool>> edits;
-      for (std::size_t index = 0; index < shownBreaks.size(); ++index) {
-        const bool again = index > 0 && shownBefore[index - 1] == shownBefore[index];
-        if (again || !std::ranges::binary_search(wanted, shownBefore[index])) {
-          edits.emplace_back(shownBreaks[index], false);
-        }
-      }
-      for (const std::size_t before : wanted) {
-        if (std::ranges::binary_search(shownBefore, before)) continue;
-        const auto earlier = std::ranges::lower_bound(shownBefore, before) - shownBefore.begin();
-        edits.emplace_back(static_cast<qsizetype>(before) + earlier, true);
-      }
-      // From the end, so that each edit leaves the places of those before it.
-      std::ranges::sort(edits, std::greater<>());
+      const std::vector<BreakEdit> edits = breakEditsOf(block.text());
+      if (edits.empty()) continue;
       if (!std::exchange(editing, true)) edit.joinPreviousEditBlock();
       for (const auto& [at, inserts] : edits) {
         edit.setPosition(block.position() + static_cast<int>(at));
@@ -593,6 +635,7 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
   }
 
   Qt::Alignment alignment_;
+  double formattedSize_ = 0;
   bool breaking_ = false;
 };
 
