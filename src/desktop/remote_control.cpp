@@ -93,6 +93,7 @@ bool RemoteControl::press(Key key) {
     case Key::Backspace: return sendKey(screen_, Qt::Key_Backspace, Qt::NoModifier);
     case Key::Delete: return sendKey(screen_, Qt::Key_Delete, Qt::NoModifier);
     case Key::Left: return sendKey(screen_, Qt::Key_Left, Qt::NoModifier);
+    case Key::Right: return sendKey(screen_, Qt::Key_Right, Qt::NoModifier);
     case Key::SelectAll: return sendKey(screen_, Qt::Key_A, Qt::ControlModifier);
     case Key::Copy: return sendKey(screen_, Qt::Key_C, Qt::ControlModifier);
     case Key::Undo: return sendKey(screen_, Qt::Key_Z, Qt::ControlModifier);

@@ -25,8 +25,8 @@ struct ScreenItem {
 class RemoteControl {
  public:
   /// The keys of a computer's keyboard, where a phone has none: Tab, and Tab with Shift. Copy, Undo and Redo
-  /// stand for those of a phone's edit menu, Left for a drag of its cursor.
-  enum class Key { Enter, Backspace, Delete, Left, SelectAll, Copy, Undo, Redo, Tab, ShiftTab };
+  /// stand for those of a phone's edit menu, Left and Right for a drag of its cursor.
+  enum class Key { Enter, Backspace, Delete, Left, Right, SelectAll, Copy, Undo, Redo, Tab, ShiftTab };
 
   explicit RemoteControl(Phone& phone);
   ~RemoteControl();

@@ -320,10 +320,19 @@ TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
     EXPECT_EQ(control.text(), "नमस्ते ठ🇮🇳");
     press(RemoteControl::Key::Delete);
     EXPECT_EQ(control.text(), "नमस्ते ठ");
+    // The cursor moves over the emoji, and the break beside it, in one step each way.
+    driver.type(" 🏳️‍🌈");
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Backspace);
+    EXPECT_EQ(control.text(), "नमस्ते  🏳️‍🌈");
+    press(RemoteControl::Key::Right);
+    press(RemoteControl::Key::Right);
     driver.type("1️⃣");
+    EXPECT_EQ(control.text(), "नमस्ते  🏳️‍🌈1️⃣");
     press(RemoteControl::Key::SelectAll);
     press(RemoteControl::Key::Copy);
-    EXPECT_EQ(driver.remote().clipboard(), "नमस्ते ठ1️⃣");
+    EXPECT_EQ(driver.remote().clipboard(), "नमस्ते  🏳️‍🌈1️⃣");
     loop.dispatch([&] { control.remove(); });
   }
   for (const Kind kind : {Kind::Field, Kind::Box}) {

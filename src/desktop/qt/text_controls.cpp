@@ -225,7 +225,35 @@ class Touchable final : public Editor {
         Editor::setTextCursor(cursor);
       }
     }
+    const auto [line, at] = lineAndCursor();
     Editor::keyPressEvent(event);
+    stepOverBreak(line, at);
+  }
+
+  /// The line that holds the cursor, and where the cursor stands in it.
+  std::pair<QString, qsizetype> lineAndCursor() const {
+    if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
+      return {Editor::text(), Editor::cursorPosition()};
+    } else {
+      const QTextCursor cursor = Editor::textCursor();
+      return {cursor.block().text(), cursor.positionInBlock()};
+    }
+  }
+
+  /// The cursor doesn't stay between a break and its emoji, where the next key would seem to do nothing: a
+  /// move onto that place goes on over the break the way it came, a selection with it.
+  void stepOverBreak(const QString& line, qsizetype from) {
+    const auto [now, at] = lineAndCursor();
+    if (now != line || at == from || !isEmojiRunBreakAt(now, at - 1)) return;
+    if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
+      const bool selecting = Editor::hasSelectedText();
+      at > from ? Editor::cursorForward(selecting) : Editor::cursorBackward(selecting);
+    } else {
+      QTextCursor cursor = Editor::textCursor();
+      cursor.movePosition(at > from ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter,
+                          cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+      Editor::setTextCursor(cursor);
+    }
   }
 
   void inputMethodEvent(QInputMethodEvent* event) override {
