@@ -343,6 +343,7 @@ class EditorControl : public TextControl {
 
   ~EditorControl() override {
     QObject::disconnect(fontsAdded_);
+    editor_.setSettled({});
     // It may be in the middle of reporting the very event that has removed it.
     editor_.clearFocus();
     editor_.hide();
@@ -596,7 +597,7 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
     if (!style.face.colorFamily.empty()) new EmojiFormats(*editor_.document(), style.face.colorFamily);
     editor_.setSettled([this] { return isLaidOut(); });
     // Once the edit is over, and before the box is drawn again or the listener reads the text.
-    QObject::connect(editor_.document(), &QTextDocument::contentsChanged, &editor_,
+    QObject::connect(editor_.document(), &QTextDocument::contentsChanged, &alive_,
                      [this] { breakEmojiRuns(); });
     // The document is still being changed when it says so, and a listener may change it again.
     QObject::connect(&editor_, &QTextEdit::textChanged, &editor_, listener.edited, Qt::QueuedConnection);
@@ -662,6 +663,8 @@ class BoxControl final : public EditorControl<PlainTextEdit> {
     editor_.document()->clearUndoRedoStacks();
   }
 
+  /// Ends with the control, and with it what the control hears of its document, which lives a little longer.
+  QObject alive_;
   Qt::Alignment alignment_;
   double formattedSize_ = 0;
   bool breaking_ = false;
