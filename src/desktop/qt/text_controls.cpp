@@ -81,13 +81,14 @@ QString withEmojiRuns(const QString& text) {
   return laidOut;
 }
 
-/// Where those breaks stand in a text laid out so, and any left behind by an emoji since removed: all but
-/// those that a Mongolian word may hold, which follow one of its letters.
+/// Whether one of those breaks stands at `at` in a text laid out so, or one left behind by an emoji since
+/// removed: not one that a Mongolian word may hold, which follows one of its letters.
 bool isEmojiRunBreakAt(const QString& laidOut, qsizetype at) {
   return at >= 0 && at < laidOut.size() && laidOut[at] == QChar(emojiRunBreak) &&
          (at == 0 || laidOut[at - 1].script() != QChar::Script_Mongolian);
 }
 
+/// Where those breaks stand in a text laid out so.
 std::vector<qsizetype> emojiRunBreaksIn(const QString& laidOut) {
   std::vector<qsizetype> breaks;
   for (qsizetype at = laidOut.indexOf(QChar(emojiRunBreak)); at >= 0;
