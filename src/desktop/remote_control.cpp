@@ -91,7 +91,13 @@ bool RemoteControl::press(Key key) {
   switch (key) {
     case Key::Enter: return sendKey(screen_, Qt::Key_Return, Qt::NoModifier, "\r");
     case Key::Backspace: return sendKey(screen_, Qt::Key_Backspace, Qt::NoModifier);
+    case Key::Delete: return sendKey(screen_, Qt::Key_Delete, Qt::NoModifier);
+    case Key::Left: return sendKey(screen_, Qt::Key_Left, Qt::NoModifier);
+    case Key::Right: return sendKey(screen_, Qt::Key_Right, Qt::NoModifier);
     case Key::SelectAll: return sendKey(screen_, Qt::Key_A, Qt::ControlModifier);
+    case Key::Copy: return sendKey(screen_, Qt::Key_C, Qt::ControlModifier);
+    case Key::Undo: return sendKey(screen_, Qt::Key_Z, Qt::ControlModifier);
+    case Key::Redo: return sendKey(screen_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     case Key::Tab: return sendKey(screen_, Qt::Key_Tab, Qt::NoModifier, "\t");
     case Key::ShiftTab: return sendKey(screen_, Qt::Key_Backtab, Qt::ShiftModifier);
   }

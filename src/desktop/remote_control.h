@@ -24,8 +24,9 @@ struct ScreenItem {
 
 class RemoteControl {
  public:
-  /// The keys of a computer's keyboard, where a phone has none: Tab, and Tab with Shift.
-  enum class Key { Enter, Backspace, SelectAll, Tab, ShiftTab };
+  /// The keys of a computer's keyboard, where a phone has none: Tab, and Tab with Shift. Copy, Undo and Redo
+  /// stand for those of a phone's edit menu, Left and Right for a drag of its cursor.
+  enum class Key { Enter, Backspace, Delete, Left, Right, SelectAll, Copy, Undo, Redo, Tab, ShiftTab };
 
   explicit RemoteControl(Phone& phone);
   ~RemoteControl();

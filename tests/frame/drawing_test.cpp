@@ -170,7 +170,11 @@ class FocusedControl : public Drawing {
     stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center()});
   }
 
-  Inks show(const std::string& text, const char* font, bool multiline = false) {
+  enum class Kind { Field, Box };
+  /// Whether the control is given the text or has it typed, a code point at a time.
+  enum class Entry { Given, Typed };
+
+  Inks show(const std::string& text, const char* font, Kind kind = Kind::Field, Entry entry = Entry::Given) {
     const double lineHeight = size * Typesetter::lineSpacing;
     // Each with room around it for marks.
     const Size room{600, 4 * lineHeight};
@@ -180,15 +184,21 @@ class FocusedControl : public Drawing {
                                    .at = drawnAt,
                                    .anchor = anchors::left,
                                    .fill = colors::black});
-    auto& control = stage.add<NativeText>({.text = text,
-                                           .multiline = multiline,
-                                           .font = font,
-                                           .fontSize = size,
-                                           .size = {room.width, lineHeight},
-                                           .at = controlAt,
-                                           .anchor = anchors::left,
-                                           .fill = colors::black});
+    // A box starts its first line at its top, and shows the marks below it in the room for more lines.
+    auto& control =
+        stage.add<NativeText>({.text = entry == Entry::Given ? text : "",
+                               .multiline = kind == Kind::Box,
+                               .font = font,
+                               .fontSize = size,
+                               .size = {room.width, kind == Kind::Box ? 3 * lineHeight : lineHeight},
+                               .at = controlAt - Point{0, lineHeight / 2},
+                               .anchor = anchors::topLeft,
+                               .fill = colors::black});
     control.focus();
+    if (entry == Entry::Typed) {
+      driver.type(text);
+      EXPECT_EQ(control.text(), text);
+    }
     const Path file = dataFolder.path() / "focused.png";
     driver.shot(file);
     Inks inks{.shot = Bitmap::load(file).value()};
@@ -247,60 +257,119 @@ TEST_F(FocusedControl, SetsEveryScriptAsATextDoes) {
   for (const auto& [name, text] : samples) expectTheSameInk(show(text, FONT9), name);
 }
 
-/// A box or a sequence split in two takes ink of another width. While typed, a line that holds an emoji
-/// sequence after an Indic word still sits a few pixels higher than drawn.
-void expectTheSameWidth(const Inks& inks, const std::string& name) {
-  ASSERT_GT(inks.drawn.width, 0) << name;
-  const double slack = 2.5 * inks.pixelsPerUnit;
-  EXPECT_NEAR(inks.shown.x, inks.drawn.x, slack) << name << ": the left";
-  EXPECT_NEAR(inks.shown.right(), inks.drawn.right(), slack) << name << ": the right";
-  EXPECT_NEAR(inks.shown.height, inks.drawn.height, slack) << name << ": the height";
-}
+/// Texts in which Qt would set an emoji sequence in the run of an Indic word, which it sets only in a face
+/// with the script's OpenType rules: the colour face has none.
+constexpr std::pair<const char*, const char*> emojiAfterIndicWords[] = {
+    {"Emoji after Devanagari", "नमस्ते 👋"},
+    {"Keycap after Tamil", "வணக்கம் 1️⃣"},
+    {"Rainbow after Kannada", "ಕನ್ನಡ 🏳️‍🌈"},
+    {"Emoji amid Tamil", "Café தமிழ் 3 ❤️ 1️⃣ தமிழ்"},
+    {"Flag after Bengali", "বাংলা🇮🇳, #️⃣!"},
+    {"Sequence before Khmer", "🏳️‍🌈 ខ្មែរ"},
+    {"Sequences after Sinhala", "සිංහල ❤️‍🔥 👍🏽"},
+    {"Flags after Malayalam", "മലയാളം 🏳️‍⚧️ *️⃣"},
+};
 
-/// Qt sets an emoji sequence after an Indic word in that word's run, which it sets only in a face with the
-/// script's OpenType rules: the colour face has none.
-TEST_F(FocusedControl, SetsAnEmojiSequenceAfterAnIndicWordWhole) {
-  for (const auto& [name, text] :
-       {std::pair{"Emoji after Devanagari", "नमस्ते ❤️"},
-        {"Emoji amid Tamil", "Café தமிழ் 3 ❤️ 1️⃣ தமிழ்"},
-        {"Flag after Bengali", "বাংলা🇮🇳, #️⃣!"},
-        {"Sequence before Khmer", "🏳️‍🌈 ខ្មែរ"},
-        {"Sequences after Sinhala", "සිංහල ❤️‍🔥 👍🏽"}}) {
-    expectTheSameWidth(show(text, FONT9), name);
-  }
+/// A box, a sequence split in two or a line moved up or down takes ink of other bounds.
+TEST_F(FocusedControl, SetsAnEmojiSequenceAfterAnIndicWordWholeAndInPlace) {
+  for (const auto& [name, text] : emojiAfterIndicWords) expectTheSameInk(show(text, FONT9), name);
 }
 
 /// A box sets each emoji sequence whole, as a field does.
 TEST_F(FocusedControl, ABoxSetsEmojiSequencesWhole) {
-  for (const char* text : {"Café 1️⃣ #️⃣ x", "🏳️‍🌈 🏳️‍⚧️ ❤️‍🔥",
-                           "👍🏽 🤝🏻 🇮🇳"}) {
-    expectTheSameWidth(show(text, FONT9, true), text);
+  std::vector<std::pair<std::string, std::string>> samples = {
+      {"Keycaps", "Café 1️⃣ #️⃣ x"},
+      {"Joined", "🏳️‍🌈 🏳️‍⚧️ ❤️‍🔥"},
+      {"Tones and a flag", "👍🏽 🤝🏻 🇮🇳"}};
+  for (const auto& [name, text] : emojiAfterIndicWords) samples.emplace_back(name, text);
+  for (const auto& [name, text] : samples) expectTheSameInk(show(text, FONT9, Kind::Box), name);
+}
+
+/// What is typed is what the control gives, though it lays an emoji sequence after an Indic word out in a
+/// run of its own; and it draws as a Text, as the sequences come and go with the keys.
+TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
+  for (const Kind kind : {Kind::Field, Kind::Box}) {
+    const Rect typed{0, 100, 640, 40};
+    auto& control = stage.add<NativeText>({.multiline = kind == Kind::Box,
+                                           .font = FONT9,
+                                           .fontSize = size,
+                                           .size = {600, typed.height},
+                                           .at = {20, typed.center().y},
+                                           .anchor = anchors::left,
+                                           .fill = colors::black});
+    control.focus();
+    std::string text = "नमस्ते ❤️ 1️⃣";
+    driver.type(text);
+    EXPECT_EQ(control.text(), text);
+    // The emoji taken away key by key: no break stays behind.
+    for (int key = 0; key < 12 && control.text() != "नमस्ते "; ++key) {
+      ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Backspace));
+    }
+    EXPECT_EQ(control.text(), "नमस्ते ");
+    driver.type("जी🇮🇳");
+    EXPECT_EQ(control.text(), "नमस्ते जी🇮🇳");
+    // Each key by the emoji takes away a character that shows, whether or not a break stands there.
+    const auto press = [&](RemoteControl::Key key) { ASSERT_TRUE(driver.remote().press(key)); };
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Backspace);
+    EXPECT_EQ(control.text(), "नमस्ते ज🇮🇳");
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Delete);
+    EXPECT_EQ(control.text(), "नमस्ते 🇮🇳");
+    driver.type("ठ");
+    EXPECT_EQ(control.text(), "नमस्ते ठ🇮🇳");
+    press(RemoteControl::Key::Delete);
+    EXPECT_EQ(control.text(), "नमस्ते ठ");
+    // The cursor moves over the emoji, and the break beside it, in one step each way.
+    driver.type(" 🏳️‍🌈");
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Left);
+    press(RemoteControl::Key::Backspace);
+    EXPECT_EQ(control.text(), "नमस्ते  🏳️‍🌈");
+    press(RemoteControl::Key::Right);
+    press(RemoteControl::Key::Right);
+    driver.type("1️⃣");
+    EXPECT_EQ(control.text(), "नमस्ते  🏳️‍🌈1️⃣");
+    press(RemoteControl::Key::SelectAll);
+    press(RemoteControl::Key::Copy);
+    EXPECT_EQ(driver.remote().clipboard(), "नमस्ते  🏳️‍🌈1️⃣");
+    loop.dispatch([&] { control.remove(); });
+  }
+  for (const Kind kind : {Kind::Field, Kind::Box}) {
+    for (const auto& [name, text] : emojiAfterIndicWords) {
+      expectTheSameInk(show(text, FONT9, kind, Entry::Typed), std::string(name) + ", typed");
+    }
   }
 }
 
-/// What is typed is what the control gives, though a field lays an emoji sequence after an Indic word out in
-/// a run of its own; and it draws as a Text, as the sequences come and go with the keys.
-TEST_F(FocusedControl, KeepsWhatIsTypedAroundAnEmojiAfterAnIndicWord) {
-  const Rect typed{0, 100, 640, 40};
-  auto& field = stage.add<NativeText>({.font = FONT9,
-                                       .fontSize = size,
-                                       .size = {600, typed.height},
-                                       .at = {20, typed.center().y},
-                                       .anchor = anchors::left,
-                                       .fill = colors::black});
-  field.focus();
-  std::string text = "नमस्ते ❤️ 1️⃣";
-  driver.type(text);
-  EXPECT_EQ(field.text(), text);
-  // The emoji taken away key by key: no break stays behind.
-  for (int key = 0; key < 12 && field.text() != "नमस्ते "; ++key) {
-    ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Backspace));
+/// Undo and redo step through what was typed, the breaks before its emoji going with their edits.
+TEST_F(FocusedControl, UndoAndRedoStepThroughTypingAroundEmojiAfterIndicWords) {
+  for (const Kind kind : {Kind::Field, Kind::Box}) {
+    auto& control = stage.add<NativeText>({.multiline = kind == Kind::Box,
+                                           .font = FONT9,
+                                           .fontSize = size,
+                                           .size = {600, 100},
+                                           .at = {320, 100},
+                                           .fill = colors::black});
+    control.focus();
+    const std::string text =
+        kind == Kind::Box
+            ? "नमस्ते 1️⃣ ಕನ್ನಡ🏳️‍🌈\nதமிழ் ❤️‍🔥"
+            : "नमस्ते 1️⃣ ಕನ್ನಡ🏳️‍🌈 x";
+    driver.type(text);
+    ASSERT_EQ(control.text(), text);
+    // Where a step came back to an emoji without its break, the control would put it in as a new edit, which
+    // would lose what was undone, and the next undo would take that away again.
+    for (int key = 0; key < 40 && !control.text().empty(); ++key) {
+      ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Undo));
+    }
+    EXPECT_EQ(control.text(), "");
+    for (int key = 0; key < 40 && control.text() != text; ++key) {
+      ASSERT_TRUE(driver.remote().press(RemoteControl::Key::Redo));
+    }
+    EXPECT_EQ(control.text(), text);
+    loop.dispatch([&] { control.remove(); });
   }
-  EXPECT_EQ(field.text(), "नमस्ते ");
-  driver.type("जी🇮🇳");
-  EXPECT_EQ(field.text(), "नमस्ते जी🇮🇳");
-  loop.dispatch([&] { field.remove(); });
-  expectTheSameWidth(show("नमस्ते जी🇮🇳 ❤️", FONT9), "typed");
 }
 
 /// The ink of `area`: the sum of how dark each pixel is.
