@@ -58,8 +58,8 @@ std::string onlyFamilies(const std::vector<std::string>& families) {
 
 /// Thai words run together, and Qt finds where a Thai line may break in the dictionary of a library that it
 /// loads when a Thai text is first laid out, which would cost the loop several milliseconds. Breaking a line
-/// once on another thread loads them for every thread. Qt loads them without a lock, so nothing is laid out
-/// until that is done.
+/// once on another thread loads them for every thread. Qt loads them without a lock, so no text that may
+/// hold Thai is laid out until that is done (awaitThaiBreaks).
 void loadThaiBreaks() {
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QString::fromUtf8("ร้านขนมปังและกาแฟ"));
   while (breaks.toNextBoundary() >= 0) {
@@ -304,8 +304,8 @@ Toolkit::Toolkit(Display display, Reach reach) {
   if (display == Display::Desktop) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
-  listFontsInBackground([&application = *application_] {
-    application.configured.wait();
+  listFontsInBackground([&application = *application_] { application.configured.wait(); });
+  loadThaiBreaksInBackground([&application = *application_] {
     if (application.thaiBreaks.joinable()) application.thaiBreaks.join();
   });
   supplementFontsWith(
@@ -318,6 +318,7 @@ Toolkit::Toolkit(Display display, Reach reach) {
 
 Toolkit::~Toolkit() {
   listFontsInBackground({});
+  loadThaiBreaksInBackground({});
   supplementFontsWith({});
   scriptFamiliesFrom({});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
