@@ -17,6 +17,7 @@ Phone::Phone(const PhoneOptions& options)
   window_->connectTo(engine_->stage, platform_);
   if (options.user == DesktopPlatform::User::Person) window_->runLoop();
   window_->show();
+  window_->screen().prepareWindowPixels();
 }
 
 Phone::~Phone() {

@@ -58,8 +58,8 @@ std::string onlyFamilies(const std::vector<std::string>& families) {
 
 /// Thai words run together, and Qt finds where a Thai line may break in the dictionary of a library that it
 /// loads when a Thai text is first laid out, which would cost the loop several milliseconds. Breaking a line
-/// once on another thread loads them for every thread. Qt loads them without a lock, so nothing is laid out
-/// until that is done.
+/// once on another thread loads them for every thread. Qt loads them without a lock, so no text that may
+/// hold Thai is laid out until that is done (awaitThaiBreaks).
 void loadThaiBreaks() {
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QString::fromUtf8("ร้านขนมปังและกาแฟ"));
   while (breaks.toNextBoundary() >= 0) {
@@ -99,12 +99,35 @@ class ScriptFonts {
     if (ownCharacters_) FcCharSetDestroy(ownCharacters_);
   }
 
-  /// Reads the configuration of all the fonts, which the faces of other scripts are found in. It takes a few
-  /// milliseconds, which a start that needs them spends on a thread of its own.
+  /// Reads the configuration of all the fonts, which the faces of other scripts are found in. It takes about
+  /// as long as that of the app's own, so a start reads it on a thread of its own from the first, and the
+  /// first of its names that needs them needn't wait for it. It is a configuration apart from the current
+  /// one, which the other threads read meanwhile.
   void loadEverything() {
-    findAppleLayout();
     everything_ = FcInitLoadConfigAndFonts();
     everythingLoaded_.count_down();
+  }
+
+  /// Reads the tables of the app's own faces, once the current configuration has them.
+  void findAppleLayout() {
+    FcPattern* every = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, every, wanted);
+    for (int index = 0; fonts && index < fonts->nfont; ++index) {
+      FcChar8* family = nullptr;
+      FcChar8* file = nullptr;
+      int face = 0;
+      if (FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) == FcResultMatch &&
+          FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) == FcResultMatch &&
+          FcPatternGetInteger(fonts->fonts[index], FC_INDEX, 0, &face) == FcResultMatch &&
+          hasAppleLayout(reinterpret_cast<const char*>(file), face)) {
+        appleLayout_.insert(reinterpret_cast<const char*>(family));
+      }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(every);
+    appleLayoutFound_.count_down();
   }
 
   /// Gives Qt the faces of the script families that have the text's characters.
@@ -119,10 +142,9 @@ class ScriptFonts {
     return added;
   }
 
-  /// Whether Qt takes one of the app's own families for any script. Known once the configuration of all the
-  /// fonts is.
+  /// Whether Qt takes one of the app's own families for any script. Known once the listing is done.
   bool takesEveryScript(const std::string& family) {
-    everythingLoaded_.wait();
+    appleLayoutFound_.wait();
     return appleLayout_.contains(family);
   }
 
@@ -180,27 +202,6 @@ class ScriptFonts {
     return &*listed;
   }
 
-  /// Reads the tables of the app's own faces, which the current configuration has.
-  void findAppleLayout() {
-    FcPattern* every = FcPatternCreate();
-    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, every, wanted);
-    for (int index = 0; fonts && index < fonts->nfont; ++index) {
-      FcChar8* family = nullptr;
-      FcChar8* file = nullptr;
-      int face = 0;
-      if (FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) == FcResultMatch &&
-          FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file) == FcResultMatch &&
-          FcPatternGetInteger(fonts->fonts[index], FC_INDEX, 0, &face) == FcResultMatch &&
-          hasAppleLayout(reinterpret_cast<const char*>(file), face)) {
-        appleLayout_.insert(reinterpret_cast<const char*>(family));
-      }
-    }
-    if (fonts) FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(wanted);
-    FcPatternDestroy(every);
-  }
-
   /// The characters of the app's own faces, and of those that have been added since. Asking fontconfig for
   /// the faces that have a character would go through all of them again for each character.
   FcCharSet* ownCharacters() {
@@ -228,6 +229,7 @@ class ScriptFonts {
   std::map<std::string, std::size_t, std::less<>> families_;
   FcConfig* everything_ = nullptr;
   std::latch everythingLoaded_{1};
+  std::latch appleLayoutFound_{1};
   std::set<char32_t> asked_;
   std::set<std::string> files_;
   std::map<char32_t, std::string> familyOf_;
@@ -249,7 +251,9 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 /// waits only for what is left. The environment is set before the thread starts, since fontconfig reads it.
 /// fontconfig doesn't make a caller wait for a configuration that another thread is still reading: it reads
 /// one of its own and throws one away. So the first font isn't asked for before the thread's configuration
-/// is in place; Qt's own font database is guarded, and the rest of the listing can go on meanwhile.
+/// is in place; Qt's own font database is guarded, and the rest of the listing can go on meanwhile. The
+/// configuration of all the fonts, where a script's faces are found, is read on a third thread from the
+/// first, into a configuration apart that is never made the current one.
 struct Toolkit::Application {
   explicit Application(FontFamilies families)
       : families(std::move(families)), scriptFonts(this->families.scripts) {
@@ -278,7 +282,7 @@ struct Toolkit::Application {
     configured.count_down();
     made.wait();
     if (application) QFontDatabase::families();
-    scriptFonts.loadEverything();
+    scriptFonts.findAppleLayout();
   }
 
   int argumentCount = 1;
@@ -290,6 +294,7 @@ struct Toolkit::Application {
   std::latch configured{1};
   std::optional<QApplication> application;
   std::jthread thaiBreaks;
+  std::jthread allFonts{[this] { scriptFonts.loadEverything(); }};
   std::jthread fontList{[this] { listFonts(); }};
 };
 
@@ -304,8 +309,8 @@ Toolkit::Toolkit(Display display, Reach reach) {
   if (display == Display::Desktop) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
   }
-  listFontsInBackground([&application = *application_] {
-    application.configured.wait();
+  listFontsInBackground([&application = *application_] { application.configured.wait(); });
+  loadThaiBreaksInBackground([&application = *application_] {
     if (application.thaiBreaks.joinable()) application.thaiBreaks.join();
   });
   supplementFontsWith(
@@ -318,6 +323,7 @@ Toolkit::Toolkit(Display display, Reach reach) {
 
 Toolkit::~Toolkit() {
   listFontsInBackground({});
+  loadThaiBreaksInBackground({});
   supplementFontsWith({});
   scriptFamiliesFrom({});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

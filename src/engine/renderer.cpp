@@ -6,6 +6,7 @@
 
 #include <sys/mman.h>
 
+#include "base/pages.h"
 #include "engine/damage_pass.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/paint_pass.h"
@@ -44,9 +45,10 @@ void addMerging(std::vector<QRect>& areas, QRect area) {
 Renderer::Pixels::Pixels(std::size_t count) : count(count) {
   if (count == 0) return;
   void* memory = ::mmap(nullptr, count * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) throw std::bad_alloc();
   start = static_cast<std::uint32_t*>(memory);
+  makePages(start, count * sizeof(std::uint32_t));
 }
 
 Renderer::Pixels& Renderer::Pixels::operator=(Pixels&& other) noexcept {
@@ -59,11 +61,19 @@ Renderer::Pixels::~Pixels() {
   if (start) ::munmap(start, count * sizeof(std::uint32_t));
 }
 
+void Renderer::prepare(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  prepared_ = {width, height, std::async(std::launch::async, [count] { return Pixels(count); })};
+}
+
 void Renderer::resize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  pixels_ = Pixels(static_cast<std::size_t>(width) * height);
+  Prepared prepared = std::exchange(prepared_, {});
+  const bool fits = prepared.pixels.valid() && prepared.width == width && prepared.height == height;
+  pixels_ = fits ? prepared.pixels.get() : Pixels(static_cast<std::size_t>(width) * height);
   stage_.density_ = width / stage_.screenArea().width;
   stage_.expose(stage_.screenArea());
 }

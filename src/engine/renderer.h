@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <span>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ class Renderer {
 
   /// The frame shows the stage's whole screen area, so it should have that area's shape.
   void resize(int width, int height);
+  /// Starts making the pages of a frame of that size on a thread of its own, which the next resize() to it
+  /// takes: 12 MB of them take a start several milliseconds, which it can spend making the app meanwhile.
+  void prepare(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -47,10 +51,18 @@ class Renderer {
     ~Pixels();
   };
 
+  /// A frame being made by prepare(), and its shape.
+  struct Prepared {
+    int width = 0;
+    int height = 0;
+    std::future<Pixels> pixels;
+  };
+
   Stage& stage_;
   int width_ = 0;
   int height_ = 0;
   Pixels pixels_;
+  Prepared prepared_;
   long paintCount_ = 0;
 };
 

@@ -13,6 +13,12 @@ std::function<void()>& pendingListing() {
   return untilListed;
 }
 
+/// Also only on the loop's thread.
+std::function<void()>& pendingThaiBreaks() {
+  static std::function<void()> untilLoaded;
+  return untilLoaded;
+}
+
 }  // namespace
 
 std::vector<std::string> systemFontNames() {
@@ -28,6 +34,22 @@ void listFontsInBackground(std::function<void()> untilListed) {
 
 void awaitFonts() {
   if (auto untilListed = std::exchange(pendingListing(), {})) untilListed();
+}
+
+void loadThaiBreaksInBackground(std::function<void()> untilLoaded) {
+  pendingThaiBreaks() = std::move(untilLoaded);
+}
+
+void awaitThaiBreaks() {
+  if (auto untilLoaded = std::exchange(pendingThaiBreaks(), {})) untilLoaded();
+}
+
+bool holdsThai(std::string_view text) {
+  // U+0E00 to U+0E7F are E0 B8 80 to E0 B9 BF in UTF-8, and E0 begins no other character there.
+  for (std::size_t at = text.find('\xE0'); at != std::string_view::npos; at = text.find('\xE0', at + 1)) {
+    if (at + 1 < text.size() && (text[at + 1] == '\xB8' || text[at + 1] == '\xB9')) return true;
+  }
+  return false;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvo {
@@ -14,6 +15,15 @@ std::vector<std::string> systemFontNames();
 void listFontsInBackground(std::function<void()> untilListed);
 /// Comes before anything that asks for a font: it waits, the first time, for a listing in the background.
 void awaitFonts();
+
+/// Qt finds where a Thai line may break with a library and its dictionary, which it loads when a Thai text is
+/// first laid out, without a lock; they may be being loaded in the background while the program starts.
+/// Until a text that may hold Thai is first laid out, `untilLoaded` is kept, and then called once to wait.
+void loadThaiBreaksInBackground(std::function<void()> untilLoaded);
+/// Comes before Qt lays out a text that may hold Thai: it waits, the first time, for the loading.
+void awaitThaiBreaks();
+/// Whether the text holds a character of the Thai block.
+bool holdsThai(std::string_view text);
 
 /// Fonts that only some texts need, such as those of scripts that none of the app's languages is written
 /// in, may be left out of the listing, which then takes less of a start. `supplement` adds those that set a

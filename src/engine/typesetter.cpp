@@ -58,6 +58,7 @@ void Typesetter::prepareFor(const std::vector<std::string>& texts) {
   std::string all;
   for (const std::string& text : texts) all += text;
   awaitFonts();
+  if (holdsThai(all)) awaitThaiBreaks();
   if (!supplementFonts(all)) return;
   cache_->clear();
   cache_->fonts.clear();
@@ -66,6 +67,7 @@ void Typesetter::prepareFor(const std::vector<std::string>& texts) {
 std::shared_ptr<const Artwork> Typesetter::set(const Paragraph& paragraph) {
   if (const auto* cached = cache_->object(paragraph)) return *cached;
   awaitFonts();
+  if (holdsThai(paragraph.text)) awaitThaiBreaks();
   const FontFace& fontFace = face(paragraph.font);
   auto font = cache_->fonts.find(&fontFace);
   if (font == cache_->fonts.end())

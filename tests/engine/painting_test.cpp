@@ -158,6 +158,20 @@ TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
   EXPECT_LT(areas.front().width * areas.front().height, 120 * 60);
 }
 
+/// A frame made ahead is taken only by a resize to its own size.
+TEST_F(Painting, AFramePreparedAheadIsTakenAtItsSizeAlone) {
+  stage.setBackground(blue);
+  stage.add<Rectangle>({.size = {300, 300}, .at = {100, 400}, .fill = red});
+  for (const auto& [preparedWidth, preparedHeight] : {std::pair{320, 640}, std::pair{160, 320}}) {
+    Renderer renderer(stage);
+    renderer.prepare(preparedWidth, preparedHeight);
+    renderer.resize(320, 640);
+    ASSERT_EQ(renderer.pixels().size(), 320u * 640u);
+    renderer.render();
+    EXPECT_TRUE(showsAFreshFrame(stage, renderer, 0, 97, 1)) << preparedWidth;
+  }
+}
+
 TEST_F(Painting, FramesPaintedBitByBitMatchAFramePaintedAfresh) {
   std::mt19937 random(7);
   const auto upTo = [&](int limit) { return static_cast<double>(random() % (limit * 10)) / 10; };

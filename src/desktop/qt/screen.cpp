@@ -1,5 +1,6 @@
 #include "desktop/qt/screen.h"
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,9 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include "base/pages.h"
 #include "desktop/qt/banner.h"
 #include "desktop/qt/dialog_layer.h"
 #include "engine/stage.h"
@@ -39,25 +38,20 @@ void copyRow(uchar* to, const uchar* from, qsizetype bytes) {
   std::memcpy(to, from, bytes);
 }
 
-/// Makes every page of an image's pixels at once. The first copy into a window's new pixels would otherwise
-/// fault them in one by one, which takes twice as long: 12 ms for a full frame of 1170 x 2532. The pages at
-/// either end may hold other data, which is left as it is.
-void makePages(const QImage& image) {
-  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const uchar* start = image.constBits();
-  const auto intoPage = static_cast<qsizetype>(reinterpret_cast<std::uintptr_t>(start) % pageSize);
-  // Nothing is written: the pages are only made. Should that fail, the copy faults them in as before.
-  ::madvise(const_cast<uchar*>(start - intoPage), intoPage + image.sizeInBytes(), MADV_POPULATE_WRITE);
+/// The window's own pixels, where they are an image.
+QImage* windowImage(QPaintDevice* device) {
+  return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
 
 /// Copies the frame straight into the window's pixels where they are an image of the same kind, a pixel of
 /// the frame to a pixel of the window. Answers whether it could.
-bool copyFrame(QPainter& painter, const QImage& frame, const QRegion& region, const uchar*& windowWithPages) {
+bool copyFrame(QPainter& painter, const QImage& frame, const QRegion& region, const uchar*& windowWithPages,
+               std::future<void>& windowPages) {
   QPaintEngine* engine = painter.paintEngine();
-  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
-    return false;
-  auto& window = *static_cast<QImage*>(device);
+  QImage* image =
+      engine && engine->type() == QPaintEngine::Raster ? windowImage(engine->paintDevice()) : nullptr;
+  if (!image) return false;
+  auto& window = *image;
   // The frame is opaque, so its pixels are the same in either. A shared image would be copied on writing.
   if ((window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied) ||
       !window.isDetached()) {
@@ -69,7 +63,12 @@ bool copyFrame(QPainter& painter, const QImage& frame, const QRegion& region, co
       toWindow.dx() != std::round(toWindow.dx()) || toWindow.dy() != std::round(toWindow.dy())) {
     return false;
   }
-  if (std::exchange(windowWithPages, window.constBits()) != window.constBits()) makePages(window);
+  if (std::exchange(windowWithPages, window.constBits()) != window.constBits()) {
+    windowPages = {};
+    makePages(window.bits(), window.sizeInBytes());
+  } else if (windowPages.valid()) {
+    windowPages.get();
+  }
   const QPoint corner(static_cast<int>(toWindow.dx()), static_cast<int>(toWindow.dy()));
   QRegion pixels;
   for (const QRect& area : region) pixels += toWindow.mapRect(QRectF(area)).toAlignedRect();
@@ -97,7 +96,24 @@ Screen::Screen(QWidget& window, Loop& loop, Notch notch)
 void Screen::showStage(Stage* stage) {
   stage_ = stage;
   renderer_.reset();
-  if (stage) renderer_.emplace(*stage);
+  if (!stage) return;
+  renderer_.emplace(*stage);
+  // The window has its size by now, and its first frame comes once the app has been made.
+  const double ratio = devicePixelRatioF();
+  renderer_->prepare(std::ceil(width() * ratio), std::ceil(height() * ratio));
+}
+
+void Screen::prepareWindowPixels() {
+  QBackingStore* store = window()->backingStore();
+  if (!store) return;
+  // Qt gives the window pixels of this size before its first paint, and keeps them while it has that size.
+  store->resize(window()->size());
+  const QImage* image = windowImage(store->paintDevice());
+  if (!image || image->isNull()) return;
+  windowWithPages_ = image->constBits();
+  // Nothing of the image's is written, nor read: only the pages of its pixels are made.
+  windowPages_ = std::async(std::launch::async, makePages, const_cast<uchar*>(image->constBits()),
+                            static_cast<std::size_t>(image->sizeInBytes()));
 }
 
 void Screen::refresh() {
@@ -140,7 +156,7 @@ void Screen::paintEvent(QPaintEvent* event) {
 
   const QImage frame(reinterpret_cast<const uchar*>(renderer_->pixels().data()), renderer_->width(),
                      renderer_->height(), QImage::Format_RGB32);
-  if (!copyFrame(painter, frame, event->region(), windowWithPages_)) {
+  if (!copyFrame(painter, frame, event->region(), windowWithPages_, windowPages_)) {
     painter.setClipRegion(event->region());
     painter.drawImage(QRectF({}, QSizeF(frame.size()) / devicePixelRatioF()), frame);
   }

@@ -4,6 +4,7 @@
 
 #include <QTouchEvent>
 #include <QWidget>
+#include <future>
 #include <optional>
 
 #include "engine/geometry.h"
@@ -24,6 +25,9 @@ class Screen final : public QWidget {
 
   /// Null shows nothing.
   void showStage(Stage* stage);
+  /// Gives the shown window its pixels at once, and makes their pages on a thread of its own, so that the
+  /// first frame's copy needn't wait for them: the app is made meanwhile.
+  void prepareWindowPixels();
   /// Paints whatever has changed on the stage.
   void refresh();
   void cancelTouches();
@@ -64,8 +68,9 @@ class Screen final : public QWidget {
   std::optional<Renderer> renderer_;
   Banner& banner_;
   DialogLayer& dialogs_;
-  /// The window's pixels whose pages have all been made.
+  /// The window's pixels whose pages have all been made, or are being made.
   const uchar* windowWithPages_ = nullptr;
+  std::future<void> windowPages_;
 };
 
 }  // namespace zelvo

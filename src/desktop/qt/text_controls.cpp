@@ -381,6 +381,8 @@ class EditorControl : public TextControl {
 
   virtual void restyle() {
     awaitFonts();
+    // Whatever is typed is laid out.
+    awaitThaiBreaks();
     QStringList families;
     for (const std::string& family : style_.face.families) families << QString::fromStdString(family);
     QFont font(families);
