@@ -1,5 +1,6 @@
 #include "widgets/rows/category_row.h"
 
+#include "base/text.h"
 #include "engine/shapes.h"
 #include "frame/texts.h"
 
@@ -17,11 +18,13 @@ constexpr Color sectionLineColor = Color::grey255(244);
 
 CategoryRow::CategoryRow(Stage& stage, const Options& options) : Group(stage) {
   add<Rectangle>({.size = {options.width, options.height}, .anchor = anchors::topLeft, .fill = shade});
+  // A group of names that run right to left is headed at the right, where they start.
+  const bool isRightToLeft = runsRightToLeft(options.text);
   auto& title = add<Text>({.text = options.text,
                            .font = FONT1,
                            .size = options.fontHeight,
-                           .at = {titleLeft, options.height / 2},
-                           .anchor = anchors::left,
+                           .at = {isRightToLeft ? options.width - titleLeft : titleLeft, options.height / 2},
+                           .anchor = isRightToLeft ? anchors::right : anchors::left,
                            .fill = options.textColor});
   stringFontSize(title, options.width - 2 * titleLeft);
 
