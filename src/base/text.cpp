@@ -198,6 +198,10 @@ std::string toUtf8(std::u32string_view codePoints) {
 }
 
 std::string firstCharacter(std::string_view text) {
+  // A letter stands for itself without its marks, but a part of an emoji sequence is another emoji.
+  const std::vector<std::size_t> starts = clusterStarts(text, text.size());
+  const std::string_view cluster = text.substr(0, starts.size() > 1 ? starts[1] : text.size());
+  if (isEmojiCluster(cluster)) return std::string(cluster);
   return toUtf8(toCodePoints(text.substr(0, 4)).substr(0, 1));
 }
 

@@ -46,6 +46,7 @@ std::u32string toCodePoints(std::string_view text);
 bool runsRightToLeft(std::string_view text);
 std::string toUtf8(char32_t codePoint);
 std::string toUtf8(std::u32string_view codePoints);
+/// The first letter of `text` without its marks, or its first emoji sequence whole.
 std::string firstCharacter(std::string_view text);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);

@@ -103,11 +103,20 @@ TEST(ListRecords, ANumberFromElsewhereStaysANumberWithItsFraction) {
 
 TEST(ListRecords, FileUnderTheirWholeFirstCharacter) {
   for (const auto& [name, letter] :
-       {std::pair{"smith", "S"}, {"émile", "É"}, {"жуков", "Ж"}, {"王明", "王"}}) {
+       {std::pair{"smith", "S"},
+        {"émile", "É"},
+        {"жуков", "Ж"},
+        {"王明", "王"},
+        // A letter files under itself without its marks, but a part of an emoji is another emoji.
+        {"क्षेत्र", "क"},
+        {"🏳️‍🌈 Pride", "🏳️‍🌈"},
+        {"👨‍👩‍👦 Li", "👨‍👩‍👦"},
+        {"1️⃣ First", "1️⃣"},
+        {"🇫🇷 Paris", "🇫🇷"}}) {
     ListRecord contact("List_Contact");
     contact.putAttribute(Name, "Ann");
     EXPECT_EQ(contact.putAttribute(LastName, name).code, Complete);
-    EXPECT_EQ(contact.getAttribute(Category).text(), letter);
+    EXPECT_EQ(contact.getAttribute(Category).text(), letter) << name;
   }
 }
 

@@ -312,6 +312,23 @@ TEST_F(ListEditing, TheNewRowIsFaintButItsIconCanBeMadeOut) {
   EXPECT_GE(strongestContrast(frame().stage.capture(icon), colors::white), leastForMarks);
 }
 
+TEST_F(ListEditing, ARowThatRunsRightToLeftStandsAtTheRightAndReadsFromThere) {
+  // As the built app shows it: a name's first part is read first, so it stands at the right, and the group's
+  // letter stands above it.
+  openList(*TemplateParameters::entry("List_Contact"),
+           {{{"name", "דנה"}, {"lastname", "כהן"}, {"category", "כ"}}});
+  const Rect first = driver().expect("דנה");
+  const Rect last = driver().expect("כהן");
+  const Rect letter = driver().expect("כ");
+  EXPECT_GT(first.left(), last.right());
+  EXPECT_GT(first.right(), contentWidth - 60);
+  EXPECT_GT(letter.right(), contentWidth - 60);
+  run("tap #done");
+  openList(*TemplateParameters::entry("List_Simple"), {{{"title", "مخبز"}}, {{"title", "Bakery"}}});
+  EXPECT_GT(driver().expect("مخبز").right(), contentWidth - 60);
+  EXPECT_LT(driver().expect("Bakery").left(), 60);
+}
+
 class ListLooks : public ListEditing, public testing::WithParamInterface<DeviceAndLanguage> {
  protected:
   ListLooks() : ListEditing(GetParam().first, GetParam().second) {}

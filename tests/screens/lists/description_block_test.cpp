@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "engine/text.h"
 #include "support/frame_rig.h"
 
@@ -46,6 +47,23 @@ TEST_F(DescriptionBlocks, ATitleThatRunsRightToLeftStartsAtTheRightAsItsDescript
     } else {
       EXPECT_NEAR(titleInk.x, descriptionInk.x, slack) << title;
     }
+    block.remove();
+  }
+}
+
+TEST_F(DescriptionBlocks, ALongDescriptionIsCutBetweenWholeCharacters) {
+  // Words of clusters of many code points, so that the last line ends within a word: a family, conjuncts
+  // with their vowels, a consonant joined through a joiner, a letter with two marks.
+  for (const std::string word : {"👨‍👩‍👧‍👦", "क्षेत्र", "ශ්‍රී", "ເຂົ້າ"}) {
+    std::string description;
+    for (int repeat = 0; repeat < 60; ++repeat) description += word + word + word + " ";
+    auto& block = stage.add<DescriptionBlock>(
+        DescriptionBlockOptions{.title = "Family", .description = description, .shortened = true});
+    const std::string shown = dynamic_cast<const Text&>(*block.children().at(1)).text();
+    ASSERT_TRUE(shown.ends_with("...")) << word;
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_TRUE(description.starts_with(kept)) << word;
+    EXPECT_FALSE(joinsTheClusterBefore(description, kept.size())) << word << " cut as " << kept;
     block.remove();
   }
 }

@@ -17,11 +17,12 @@ constexpr double unshortenedHeight = 150;
 constexpr double roomAboveTitle = 32;
 constexpr double extraHeight = 34;
 
-/// Keeps as much of the text as fits together with "...".
+/// Keeps as much of the text as fits together with "...", in whole clusters: a part of an emoji sequence or
+/// of a syllable would show another character, or none.
 void shorten(Text& text, double height) {
-  const std::u32string whole = toCodePoints(text.text());
-  const auto fits = [&](std::size_t length) {
-    text.setText(trim(toUtf8(whole.substr(0, length))) + "...");
+  const std::string whole = text.text();
+  const auto fits = [&](std::size_t bytes) {
+    text.setText(trim(cutToBytes(whole, bytes)) + "...");
     return text.height() <= height;
   };
   const auto lengths = std::views::iota(std::size_t{1}, whole.size());

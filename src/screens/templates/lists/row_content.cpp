@@ -199,7 +199,10 @@ void RowContent::addTitle() {
   const FieldValue title = record_.getAttribute(FieldKey::Title);
   const std::string shown =
       title ? trimToLimit(title.text(), context_.entry.maxTitleLength) : textOf(FieldKey::Title);
-  stringFontSize(addLine(shown, FONT1), textWidth());
+  Text& line = addLine(shown, FONT1);
+  stringFontSize(line, textWidth());
+  // As the built app shows it, a title that runs right to left starts at the right.
+  if (runsRightToLeft(shown)) endAt(line, textWidth());
 }
 
 DescriptionBlock& RowContent::addBlock(DescriptionBlockOptions options) {
@@ -242,7 +245,18 @@ void RowContent::addName() {
   if (share < 1) {
     for (Text* part : {&name, &lastName}) part->setFontSize(part->fontSize() * share);
   }
-  lastName.setX(name.bounds().right() + nameGap);
+  if (!runsRightToLeft(first + " " + lastName.text())) {
+    lastName.setX(name.bounds().right() + nameGap);
+    return;
+  }
+  // Read from the right, the first name comes first there, and the last name to its left.
+  if (!hasDescription()) endAt(name, textWidth());
+  endAt(lastName, name.bounds().left() - nameGap);
+}
+
+void RowContent::endAt(Text& text, double right) {
+  text.setAnchor(anchors::right);
+  text.setX(right);
 }
 
 }  // namespace zelvo

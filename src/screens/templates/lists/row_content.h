@@ -52,6 +52,8 @@ class RowContent : public Group {
   void addIcon();
   void addCheckbox();
   Text& addLine(const std::string& text, const char* font);
+  /// Anchors `text` by its right edge at `right`.
+  static void endAt(Text& text, double right);
   DescriptionBlock& addBlock(DescriptionBlockOptions options);
 
   const RowContext& context_;
