@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include <fmt/core.h>
 #include <utf8proc.h>
@@ -117,8 +118,12 @@ Insertion insertionOf(std::string_view before, std::string_view after) {
   return {.from = head, .to = after.size() - tail};
 }
 
+std::size_t clusterStart(std::string_view text, std::size_t at) {
+  return at == 0 || at >= text.size() ? at : clusterStarts(text, at).back();
+}
+
 bool joinsTheClusterBefore(std::string_view text, std::size_t at) {
-  return at > 0 && at < text.size() && clusterStarts(text, at).back() < at;
+  return clusterStart(text, at) < at;
 }
 
 std::string fitEdit(std::string_view before, std::string_view after, std::size_t bytes) {
@@ -129,9 +134,13 @@ std::string fitEdit(std::string_view before, std::string_view after, std::size_t
   std::size_t end = from + cutToBytes(after.substr(from, to - from), bytes - kept).size();
   if (end < to && joinsTheClusterBefore(after, end)) {
     // What didn't fit would have joined the cluster before it. A letter stays without the marks that don't
-    // fit, but a part of an emoji sequence is another emoji, so that goes whole.
-    const std::size_t joined = clusterStarts(after, end).back();
-    if (isEmojiCluster(after.substr(joined, end - joined))) end = joined;
+    // fit, but a part of an emoji sequence is another emoji, as a keycap's digit is another character, so
+    // that goes whole.
+    const std::vector<std::size_t> starts = clusterStarts(after, after.size());
+    const auto next = std::ranges::upper_bound(starts, end);
+    const std::size_t joined = *std::prev(next);
+    const std::size_t whole = next == starts.end() ? after.size() : *next;
+    if (isEmojiCluster(after.substr(joined, whole - joined))) end = joined;
   }
   return std::string(after.substr(0, end)).append(after.substr(to));
 }

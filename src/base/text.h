@@ -24,6 +24,8 @@ struct Insertion {
   std::size_t to = 0;
 };
 Insertion insertionOf(std::string_view before, std::string_view after);
+/// Where the grapheme cluster that holds byte `at` of `text` begins.
+std::size_t clusterStart(std::string_view text, std::size_t at);
 /// Whether the character at byte `at` of `text` joins the cluster before it, as a mark joins its letter.
 bool joinsTheClusterBefore(std::string_view text, std::size_t at);
 /// An edit that turned `before` into `after`, limited to `bytes`: what the edit left of `before` stays, and

@@ -62,6 +62,7 @@ TEST(Text, AnEditPastTheLimitKeepsWhatItLeftInPlace) {
       {"ab🤝", "ab🤝🏻", 6, "ab"},
       {"ab👨‍👩‍👧‍", "ab👨‍👩‍👧‍👦", 24, "ab"},
       {"1\uFE0F", "1\uFE0F\u20E3", 5, ""},
+      {"a #", "a #\uFE0F", 4, "a "},
       {"🇸", "🇸🇪", 6, ""},
       // Of what a paste puts in, the whole clusters that fit, wherever it went.
       {"ab", "ab🏳️‍🌈🇸🇪", 12, "ab"},

@@ -182,15 +182,30 @@ std::string InputField::limited(const std::string& text) const {
 }
 
 std::string InputField::limitedEdit(const std::string& text, const std::string& before) {
-  // What is typed a character at a time after one that was turned away, such as a skin tone after its hand,
-  // would join the character before that one instead.
-  if (refused_ == before && text.size() > before.size() &&
-      joinsTheClusterBefore(text, insertionOf(before, text).from)) {
-    return before;
+  const auto [from, to] = insertionOf(before, text);
+  const bool typedOn =
+      refused_ && refused_->text == before && text.size() > before.size() && from == refused_->at;
+  if (typedOn) {
+    // What is typed a character at a time after one that was turned away, such as a skin tone after its hand
+    // or the rest of a family after its first joiner, would join the cluster that was turned away, not the
+    // character before it.
+    std::string typed = refused_->typed + text.substr(from, to - from);
+    if (joinsTheClusterBefore(typed, refused_->typed.size()) || joinsTheClusterBefore(text, from)) {
+      refused_->typed = std::move(typed);
+      return before;
+    }
   }
   std::string kept = limited(text);
   if (kept != text) kept = fitEdit(before, text, *options_.charSize);
-  refused_ = kept != text ? std::optional(kept) : std::nullopt;
+  refused_.reset();
+  const std::size_t tail = text.size() - to;
+  if (kept == text || kept.size() < tail) return kept;
+  // What is kept of the text before `end` is as the edit left it, and what was turned away followed; its
+  // cluster, as typed, begins at `joined`, which is before `end` where a letter stayed without its marks.
+  const std::size_t end = kept.size() - tail;
+  if (end > to || text.compare(0, end, kept, 0, end) != 0) return kept;
+  const std::size_t joined = joinsTheClusterBefore(text, end) ? clusterStart(text, end) : end;
+  refused_ = Refusal{.text = kept, .at = end, .typed = text.substr(joined, to - joined)};
   return kept;
 }
 

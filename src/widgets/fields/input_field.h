@@ -87,7 +87,8 @@ class InputField : public Group {
   /// What is kept of a text, and how that is drawn.
   virtual std::string limited(const std::string& text) const;
   /// What is kept of an edit that turned `before` into `text`: what the limit keeps of the edit's own
-  /// characters, never of those it left in place.
+  /// characters, never of those it left in place. Once a part of a typed cluster is turned away, what is
+  /// typed on that would join it goes too.
   std::string limitedEdit(const std::string& text, const std::string& before);
   virtual std::string drawn(const std::string& text) const { return text; }
   /// Draws the value or the hint, in its place.
@@ -125,8 +126,14 @@ class InputField : public Group {
   Frame& frame_;
   Options options_;
   FieldKind kind_;
-  /// The text as an edit that the limit turned away, all or in part, left it.
-  std::optional<std::string> refused_;
+  /// An edit that the limit turned away, all or in part: the text as it left it, where what it put in ends,
+  /// and the cluster that was turned away as it was typed, so that what is typed on joins that.
+  struct Refusal {
+    std::string text;
+    std::size_t at = 0;
+    std::string typed;
+  };
+  std::optional<Refusal> refused_;
   Rectangle& touchArea_;
   Group& textWindow_;
   Text& placeholder_;

@@ -121,6 +121,31 @@ TEST_F(TextInputs, TypedAndPastedTextPassTheSameFilters) {
   }
 }
 
+/// Typed a code point at a time, a cluster that was turned away in part stays away: what would join what was
+/// typed of it goes too, while a new cluster that fits after it is taken.
+TEST_F(TextInputs, TypedClusterTurnedAwayInPartStaysAway) {
+  const struct {
+    std::size_t bytes;
+    std::string typed, kept;
+  } cases[] = {
+      {30, "👨‍👩‍👧‍👦 👨‍👩‍👧‍👦 x", "👨‍👩‍👧‍👦  x"},
+      {55, "👨‍👩‍👧‍👦 👨‍👩‍👧‍👦 👨‍👩‍👧‍👦 ",
+       "👨‍👩‍👧‍👦 👨‍👩‍👧‍👦  "},
+      // A keycap whose mark didn't fit goes whole: its digit alone is another character.
+      {10, "1️⃣ #️⃣ x", "1️⃣  x"},
+      {18, "1️⃣ #️⃣ *️⃣ 2", "1️⃣ #️⃣  2"},
+      // A mark past the limit still drops alone.
+      {14, "মিষ্টি x", "মিষ্ x"},
+  };
+  for (const auto& [bytes, typed, kept] : cases) {
+    auto& field = make({.charSize = bytes});
+    driver.tap("#field");
+    driver.type(typed);
+    EXPECT_EQ(value, kept) << typed << " " << bytes;
+    loop.dispatch([&] { field.remove(); });
+  }
+}
+
 TEST_F(TextInputs, HasAControlOnlyWhileItIsEdited) {
   auto& field = make({.hintText = "Hint", .dismissKeyboardOnSubmission = true});
   EXPECT_EQ(field.textField(), nullptr);
