@@ -141,8 +141,11 @@ Rect inkBounds(const Bitmap& picture, Rect area, int caretWidth, int caretHeight
     const auto [from, to] = inkColumns(picture, area);
     if (to < from) return {};
     const int end = step > 0 ? from : to;
+    // In right-to-left text the caret has a tick at its top, on the side the text runs to.
     int width = 0;
-    while (width < caretWidth && holdsALine(picture, area, end + step * width, caretHeight)) ++width;
+    for (int column = 0; column < 2 * caretWidth; ++column) {
+      if (holdsALine(picture, area, end + step * column, caretHeight)) width = column + 1;
+    }
     area = step > 0 ? Rect{1.0 * from + width, area.y, area.right() - from - width, area.height}
                     : Rect{area.x, area.y, to + 1.0 - width - area.x, area.height};
   }
@@ -178,11 +181,13 @@ class FocusedControl : public Drawing {
     const double lineHeight = size * Typesetter::lineSpacing;
     // Each with room around it for marks.
     const Size room{600, 4 * lineHeight};
+    // A line set to the left starts where it runs from: a right-to-left one at the control's right.
+    const bool isRightToLeft = kind == Kind::Field && runsRightToLeft(text);
     auto& drawn = stage.add<Text>({.text = text,
                                    .font = font,
                                    .size = size,
-                                   .at = drawnAt,
-                                   .anchor = anchors::left,
+                                   .at = drawnAt + Point{isRightToLeft ? room.width : 0, 0},
+                                   .anchor = isRightToLeft ? anchors::right : anchors::left,
                                    .fill = colors::black});
     // A box starts its first line at its top, and shows the marks below it in the room for more lines.
     auto& control =
@@ -205,7 +210,7 @@ class FocusedControl : public Drawing {
     inks.pixelsPerUnit = inks.shot.width() / 640.0;
     const Transform toPixels = Transform::scaling(inks.pixelsPerUnit, inks.pixelsPerUnit);
     const auto area = [&](Point at) {
-      return toPixels.map(Rect{at.x - 10, at.y - room.height / 2, room.width, room.height});
+      return toPixels.map(Rect{at.x - 10, at.y - room.height / 2, room.width + 20, room.height});
     };
     // The caret stands at one end of the text in the control alone, as high as its line.
     const int caretWidth = static_cast<int>(std::ceil(2 * inks.pixelsPerUnit));
@@ -213,6 +218,13 @@ class FocusedControl : public Drawing {
     inks.drawn = inkBounds(inks.shot, area(drawnAt), 0, 0);
     inks.shown = inkBounds(inks.shot, area(controlAt), caretWidth, caretHeight);
     inks.shown.y += (drawnAt.y - controlAt.y) * inks.pixelsPerUnit;
+    if (isRightToLeft && !inks.shown.isEmpty()) {
+      // Qt keeps up to a few units at the end of a line set from the right for its caret, as it does in a
+      // field set to the right; the ink is otherwise the same.
+      const double shift = inks.drawn.right() - inks.shown.right();
+      EXPECT_NEAR(shift, 2.5 * inks.pixelsPerUnit, 2.5 * inks.pixelsPerUnit) << text;
+      inks.shown.x += shift;
+    }
     loop.dispatch([&] {
       drawn.remove();
       control.remove();
@@ -444,7 +456,9 @@ TEST_F(Drawing, ATextControlWithTheKeyboardPutsRightToLeftTextWhereATextDoes) {
   };
   const Row rows[] = {{"مرحبا abc", Align::Right, anchors::right},
                       {"abc מרחב", Align::Right, anchors::right},
-                      {"مرحبا abc", Align::Left, anchors::left},
+                      // A line set to the left starts where it runs from.
+                      {"مرحبا abc", Align::Left, anchors::right},
+                      {"abc مرحبا", Align::Left, anchors::left},
                       {"abc מרחב", Align::Center, anchors::center}};
   // One above the other, so that each Text stands where its control's text would.
   const Rect drawnBox{20, 100, 600, 50};

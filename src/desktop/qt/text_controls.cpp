@@ -49,8 +49,8 @@ Qt::Alignment alignmentOf(Align align) {
   return side | Qt::AlignAbsolute;
 }
 
-/// A box's paragraphs set to the left start where they run from, as a drawn text's do: a right-to-left one
-/// at the right.
+/// A box's paragraphs, and a field's line, set to the left start where they run from, as a drawn text's do: a
+/// right-to-left one at the right.
 Qt::Alignment paragraphAlignmentOf(Align align) {
   return align == Align::Left ? Qt::AlignLeft : alignmentOf(align);
 }
@@ -412,7 +412,7 @@ class FieldControl final : public EditorControl<QLineEdit> {
     editor_.setFrame(false);
     editor_.setTextMargins(-builtInMargin, 0,
                            style.align == Align::Right ? 1 - builtInMargin : -builtInMargin, 0);
-    editor_.setAlignment(alignmentOf(style.align) | Qt::AlignVCenter);
+    editor_.setAlignment(paragraphAlignmentOf(style.align) | Qt::AlignVCenter);
     if (style.secure) {
       editor_.setEchoMode(QLineEdit::Password);
       editor_.setStyleSheet(

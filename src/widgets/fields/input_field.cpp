@@ -239,6 +239,13 @@ Point InputField::textPosition() const {
   return position;
 }
 
+Anchor InputField::drawnAnchor() const {
+  // A line set to the left starts where its value runs from, as a box's paragraphs and the control do.
+  const bool startsAtTheRight =
+      look().placeholderAlign == Align::Left && !wraps_ && !text_.empty() && runsRightToLeft(drawn(text_));
+  return startsAtTheRight ? anchors::right : textAnchor();
+}
+
 void InputField::refresh() {
   placeholder_.setText(text_.empty() ? options_.hintText : drawn(text_));
   placeholder_.setFill(text_.empty() ? look().hintFontColor : valueColor());
@@ -250,8 +257,9 @@ void InputField::refresh() {
   } else if (!canBeEdited) {
     stringFontSize(placeholder_, std::max(textArea_.width, placeholder_.width() * smallestTextShare));
   }
-  placeholder_.setAnchor(textAnchor());
-  placeholder_.setPosition(textPosition());
+  const Anchor anchor = drawnAnchor();
+  placeholder_.setAnchor(anchor);
+  placeholder_.setPosition(anchor == textAnchor() ? textPosition() : textArea_.at(anchor));
   textWindow_.setClip(textArea_.grown(overhang));
 }
 

@@ -115,6 +115,9 @@ class InputField : public Group {
   /// Where the text's aligned edge, or its centre, lies.
   Point textPosition() const;
   Anchor textAnchor() const;
+  /// Where the drawn value stands: as the text is aligned, except that a line set to the left and running
+  /// right to left starts at the right.
+  Anchor drawnAnchor() const;
   void fitLabel(double maxWidth);
 
  private:

@@ -120,7 +120,7 @@ void TextInput::alignField() {
   // From the placeholder itself, which the field's owner may have moved.
   const Point parent = placeholder().parent()->position();
   if (kind() == FieldKind::TextBox) return textField_->setPosition(parent + placeholder().bounds().center());
-  Point position = placeholder().position() + parent + controlOffset();
+  Point position = textPosition() + parent + controlOffset();
   const bool makesWay = look().placeholderAlign == Align::Right && !isEmpty();
   if (makesWay) position.x -= clearButtonRoom();
   textField_->setPosition(position);

@@ -295,6 +295,33 @@ TEST_F(TextInputs, TheTextDoesNotJumpWhenEditingBeginsOrEnds) {
   check(make<TextBox>({}), "Hello\nHello\nHello\nHello");
 }
 
+/// A value that runs right to left starts at the right of a field set to the left, as it is typed and once
+/// it is drawn, as a box's paragraphs do; one that runs left to right stays at the left.
+TEST_F(TextInputs, ARightToLeftValueStartsAtTheRightOfALeftField) {
+  const FieldLook look;
+  for (const std::string text : {"Cafe", "קפה שחור", "قَهْوَةٌ عَرَبِيَّةٌ", "Cafe קפה"}) {
+    auto& field = make({});
+    const Rect cell = field.touchArea().contentBounds();
+    const bool startsAtTheRight = text.front() != 'C';
+    driver.tap("#field");
+    driver.type(text);
+    const Rect typed = inkIn(cell);
+    stage.dismissKeyboard();
+    const Rect drawn = inkIn(cell);
+    ASSERT_FALSE(typed.isEmpty() || drawn.isEmpty()) << text;
+    if (startsAtTheRight) {
+      // Qt keeps a few units at the end of the line for its caret and the glyphs' bearings, as it does in a
+      // field set to the right.
+      EXPECT_NEAR(drawn.right(), cell.right() - look.marginRight, 2) << text;
+      EXPECT_NEAR(typed.right(), drawn.right(), 5) << text;
+    } else {
+      EXPECT_NEAR(drawn.left(), cell.left() + look.marginLeft, 3) << text;
+      EXPECT_NEAR(typed.left(), drawn.left(), 1) << text;
+    }
+    loop.dispatch([&] { field.remove(); });
+  }
+}
+
 TEST_F(TextInputs, ALongValueStaysOffTheLabelAndALongHintShrinks) {
   auto& field = watch(blueprintStyleInput::newTextField(stage, frame, {.labelText = "Name"}));
   const Rect label = field.label()->contentBounds();
