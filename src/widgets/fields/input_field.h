@@ -110,6 +110,8 @@ class InputField : public Group {
   const Rect& textArea() const { return textArea_; }
   /// The text wraps in this box from now on.
   void wrapIn(const Rect& area);
+  /// Moves the box in which the text lies across, for the next refresh to draw it there.
+  void moveTextArea(double across) { textArea_.x += across; }
   /// Keeps the text this far from the right margin.
   void reserveAtEnd(double width);
   /// Where the text's aligned edge, or its centre, lies.

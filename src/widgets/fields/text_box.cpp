@@ -1,5 +1,8 @@
 #include "widgets/fields/text_box.h"
 
+#include <utility>
+
+#include "base/text.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
 
@@ -29,6 +32,19 @@ void TextBox::placeLabel(double maxWidth) {
   label()->setAnchor(anchors::topLeft);
   label()->setY(look().marginTop);
   if (line() && look().lineUnderLabel) line()->setY(label()->bounds().bottom() + lineBelowLabel);
+}
+
+void TextBox::refresh() {
+  // The text's paragraphs start where the text runs from, and the column of the clear button gives way.
+  const bool fromTheLeft = clearButton() && !getText().empty() && runsRightToLeft(getText());
+  if (fromTheLeft != std::exchange(clearsFromTheLeft_, fromTheLeft)) {
+    const double room = clearButtonRoom();
+    moveTextArea(fromTheLeft ? room : -room);
+    const double half = look().clearButtonSize.width / 2;
+    clearButton()->setX(fromTheLeft ? look().marginLeft + half
+                                    : touchArea().width() - look().marginRight - half);
+  }
+  TextInput::refresh();
 }
 
 std::string TextBox::filtered(std::string text, const std::string&) const {

@@ -13,8 +13,12 @@ class TextBox : public TextInput {
 
  private:
   void placeLabel(double maxWidth);
+  void refresh() override;
   std::string filtered(std::string text, const std::string& before) const override;
   void handle(const NativeTextEvent& event) override;
+
+  /// The clear button stands at the left of a text that runs right to left, which starts at the right.
+  bool clearsFromTheLeft_ = false;
 };
 
 }  // namespace zelvo

@@ -322,6 +322,34 @@ TEST_F(TextInputs, ARightToLeftValueStartsAtTheRightOfALeftField) {
   }
 }
 
+/// A box's text that runs right to left starts at its right margin, as a line's does, and its clear button
+/// gives way at the left; one that runs left to right keeps it at the right.
+TEST_F(TextInputs, ABoxsRightToLeftTextStartsAtItsRightMarginAndItsClearButtonGivesWay) {
+  const FieldLook look{.clearButtonImage = "assets/images/iconCancelBlack.png"};
+  for (const std::string text : {"Cafe", "קפה שחור"}) {
+    auto& box = make<TextBox>({.cellHeight = 200, .look = look});
+    const Rect cell = box.touchArea().contentBounds();
+    const bool startsAtTheRight = text != "Cafe";
+    driver.tap("#field");
+    driver.type(text);
+    const Rect typed = inkIn({cell.x, cell.y, cell.width, 60});
+    const Rect clear = box.clearButton()->contentBounds();
+    stage.dismissKeyboard();
+    const Rect drawn = inkIn({cell.x, cell.y, cell.width, 60});
+    ASSERT_FALSE(typed.isEmpty() || drawn.isEmpty()) << text;
+    if (startsAtTheRight) {
+      EXPECT_NEAR(drawn.right(), cell.right() - look.marginRight, 2) << text;
+      EXPECT_NEAR(typed.right(), drawn.right(), 5) << text;
+      EXPECT_LT(clear.right(), drawn.left()) << text;
+    } else {
+      EXPECT_NEAR(drawn.left(), cell.left() + look.marginLeft, 3) << text;
+      EXPECT_NEAR(typed.left(), drawn.left(), 2) << text;
+      EXPECT_GT(clear.left(), drawn.right()) << text;
+    }
+    loop.dispatch([&] { box.remove(); });
+  }
+}
+
 TEST_F(TextInputs, ALongValueStaysOffTheLabelAndALongHintShrinks) {
   auto& field = watch(blueprintStyleInput::newTextField(stage, frame, {.labelText = "Name"}));
   const Rect label = field.label()->contentBounds();
