@@ -329,6 +329,16 @@ TEST_F(ListEditing, ARowThatRunsRightToLeftStandsAtTheRightAndReadsFromThere) {
   EXPECT_LT(driver().expect("Bakery").left(), 60);
 }
 
+TEST_F(ListEditing, ARowsRightToLeftDescriptionEndsWhereItsTitleDoes) {
+  openList(*TemplateParameters::entry("List_Description"), {});
+  run("tap #new_record\ntap #title\ntype \"קפה שחור\"\nenter\ntype \"قَهْوَةٌ عَرَبِيَّةٌ\"\nback");
+  const Rect title = driver().expect("קפה שחור");
+  const Rect description = driver().expect("قَهْوَةٌ عَرَبِيَّةٌ");
+  EXPECT_NEAR(description.right(), title.right(), 4);
+  run("tap #description\nclear\ntype \"Bakery\"\nback");
+  EXPECT_LT(driver().expect("Bakery").left(), title.left());
+}
+
 class ListLooks : public ListEditing, public testing::WithParamInterface<DeviceAndLanguage> {
  protected:
   ListLooks() : ListEditing(GetParam().first, GetParam().second) {}
