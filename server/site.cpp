@@ -145,11 +145,11 @@ std::optional<Response> Site::published(std::string_view path, Method method) co
   const AppPath asked(path);
   std::optional<Edition> publication;
   {
-    Store::Turn turn(store_);
+    const Store::Turn turn(store_);
     const auto app = store_.apps.find(AppKey::Public, asked.key);
     publication = app && asked.isPage() ? store_.apps.publication(*app) : std::nullopt;
     if (!publication) return std::nullopt;
-    if (method == Method::Get) countView(turn, *app);
+    if (method == Method::Get) store_.apps.countView(*app);
   }
   return builtApp(*publication, Audience::Public);
 }
@@ -176,18 +176,6 @@ std::optional<Response> Site::statistics(const Form& form, std::string_view lang
                  .title = app->info.name,
                  .language = language,
                  .data = toJsonText({{"total", app->totalViews}, {"online", app->online}, {"days", days}})});
-}
-
-void Site::countView(Store::Turn& turn, const App& app) const {
-  try {
-    store_.apps.countView(app);
-    turn.commit();
-    if (countingFails_.exchange(false)) fmt::print(stderr, "The backend counts views again.\n");
-  } catch (const std::exception& error) {
-    if (!countingFails_.exchange(true)) {
-      fmt::print(stderr, "The backend can't count views, and serves pages without: {}\n", error.what());
-    }
-  }
 }
 
 Response Site::builtApp(const Edition& edition, Audience audience) const {

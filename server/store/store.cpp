@@ -1,6 +1,10 @@
 #include "server/store/store.h"
 
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -55,9 +59,52 @@ Store::Store(const BackendOptions& options, std::string publicUrl)
       outbox(options.dataFolder / "outbox"),
       accounts(*database_, options.passwordCost, options.resetLinkLifetime),
       apps(*database_),
-      pictures(*database_, options.dataFolder / "pictures") {}
+      pictures(*database_, options.dataFolder / "pictures"),
+      viewWriter_([this, interval = options.viewWritingInterval](const std::stop_token& stop) {
+        writeViewsEvery(interval, stop);
+      }) {}
 
-Store::~Store() = default;
+Store::~Store() {
+  viewWriter_.request_stop();
+  viewWriter_.join();
+  try {
+    writeCountedViews();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The backend couldn't write the views it counted last: {}\n", error.what());
+  }
+}
+
+void Store::writeCountedViews() {
+  Turn turn(*this);
+  const ViewTally::Counts written = apps.writeCountedViews();
+  if (written.empty()) return;
+  try {
+    turn.commit();
+  } catch (...) {
+    apps.keepUnwritten(written);
+    throw;
+  }
+}
+
+void Store::writeViewsEvery(std::chrono::milliseconds interval, const std::stop_token& stop) {
+  std::mutex mutex;
+  std::condition_variable_any stopped;
+  std::unique_lock lock(mutex);
+  bool failing = false;
+  while (!stopped.wait_for(lock, stop, interval, [&] { return stop.stop_requested(); })) {
+    try {
+      writeCountedViews();
+      if (std::exchange(failing, false))
+        fmt::print(stderr, "The backend writes the views it counts again.\n");
+    } catch (const std::exception& error) {
+      // Once for each run of failures: pages are served all the same, and their views kept to be written.
+      if (!std::exchange(failing, true)) {
+        fmt::print(stderr, "The backend can't write the views it counts, and keeps them for later: {}\n",
+                   error.what());
+      }
+    }
+  }
+}
 
 void Store::keepErrorReport(const ErrorReport& report) {
   database_->run("INSERT INTO error_reports (time, message, stack_trace, system) VALUES (?, ?, ?, ?)",

@@ -1,9 +1,11 @@
 // Everything that the backend keeps. Requests arrive on many threads and take turns at it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "server/addresses.h"
 #include "server/attempts.h"
@@ -51,7 +53,12 @@ class Store {
 
   /// Throws when the data folder can't be used.
   Store(const BackendOptions& options, std::string publicUrl);
+  /// Writes the views counted since they were last written.
   ~Store();
+
+  /// Writes the views that `apps` counted in memory, in a turn of its own, and throws when they can't be:
+  /// then they are kept for the next time. A thread of the store's does this at the options' interval.
+  void writeCountedViews();
 
   /// Only the latest reports are kept, since anyone may send one.
   void keepErrorReport(const ErrorReport& report);
@@ -64,6 +71,12 @@ class Store {
   Apps apps;
   Pictures pictures;
   Limits limits;
+
+ private:
+  void writeViewsEvery(std::chrono::milliseconds interval, const std::stop_token& stop);
+
+  // Last, so that it has ended before what it uses is destroyed.
+  std::jthread viewWriter_;
 };
 
 }  // namespace zelvo::server
