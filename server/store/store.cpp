@@ -22,22 +22,38 @@ constexpr std::size_t reportTextLimit = 8 << 10;
 
 }  // namespace
 
-Store::Turn::Turn(Store& store) : lock_(store.mutex_), database_(*store.database_) {
+Store::Turn::Turn(Store& store, Durability durability)
+    : lock_(store.mutex_), database_(*store.database_), durability_(durability) {
   begin();
 }
 
 Store::Turn::~Turn() {
-  if (lock_.owns_lock() && !committed_) database_.connection().tryExec("ROLLBACK");
+  if (lock_.owns_lock() && !committed_) {
+    database_.connection().tryExec("ROLLBACK");
+    endDurability();
+  }
+}
+
+void Store::Turn::endDurability() {
+  if (durability_ == Durability::Later) database_.connection().tryExec("PRAGMA synchronous = FULL");
 }
 
 void Store::Turn::begin() {
-  database_.run("BEGIN");
+  // Outside the transaction, where alone SQLite lets it change.
+  if (durability_ == Durability::Later) database_.run("PRAGMA synchronous = NORMAL");
+  try {
+    database_.run("BEGIN");
+  } catch (...) {
+    endDurability();
+    throw;
+  }
   changesBefore_ = database_.connection().getTotalChanges();
 }
 
 void Store::Turn::commit() {
   database_.run("COMMIT");
   committed_ = true;
+  endDurability();
 }
 
 void Store::Turn::pause() {
@@ -45,6 +61,7 @@ void Store::Turn::pause() {
     throw std::logic_error("a turn that has written can't let go of the store");
   }
   database_.run("ROLLBACK");
+  endDurability();
   lock_.unlock();
 }
 
@@ -75,7 +92,9 @@ Store::~Store() {
 }
 
 void Store::writeCountedViews() {
-  Turn turn(*this);
+  // A crash of the process loses none of them, and one of the system only those since the last sync, which
+  // a sign-in, an upload or a checkpoint makes.
+  Turn turn(*this, Turn::Durability::Later);
   const ViewTally::Counts written = apps.writeCountedViews();
   if (written.empty()) return;
   try {

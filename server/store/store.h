@@ -33,7 +33,17 @@ class Store {
   /// the database: slow work of a request (a password's hash, a picture) belongs outside it.
   class Turn {
    public:
-    explicit Turn(Store& store);
+    /// How soon what a turn commits is on the disk.
+    enum class Durability {
+      /// Before its commit returns.
+      Synced,
+      /// With the next turn that syncs, or the next checkpoint: a crash of the process loses nothing of it,
+      /// one of the system may. For what only counts, such as views, so that its turn holds the store for no
+      /// wait on the disk.
+      Later,
+    };
+
+    explicit Turn(Store& store, Durability durability = Durability::Synced);
     ~Turn();
 
     void commit();
@@ -45,8 +55,12 @@ class Store {
    private:
     void begin();
 
+    /// Back to the store's own durability, once this turn's is done with.
+    void endDurability();
+
     std::unique_lock<std::mutex> lock_;
     Database& database_;
+    Durability durability_;
     int changesBefore_ = 0;
     bool committed_ = false;
   };
