@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/http.h"
+#include "server/published_editions.h"
 #include "server/store/store.h"
 
 namespace zelvo::server {
@@ -37,6 +38,7 @@ class Site {
 
   Store& store_;
   std::string tileUrl_;
+  mutable PublishedEditions published_;
 };
 
 }  // namespace zelvo::server

@@ -126,8 +126,8 @@ std::optional<Edition> Apps::publication(const App& app) {
       database_.query("SELECT name, icon, document FROM publications WHERE app = ?", app.guid));
 }
 
-void Apps::countView(const App& app) {
-  tally_.add(app.guid, ViewTally::today());
+void Apps::countView(const std::string& app) {
+  tally_.add(app, ViewTally::today());
 }
 
 ViewTally::Counts Apps::writeCountedViews() {

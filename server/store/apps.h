@@ -86,7 +86,7 @@ class Apps {
   std::optional<Edition> publication(const App& app);
 
   /// In memory, so that the page waits for no write: `writeCountedViews` writes them.
-  void countView(const App& app);
+  void countView(const std::string& app);
   /// Inside a turn, which the caller commits: should that fail, `keepUnwritten` counts them again. Answers
   /// what it wrote.
   ViewTally::Counts writeCountedViews();

@@ -23,7 +23,7 @@ constexpr std::size_t reportTextLimit = 8 << 10;
 }  // namespace
 
 Store::Turn::Turn(Store& store, Durability durability)
-    : lock_(store.mutex_), database_(*store.database_), durability_(durability) {
+    : lock_(store.mutex_), database_(*store.database_), commits_(store.commits_), durability_(durability) {
   begin();
 }
 
@@ -53,6 +53,7 @@ void Store::Turn::begin() {
 void Store::Turn::commit() {
   database_.run("COMMIT");
   committed_ = true;
+  ++commits_;
   endDurability();
 }
 

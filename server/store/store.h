@@ -1,7 +1,9 @@
 // Everything that the backend keeps. Requests arrive on many threads and take turns at it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +29,7 @@ class Store {
   // Declared first, because the public members below are built on it.
   std::unique_ptr<Database> database_;
   std::mutex mutex_;
+  std::atomic<std::uint64_t> commits_ = 0;
 
  public:
   /// One request's turn: a lock and a transaction. What isn't committed is undone. Hold it only around
@@ -60,6 +63,7 @@ class Store {
 
     std::unique_lock<std::mutex> lock_;
     Database& database_;
+    std::atomic<std::uint64_t>& commits_;
     Durability durability_;
     int changesBefore_ = 0;
     bool committed_ = false;
@@ -69,6 +73,9 @@ class Store {
   Store(const BackendOptions& options, std::string publicUrl);
   /// Writes the views counted since they were last written.
   ~Store();
+
+  /// How many turns have committed, from any thread: what was read while it stays the same still holds.
+  std::uint64_t commits() const { return commits_; }
 
   /// Writes the views that `apps` counted in memory, in a turn of its own, and throws when they can't be:
   /// then they are kept for the next time. A thread of the store's does this at the options' interval.
