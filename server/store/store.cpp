@@ -51,9 +51,10 @@ void Store::Turn::begin() {
 }
 
 void Store::Turn::commit() {
+  // Counted first, so that what was read before goes stale even should the commit fail half-way.
+  ++commits_;
   database_.run("COMMIT");
   committed_ = true;
-  ++commits_;
   endDurability();
 }
 
