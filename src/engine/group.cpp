@@ -21,6 +21,7 @@ void Group::setRasterised(bool rasterised) {
   if (rasterised_ == rasterised) return;
   rasterised_ = rasterised;
   calm_ = false;
+  rastersAtOnce_ = rasterised;
   raster_.reset();
 }
 

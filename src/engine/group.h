@@ -51,9 +51,10 @@ class Group : public Node {
   /// From the bottom up. Don't add, move or remove children while going through them.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
-  /// While set, the group is painted from a raster of all that it holds, made again once nothing in it has
-  /// changed for a frame. For a layer that slides as one block, every frame of which would otherwise paint
-  /// all of it. Upright and at its natural scale, the raster lands on whole pixels as its figures do.
+  /// While set, the group is painted from a raster of all that it holds. The first is made when the group is
+  /// next painted, and each after that once nothing in it has changed for a frame. For a layer that slides
+  /// as one block, every frame of which would otherwise paint all of it. Upright and at its natural scale,
+  /// the raster lands on whole pixels as its figures do.
   void setRasterised(bool rasterised);
 
   const Group* asGroup() const final { return this; }
@@ -81,6 +82,10 @@ class Group : public Node {
   bool rasterised_ = false;
   /// Whether nothing in the group changed at the last damage pass, but where the group itself stands.
   bool calm_ = false;
+  /// From setRasterised() to the next paint. A slide begins in the frame of a tap, which changes the look of
+  /// what was tapped: waiting for a calm frame would paint all that the group holds on the screen in that
+  /// frame, and all of it again into the raster in the next.
+  mutable bool rastersAtOnce_ = false;
   /// Made by the paint pass, and dropped when something in the group changes.
   mutable std::optional<Raster> raster_;
 };

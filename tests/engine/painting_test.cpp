@@ -255,6 +255,16 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   layer.setX(0);
   renderer.render();
   matchesAFreshFrame("as figures again");
+
+  // A slide set off by a tap begins in the frame in which the tapped figure changes its look. Its raster is
+  // made at once, and must show that change.
+  label.setText("Rolls");
+  layer.setRasterised(true);
+  for (const double x : {12.5, 30.0}) {
+    layer.setX(x);
+    renderer.render();
+    matchesAFreshFrame("a change as the slide begins, at " + std::to_string(x));
+  }
 }
 
 /// A screen-wide layer slid part of the way across covers only some columns of each area: they are painted

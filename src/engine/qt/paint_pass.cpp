@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/figure.h"
 #include "engine/group.h"
@@ -155,8 +156,9 @@ bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
   if (!group.rasterised_ || group.mask_ || !upright || mostGroupRasterPixels_ <= 0) return false;
   // Under a cover further up, nothing in it is painted anyway.
   if (cover_ && !holds(group, *cover_)) return false;
+  const bool atOnce = std::exchange(group.rastersAtOnce_, false);
   if (!group.raster_ || group.raster_->density != density_) {
-    if (!group.calm_ || !makeRaster(group)) return false;
+    if (!(group.calm_ || atOnce) || !makeRaster(group)) return false;
   }
   cover_ = nullptr;
   const Group::Raster& raster = *group.raster_;
