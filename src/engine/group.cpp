@@ -22,7 +22,8 @@ void Group::setRasterised(bool rasterised) {
   rasterised_ = rasterised;
   calm_ = false;
   rastersAtOnce_ = rasterised;
-  raster_.reset();
+  rasterLingers_ = !rasterised && raster_;
+  if (rasterised) raster_.reset();
 }
 
 void Group::removeChildren() {
