@@ -21,7 +21,6 @@ void Group::setRasterised(bool rasterised) {
   if (rasterised_ == rasterised) return;
   rasterised_ = rasterised;
   calm_ = false;
-  rastersAtOnce_ = rasterised;
   rasterLingers_ = !rasterised && raster_;
   if (rasterised) raster_.reset();
 }

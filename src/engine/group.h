@@ -51,9 +51,9 @@ class Group : public Node {
   /// From the bottom up. Don't add, move or remove children while going through them.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
-  /// While set, the group is painted from a raster of all that it holds. The first is made when the group is
-  /// next painted, and each after that once nothing in it has changed for a frame. For a layer that slides
-  /// as one block, every frame of which would otherwise paint all of it. Upright and at its natural scale,
+  /// While set, the group is painted from a raster of all that it holds, made again once nothing in it has
+  /// changed for a frame. For a layer that slides as one block, every frame of which would otherwise paint
+  /// all of it. Upright and at its natural scale,
   /// the raster lands on whole pixels as its figures do. Unset, the raster still serves the frame in which
   /// it was unset where it lands so, since a slide ends by moving its group to where it rests.
   void setRasterised(bool rasterised);
@@ -86,11 +86,7 @@ class Group : public Node {
   /// Whether nothing that the group holds changed at the last damage pass. Its own place, opacity and clip
   /// don't show in its raster, which is copied under them.
   bool calm_ = false;
-  /// From setRasterised() to the next paint. A slide begins in the frame of a tap, which changes the look of
-  /// what was tapped: waiting for a calm frame would paint all that the group holds on the screen in that
-  /// frame, and all of it again into the raster in the next.
-  mutable bool rastersAtOnce_ = false;
-  /// From setRasterised(false) to the damage pass after the next.
+  /// Set by setRasterised(false) while a raster is held: the next damage pass keeps it for one more paint.
   bool rasterLingers_ = false;
   /// Made by the paint pass, and dropped when something in the group changes.
   mutable std::optional<Raster> raster_;

@@ -256,16 +256,7 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   renderer.render();
   matchesAFreshFrame("as figures again");
 
-  // A slide set off by a tap begins in the frame in which the tapped figure changes its look. Its raster is
-  // made at once, and must show that change.
-  label.setText("Rolls");
   layer.setRasterised(true);
-  for (const double x : {12.5, 30.0}) {
-    layer.setX(x);
-    renderer.render();
-    matchesAFreshFrame("a change as the slide begins, at " + std::to_string(x));
-  }
-
   // A slide ends where its group rests, on whole pixels, and in that frame the raster still serves. What its
   // clip kept out of the raster, and now shows, is painted as figures.
   layer.setClip(Rect{0, 0, 400, 600});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/figure.h"
 #include "engine/group.h"
@@ -160,18 +159,23 @@ bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
     return false;
   // Under a cover further up, nothing in it is painted anyway.
   if (cover_ && !holds(group, *cover_)) return false;
-  const bool atOnce = std::exchange(group.rastersAtOnce_, false);
   if (!group.raster_ || group.raster_->density != density_) {
-    if (!group.rasterised_ || !(group.calm_ || atOnce) || !makeRaster(group)) return false;
+    if (!group.rasterised_ || !group.calm_ || !makeRaster(group)) return false;
   }
   const Group::Raster& raster = *group.raster_;
   // A raster that no longer rasterises its group serves only where it shows exactly what its figures would.
   if (!group.rasterised_ &&
       (toPixels.dx != std::round(toPixels.dx) || toPixels.dy != std::round(toPixels.dy)))
     return false;
+  // It holds all that the group held within its bounds. Only a group that has lost its clip since holds
+  // more, and only then are its bounds, which may take a walk of all it holds, needed.
+  const double slack = rasterSlack / density_;
   const Rect painted = toPixels.inverted()->map(
       Rect(target.clip.x(), target.clip.y(), target.clip.width(), target.clip.height()));
-  if (!raster.bounds.contains(painted.intersected(group.localBounds()), rasterSlack / density_)) return false;
+  if (!raster.bounds.contains(painted, slack) &&
+      !raster.bounds.contains(painted.intersected(group.localBounds()), slack)) {
+    return false;
+  }
   cover_ = nullptr;
   const QPoint corner(qRound(toPixels.dx) + raster.left, qRound(toPixels.dy) + raster.top);
   QPainter& painter = *target.painter;
