@@ -53,9 +53,9 @@ class Group : public Node {
 
   /// While set, the group is painted from a raster of all that it holds, made again once nothing in it has
   /// changed for a frame. For a layer that slides as one block, every frame of which would otherwise paint
-  /// all of it. Upright and at its natural scale,
-  /// the raster lands on whole pixels as its figures do. Unset, the raster still serves the frame in which
-  /// it was unset where it lands so, since a slide ends by moving its group to where it rests.
+  /// all of it. Upright and at its natural scale, the raster lands on whole pixels as its figures do. Unset,
+  /// the raster still serves the frame in which it was unset where it lands so, since a slide ends by moving
+  /// its group to where it rests.
   void setRasterised(bool rasterised);
 
   const Group* asGroup() const final { return this; }

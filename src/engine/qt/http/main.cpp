@@ -72,10 +72,27 @@ class Transfer final : public QObject {
     loop_.dispatch(report);
   }
 
+  /// Calls `stalled` once the reply has made no progress for the stall limit, or has grown past the size
+  /// limit. Qt's own threads may drop what it connects a reply's signals to, so that holds nothing of ours.
+  void follow(QNetworkReply& reply, Callback stalled) {
+    stalled_ = std::move(stalled);
+    progressed(0);
+    connect(&reply, &QNetworkReply::uploadProgress, this, &Transfer::uploaded);
+    connect(&reply, &QNetworkReply::downloadProgress, this, &Transfer::progressed);
+  }
+
  private:
+  void uploaded() { progressed(0); }
+
+  void progressed(qint64 bytes) {
+    const Duration limit = bytes > static_cast<qint64>(Http::replySizeLimit) ? 0ms : Http::stallLimit;
+    limitTo(limit, stalled_);
+  }
+
   const HttpLoop& loop_;
   Scope scope_;
   Scope limit_;
+  Callback stalled_;
 };
 
 /// QUrl rewrites a query's escapes ("%2e" to ".", "%c3" to "%C3") and can't be told not to. The one part of
@@ -159,13 +176,7 @@ void fetch(QNetworkAccessManager& manager, Reach reach, Transfer& owner, const H
 
   QNetworkReply* reply = start(manager, url, request);
   reply->setParent(&owner);
-  const auto progressed = [&owner, finish](qint64 bytes) {
-    const Duration limit = bytes > static_cast<qint64>(Http::replySizeLimit) ? 0ms : Http::stallLimit;
-    owner.limitTo(limit, [finish] { finish({}); });
-  };
-  progressed(0);
-  QObject::connect(reply, &QNetworkReply::uploadProgress, &owner, [progressed] { progressed(0); });
-  QObject::connect(reply, &QNetworkReply::downloadProgress, &owner, progressed);
+  owner.follow(*reply, [finish] { finish({}); });
   QObject::connect(
       reply, &QNetworkReply::finished, &owner,
       [&manager, reach, &owner, reply, url, request, redirectionsLeft, finish] {
