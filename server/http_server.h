@@ -24,8 +24,7 @@ namespace zelvo::server {
 ///   are such, new connections wait in the kernel's backlog.
 /// - A head longer than 64 KB is answered 431.
 /// - A whole request that finds `queueLimit` others waiting for its workers, or one whose body would bring
-/// the
-///   bodies held past `heldLimit` bytes, is answered 503 with a Retry-After.
+///   the bodies held past `heldLimit` bytes, is answered 503 with a Retry-After.
 /// - Should accepting fail, as when descriptors run out, that is logged once and tried again shortly.
 /// Lines of a head may end in CR LF or in LF alone.
 class HttpServer {

@@ -24,6 +24,9 @@ struct BackendOptions {
   std::string tileUrl = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
   PasswordCost passwordCost = PasswordCost::Full;
   std::chrono::seconds resetLinkLifetime = std::chrono::hours(1);
+  /// How often the views of published pages, counted in memory, are written: a crash loses at most these
+  /// last of them.
+  std::chrono::milliseconds viewWritingInterval = std::chrono::seconds(1);
 };
 
 /// What a program does with a backend that it runs. The app's programs load theirs from a module at first use

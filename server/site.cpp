@@ -143,15 +143,18 @@ std::optional<Response> Site::preview(std::string_view path) const {
 
 std::optional<Response> Site::published(std::string_view path, Method method) const {
   const AppPath asked(path);
-  std::optional<Edition> publication;
-  {
-    Store::Turn turn(store_);
+  if (!asked.isPage()) return std::nullopt;
+  auto published = published_.find(asked.key, store_.commits());
+  if (!published) {
+    const Store::Turn turn(store_);
     const auto app = store_.apps.find(AppKey::Public, asked.key);
-    publication = app && asked.isPage() ? store_.apps.publication(*app) : std::nullopt;
+    auto publication = app ? store_.apps.publication(*app) : std::nullopt;
     if (!publication) return std::nullopt;
-    if (method == Method::Get) countView(turn, *app);
+    published = std::make_shared<const PublishedEditions::Published>(app->guid, std::move(*publication));
+    published_.keep(asked.key, published, store_.commits());
   }
-  return builtApp(*publication, Audience::Public);
+  if (method == Method::Get) store_.apps.countView(published->app);
+  return builtApp(published->edition, Audience::Public);
 }
 
 std::optional<Response> Site::picture(std::string_view name, Caching caching, int width) const {
@@ -176,18 +179,6 @@ std::optional<Response> Site::statistics(const Form& form, std::string_view lang
                  .title = app->info.name,
                  .language = language,
                  .data = toJsonText({{"total", app->totalViews}, {"online", app->online}, {"days", days}})});
-}
-
-void Site::countView(Store::Turn& turn, const App& app) const {
-  try {
-    store_.apps.countView(app);
-    turn.commit();
-    if (countingFails_.exchange(false)) fmt::print(stderr, "The backend counts views again.\n");
-  } catch (const std::exception& error) {
-    if (!countingFails_.exchange(true)) {
-      fmt::print(stderr, "The backend can't count views, and serves pages without: {}\n", error.what());
-    }
-  }
 }
 
 Response Site::builtApp(const Edition& edition, Audience audience) const {

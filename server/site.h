@@ -1,12 +1,12 @@
 // Everything that a browser or a web view opens: built apps, their pictures, and the site's own pages.
 #pragma once
 
-#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "server/http.h"
+#include "server/published_editions.h"
 #include "server/store/store.h"
 
 namespace zelvo::server {
@@ -32,17 +32,13 @@ class Site {
   std::optional<Response> picture(std::string_view name, Caching caching, int width = 0) const;
   std::optional<Response> statistics(const Form& form, std::string_view language) const;
 
-  /// Inside the turn that found the app, which it commits. A page is served whether or not its view can be
-  /// counted, so a failure is only logged, once until a view is counted again.
-  void countView(Store::Turn& turn, const App& app) const;
-
   Response builtApp(const Edition& edition, Audience audience) const;
   Response services(const Form& form, std::string_view language) const;
   Response passwordReset(const Form& form, std::string_view language) const;
 
   Store& store_;
   std::string tileUrl_;
-  mutable std::atomic<bool> countingFails_ = false;
+  mutable PublishedEditions published_;
 };
 
 }  // namespace zelvo::server

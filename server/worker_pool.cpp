@@ -1,10 +1,29 @@
 #include "server/worker_pool.h"
 
-namespace zelvo::server {
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-WorkerPool::WorkerPool(int workerCount, std::size_t queueLimit) : queueLimit_(queueLimit) {
+namespace zelvo::server {
+namespace {
+
+/// Of the nice values, which go from -20 to 19: a tenth of the processor's time against a thread at 0.
+constexpr int backgroundNiceness = 10;
+
+/// Lowers the calling thread's priority alone. A system that refuses it only leaves the thread as it was.
+void runInBackground() {
+  (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), backgroundNiceness);
+  // Nor does a long job, once woken, take the processor from a thread that has it.
+  const sched_param parameters{};
+  (void)::sched_setscheduler(0, SCHED_BATCH, &parameters);
+}
+
+}  // namespace
+
+WorkerPool::WorkerPool(int workerCount, std::size_t queueLimit, Priority priority) : queueLimit_(queueLimit) {
   threads_.reserve(workerCount);
-  for (int index = 0; index < workerCount; ++index) threads_.emplace_back([this] { work(); });
+  for (int index = 0; index < workerCount; ++index)
+    threads_.emplace_back([this, priority] { work(priority); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -26,7 +45,8 @@ bool WorkerPool::offer(std::function<void()> job) {
   return true;
 }
 
-void WorkerPool::work() {
+void WorkerPool::work(Priority priority) {
+  if (priority == Priority::Background) runInBackground();
   while (true) {
     std::function<void()> job;
     {

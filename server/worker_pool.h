@@ -14,7 +14,14 @@ namespace zelvo::server {
 
 class WorkerPool {
  public:
-  WorkerPool(int workerCount, std::size_t queueLimit);
+  enum class Priority {
+    Normal,
+    /// For long work that nobody waits on a page for: the system gives the other threads of the machine,
+    /// those of the process first, the processor before these whenever they want it.
+    Background,
+  };
+
+  WorkerPool(int workerCount, std::size_t queueLimit, Priority priority = Priority::Normal);
   /// Runs what is queued still, then joins the threads.
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
@@ -24,7 +31,7 @@ class WorkerPool {
   bool offer(std::function<void()> job);
 
  private:
-  void work();
+  void work(Priority priority);
 
   std::size_t queueLimit_;
   std::mutex mutex_;

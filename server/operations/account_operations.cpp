@@ -79,7 +79,7 @@ Json logIn(Call& call) {
   while (true) {
     bool matches = false;
     if (const auto code =
-            call.aside([&] { matches = hash && Accounts::matches(call["UserPassword"], *hash); })) {
+            call.aside([&] { matches = hash && call.store.accounts.matches(call["UserPassword"], *hash); })) {
       return refusal(*code);
     }
     auto standing = call.store.accounts.withAddress(call["UserName"]);

@@ -1,6 +1,8 @@
 #include "server/store/accounts.h"
 
 #include <algorithm>
+#include <future>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "server/secrets.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr std::size_t longestAddress = 320;
 constexpr std::size_t shortestPassword = 6;
 constexpr std::size_t longestPassword = 50;
+/// Those that wait for a hashing thread: there are never more than the backend's workers for sign-ins.
+constexpr std::size_t hashingQueueLimit = 64;
 
 std::string loginOf(std::string_view email) {
   return toLower(trim(email));
@@ -35,12 +39,27 @@ bool isAcceptablePassword(std::string_view password) {
   return password.size() >= shortestPassword && password.size() <= longestPassword;
 }
 
-std::string Accounts::hash(std::string_view password) const {
-  return hashPassword(password, cost_);
+Accounts::Accounts(Database& database, PasswordCost cost, std::chrono::seconds resetLifetime)
+    : database_(database),
+      cost_(cost),
+      resetLifetime_(resetLifetime),
+      hashing_(hashingWorkerCount(cost), hashingQueueLimit, WorkerPool::Priority::Background) {}
+
+template <class Work>
+auto Accounts::onHashingThread(Work&& work) {
+  std::packaged_task<std::invoke_result_t<Work>()> task(std::forward<Work>(work));
+  auto result = task.get_future();
+  // The task outlives the job: this waits for it.
+  if (!hashing_.offer([&task] { task(); })) throw std::runtime_error("too many passwords wait to be hashed");
+  return result.get();
+}
+
+std::string Accounts::hash(std::string_view password) {
+  return onHashingThread([&] { return hashPassword(password, cost_); });
 }
 
 bool Accounts::matches(std::string_view password, const std::string& hash) {
-  return passwordMatches(password, hash);
+  return onHashingThread([&] { return passwordMatches(password, hash); });
 }
 
 Account Accounts::create(const std::string& email, const std::string& passwordHash) {

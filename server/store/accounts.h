@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "server/password_cost.h"
+#include "server/worker_pool.h"
 
 namespace zelvo::server {
 
@@ -24,12 +25,13 @@ bool isAcceptablePassword(std::string_view password);
 
 class Accounts {
  public:
-  Accounts(Database& database, PasswordCost cost, std::chrono::seconds resetLifetime)
-      : database_(database), cost_(cost), resetLifetime_(resetLifetime) {}
+  Accounts(Database& database, PasswordCost cost, std::chrono::seconds resetLifetime);
 
-  /// Slow on purpose, and touches no table: call these two outside the store's turn.
-  std::string hash(std::string_view password) const;
-  static bool matches(std::string_view password, const std::string& hash);
+  /// Slow on purpose, and touches no table: call these two outside the store's turn. Each waits while the
+  /// hash is made on a thread of the accounts' own, at a priority below the pages', so that a page never
+  /// waits for a processor that a hash has.
+  std::string hash(std::string_view password);
+  bool matches(std::string_view password, const std::string& hash);
 
   Account create(const std::string& email, const std::string& passwordHash);
   void changeAddress(const Account& account, const std::string& email);
@@ -51,9 +53,15 @@ class Accounts {
   void finishReset(const Account& account, const std::string& passwordHash);
 
  private:
+  /// Runs `work` on the hashing threads, and answers what it answers once it has.
+  template <class Work>
+  auto onHashingThread(Work&& work);
+
   Database& database_;
   PasswordCost cost_;
   std::chrono::seconds resetLifetime_;
+  // As many as the backend's workers for sign-ins, which are all that hash.
+  WorkerPool hashing_;
 };
 
 }  // namespace zelvo::server

@@ -35,13 +35,6 @@ App readApp(const SQLite::Statement& row) {
           .totalViews = row.getColumn("total_views").getInt64()};
 }
 
-std::vector<App> appsWhere(Database& database, const char* condition, const std::string& value) {
-  std::vector<App> apps;
-  auto rows = database.query((std::string(selectApps) + condition).c_str(), value);
-  while (rows.executeStep()) apps.push_back(readApp(rows));
-  return apps;
-}
-
 const char* conditionFor(AppKey kind) {
   switch (kind) {
     case AppKey::Guid: return "guid = ?";
@@ -58,6 +51,16 @@ std::optional<Edition> firstEdition(SQLite::Statement rows) {
 
 }  // namespace
 
+std::vector<App> Apps::appsWhere(const char* condition, const std::string& value) {
+  std::vector<App> apps;
+  auto rows = database_.query((std::string(selectApps) + condition).c_str(), value);
+  while (rows.executeStep()) {
+    apps.push_back(readApp(rows));
+    apps.back().totalViews += tally_.of(apps.back().guid);
+  }
+  return apps;
+}
+
 std::string Apps::create(const std::string& account, const AppInfo& info) {
   std::string guid = randomGuid();
   database_.run(
@@ -73,13 +76,13 @@ void Apps::remove(const App& app) {
 }
 
 std::optional<App> Apps::find(AppKey kind, const std::string& key) {
-  auto apps = appsWhere(database_, conditionFor(kind), key);
+  auto apps = appsWhere(conditionFor(kind), key);
   if (apps.empty()) return std::nullopt;
   return std::move(apps.front());
 }
 
 std::vector<App> Apps::ownedBy(const std::string& account) {
-  return appsWhere(database_, "account = ? ORDER BY updated DESC, rowid DESC", account);
+  return appsWhere("account = ? ORDER BY updated DESC, rowid DESC", account);
 }
 
 void Apps::setInfo(const App& app, const AppInfo& info) {
@@ -123,11 +126,25 @@ std::optional<Edition> Apps::publication(const App& app) {
       database_.query("SELECT name, icon, document FROM publications WHERE app = ?", app.guid));
 }
 
-void Apps::countView(const App& app) {
-  database_.run(
-      "INSERT INTO views (app, day, count) VALUES (?, date('now'), 1) "
-      "ON CONFLICT DO UPDATE SET count = count + 1",
-      app.guid);
+void Apps::countView(const std::string& app) {
+  tally_.add(app, ViewTally::today());
+}
+
+ViewTally::Counts Apps::writeCountedViews() {
+  ViewTally::Counts counts = tally_.take();
+  try {
+    for (const auto& [key, count] : counts) {
+      // An app removed meanwhile takes its views with it.
+      database_.run(
+          "INSERT INTO views (app, day, count) SELECT guid, ?, ? FROM apps WHERE guid = ? "
+          "ON CONFLICT DO UPDATE SET count = count + excluded.count",
+          key.second, count, key.first);
+    }
+  } catch (...) {
+    tally_.putBack(counts);
+    throw;
+  }
+  return counts;
 }
 
 std::vector<DayViews> Apps::recentViews(const App& app, int days) {
@@ -138,7 +155,11 @@ std::vector<DayViews> Apps::recentViews(const App& app, int days) {
     ORDER BY days.day)",
                               days, app.guid);
   std::vector<DayViews> views;
-  while (rows.executeStep()) views.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getInt64()});
+  while (rows.executeStep()) {
+    std::string day = rows.getColumn(0).getString();
+    const std::int64_t count = rows.getColumn(1).getInt64() + tally_.of(app.guid, day);
+    views.push_back({std::move(day), count});
+  }
   return views;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/store/view_tally.h"
+
 namespace zelvo::server {
 
 class Database;
@@ -83,7 +85,12 @@ class Apps {
   /// Nothing while the app is offline.
   std::optional<Edition> publication(const App& app);
 
-  void countView(const App& app);
+  /// In memory, so that the page waits for no write: `writeCountedViews` writes them.
+  void countView(const std::string& app);
+  /// Inside a turn, which the caller commits: should that fail, `keepUnwritten` counts them again. Answers
+  /// what it wrote.
+  ViewTally::Counts writeCountedViews();
+  void keepUnwritten(const ViewTally::Counts& counts) { tally_.putBack(counts); }
   /// One entry a day, ending with today.
   std::vector<DayViews> recentViews(const App& app, int days);
 
@@ -92,7 +99,10 @@ class Apps {
   std::vector<std::string> messages(const App& app);
 
  private:
+  std::vector<App> appsWhere(const char* condition, const std::string& value);
+
   Database& database_;
+  ViewTally tally_;
 };
 
 }  // namespace zelvo::server

@@ -56,6 +56,8 @@ Database::Database(const Path& folder)
   // so it keeps the log's index in its own memory rather than in a shared file beside it.
   connection_.exec("PRAGMA locking_mode = EXCLUSIVE");
   connection_.exec("PRAGMA journal_mode = WAL");
+  // Each commit is on the disk before it returns, unless its turn asks for less.
+  connection_.exec("PRAGMA synchronous = FULL");
   if (connection_.execAndGet("PRAGMA user_version").getInt() == 0) connection_.exec(schema);
 }
 

@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include "base/folders.h"
+#include "base/module.h"
 #include "base/text.h"
+#include "engine/http_network.h"
 #include "engine/system_fonts.h"
 #include "frame/fonts.h"
 
@@ -242,6 +244,17 @@ void reportOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& 
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
+/// The app's first requests are made while it is made, before its first frame, and they wait for the HTTP
+/// client's module. Loading it from the application's making on leaves them less of it to wait for, or none.
+/// A client that is made later finds it loaded; one that can't load it says so itself.
+void loadHttpModule() {
+  try {
+    moduleEntry("libzelvo_http.so", makeHttpNetworkName);
+  } catch (const std::exception&) {
+    // The client reports it when it is first used.
+  }
+}
+
 }  // namespace
 
 /// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
@@ -266,6 +279,7 @@ struct Toolkit::Application {
     made.count_down();
     // Qt takes the thread that first asks anything of it for the main one.
     thaiBreaks = std::jthread(loadThaiBreaks);
+    httpModule = std::jthread(loadHttpModule);
   }
 
   ~Application() {
@@ -294,6 +308,7 @@ struct Toolkit::Application {
   std::latch configured{1};
   std::optional<QApplication> application;
   std::jthread thaiBreaks;
+  std::jthread httpModule;
   std::jthread allFonts{[this] { scriptFonts.loadEverything(); }};
   std::jthread fontList{[this] { listFonts(); }};
 };

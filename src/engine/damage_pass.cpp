@@ -1,5 +1,7 @@
 #include "engine/damage_pass.h"
 
+#include <utility>
+
 #include "engine/figure.h"
 #include "engine/group.h"
 #include "engine/qt/artwork.h"
@@ -88,10 +90,10 @@ bool DamagePass::visitGroup(Group& group, const Visited& visited) {
                           visited.plain && !group.rasterised_);
     group.shownBounds_ = group.shownBounds_.united(child->shownBounds_);
   }
-  // Its own place doesn't show in its raster, but its clip does.
-  if (group.rasterised_) {
-    group.calm_ = !visited.restyled && !childChanged;
-    if (!group.calm_) group.raster_.reset();
+  if (group.rasterised_ || group.raster_) {
+    group.calm_ = !childChanged;
+    const bool kept = group.rasterised_ || std::exchange(group.rasterLingers_, false);
+    if (!group.calm_ || !kept) group.raster_.reset();
   }
   return visited.changedWithin || childChanged;
 }

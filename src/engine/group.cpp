@@ -21,7 +21,8 @@ void Group::setRasterised(bool rasterised) {
   if (rasterised_ == rasterised) return;
   rasterised_ = rasterised;
   calm_ = false;
-  raster_.reset();
+  rasterLingers_ = !rasterised && raster_;
+  if (rasterised) raster_.reset();
 }
 
 void Group::removeChildren() {

@@ -53,7 +53,9 @@ class Group : public Node {
 
   /// While set, the group is painted from a raster of all that it holds, made again once nothing in it has
   /// changed for a frame. For a layer that slides as one block, every frame of which would otherwise paint
-  /// all of it. Upright and at its natural scale, the raster lands on whole pixels as its figures do.
+  /// all of it. Upright and at its natural scale, the raster lands on whole pixels as its figures do. Unset,
+  /// the raster still serves the frame in which it was unset where it lands so, since a slide ends by moving
+  /// its group to where it rests.
   void setRasterised(bool rasterised);
 
   const Group* asGroup() const final { return this; }
@@ -70,6 +72,8 @@ class Group : public Node {
     int left = 0;
     int top = 0;
     double density = 0;
+    /// What it was made of, within the group: the group's clip may have grown since.
+    Rect bounds;
   };
 
   void attach(std::unique_ptr<Node> node, std::size_t index);
@@ -79,8 +83,11 @@ class Group : public Node {
 
   std::vector<std::unique_ptr<Node>> children_;
   bool rasterised_ = false;
-  /// Whether nothing in the group changed at the last damage pass, but where the group itself stands.
+  /// Whether nothing that the group holds changed at the last damage pass. Its own place, opacity and clip
+  /// don't show in its raster, which is copied under them.
   bool calm_ = false;
+  /// Set by setRasterised(false) while a raster is held: the next damage pass keeps it for one more paint.
+  bool rasterLingers_ = false;
   /// Made by the paint pass, and dropped when something in the group changes.
   mutable std::optional<Raster> raster_;
 };

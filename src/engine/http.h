@@ -1,8 +1,11 @@
 // The HTTP client. Nothing blocks the loop: every completion runs later as an event, and a request whose
-// lifetime ends is dropped without one. Certificates are verified.
+// lifetime ends is dropped without one. Certificates are verified. The transfers themselves are made in a
+// module that a thread loads from the client's making on (see http_network.h); only a request made before
+// it has loaded waits for it.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +51,11 @@ struct HttpReply {
 /// theirs sends a packet beyond it; the app reaches the internet as a phone would.
 enum class Reach { Internet, Loopback };
 
+struct HttpLoop;
+class HttpNetwork;
+/// The module's entry (see http_network.h).
+using MakeHttpNetwork = void(HttpLoop loop, Reach reach, std::unique_ptr<HttpNetwork>& result);
+
 class Http {
  public:
   /// A transfer that makes no progress for this long fails.
@@ -75,13 +83,12 @@ class Http {
   Signal<WriteResult> writeFailed;
 
  private:
-  struct Network;
-
-  Network& network();
+  HttpNetwork& network();
 
   Loop& loop_;
   Reach reach_;
-  std::unique_ptr<Network> network_;
+  std::shared_future<MakeHttpNetwork*> module_;
+  std::unique_ptr<HttpNetwork> network_;
 };
 
 }  // namespace zelvo

@@ -269,6 +269,25 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   layer.setX(0);
   renderer.render();
   matchesAFreshFrame("as figures again");
+
+  layer.setRasterised(true);
+  // A slide ends where its group rests, on whole pixels, and in that frame the raster still serves. What its
+  // clip kept out of the raster, and now shows, is painted as figures.
+  layer.setClip(Rect{0, 0, 400, 600});
+  label.setText("Loaves");
+  for (const double x : {31.3, 30.6}) {
+    layer.setX(x);
+    renderer.render();
+    matchesAFreshFrame("clipped at " + std::to_string(x));
+  }
+  layer.setX(30);
+  layer.setClip({});
+  layer.setRasterised(false);
+  renderer.render();
+  matchesAFreshFrame("at rest, unclipped");
+  label.setText("Buns");
+  renderer.render();
+  matchesAFreshFrame("changed at rest");
 }
 
 /// A screen-wide layer slid part of the way across covers only some columns of each area: they are painted

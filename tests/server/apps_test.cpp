@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "base/text.h"
 #include "base/zip.h"
 #include "server/backend_fixture.h"
@@ -181,6 +183,25 @@ TEST_F(ServerApps, OnlyViewsOfThePublishedPageAreCounted) {
   // Midnight may have passed meanwhile.
   EXPECT_EQ(chart["days"][28]["views"].get<int>() + chart["days"][29]["views"].get<int>(), 3);
   EXPECT_EQ(fetch(backend.url() + "/userchart?userappguid=unknown").status, 404);
+}
+
+TEST_F(ServerApps, ViewsOfAnAppDeletedBeforeTheyAreWrittenLeaveTheOthersViewsWhole) {
+  // Views are counted in memory and written a batch at a time: here only as the backend stops.
+  options.viewWritingInterval = std::chrono::hours(1);
+  restart();
+  const std::string kept = maker.createApp("Kept");
+  maker.uploadDocument(kept, first);
+  const std::string keptPage = maker.publish(kept);
+  maker.uploadDocument(app, first);
+  const std::string deletedPage = maker.publish(app);
+  for (int view = 0; view < 3; ++view) {
+    EXPECT_EQ(fetch(keptPage).status, 200);
+    EXPECT_EQ(fetch(deletedPage).status, 200);
+  }
+  EXPECT_THAT(onApp("DeleteUserApp"), isGranted());
+  restart();
+  EXPECT_EQ(maker.call("GetAppInfo", {{"UserAppGuid", kept}})["TotalViews"], 3);
+  EXPECT_EQ(fetch(deletedPage).status, 404);
 }
 
 TEST_F(ServerApps, TheServicesPageIsOnlyForTheAppsMaker) {

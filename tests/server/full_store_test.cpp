@@ -4,7 +4,10 @@
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -36,6 +39,13 @@ Json document(int version) {
 
 class FullStore : public BackendTest, public testing::WithParamInterface<Fault> {
  protected:
+  FullStore() {
+    // The views that the checks count are written only at the end, so that every call on the store's files
+    // is the request's own.
+    options.viewWritingInterval = std::chrono::hours(1);
+    restart();
+  }
+
   /// Answers the points of failure of a granted request, each of which has been tried.
   int sweep(Operation& operation) {
     const Fault fault = GetParam();
@@ -171,7 +181,20 @@ TEST_P(FullStore, RegisteringUploadingAndPublishingAreRefusedWholeAndGrantedOnce
 
 class StoreThatCantWrite : public BackendTest {};
 
-TEST_F(StoreThatCantWrite, ServesEveryPageAndReadAndCountsViewsAgainOnceThereIsRoom) {
+/// Whether `holds` comes true within a generous while, for work that a thread of the backend's does alone.
+bool comesTrue(const std::function<bool()>& holds) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST_F(StoreThatCantWrite, ServesEveryPageAndReadAndWritesEveryViewOnceThereIsRoom) {
+  // Views are written a batch at a time, on a thread of the backend's: here often, so that each fault below
+  // meets a batch.
+  options.viewWritingInterval = std::chrono::milliseconds(20);
+  restart();
   maker.uploadDocument(app, document(1));
   const std::string page = maker.publish(app);
   const auto totalViews = [&] { return integerAt(onApp("GetAppInfo"), "TotalViews"); };
@@ -190,22 +213,23 @@ TEST_F(StoreThatCantWrite, ServesEveryPageAndReadAndCountsViewsAgainOnceThereIsR
         ASSERT_EQ(reply.status, 200) << reply.body;
         EXPECT_THAT(reply.body, HasSubstr("Version 1"));
       }
-      // What a lasting fault refuses is dropped; what a passing one refuses only once.
-      if (lasting == FileFaults::Lasting::Once) counted += 11;
+      counted += 12;
+      EXPECT_TRUE(comesTrue([&] { return faults.failures() > 0; })) << "a batch of views met the fault";
+      // What the disk refused is kept to be written, and counted meanwhile.
       EXPECT_EQ(totalViews(), counted);
-      EXPECT_EQ(fetch(statistics).status, 200);
+      EXPECT_EQ(dataOfPage(statistics)["total"], counted);
       EXPECT_THAT(maker.call("GetAppsForUser"), isGranted());
     }
     restart();
+    EXPECT_EQ(totalViews(), counted) << "written once there was room";
     {
       FileFaults faults({options.dataFolder}, 1, error, lasting);
       EXPECT_EQ(fetch(page).status, 200) << "after a restart too";
       EXPECT_THAT(maker.call("GetAppsForUser"), isGranted());
     }
     fetch(page);
-    fetch(page);
     counted += 2;
-    EXPECT_EQ(totalViews(), counted) << "counted again once there is room";
+    EXPECT_EQ(totalViews(), counted);
     restart();
     EXPECT_EQ(totalViews(), counted);
   }

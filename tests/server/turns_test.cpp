@@ -1,5 +1,6 @@
 // A request holds the store only around the database, and sets its slow work aside.
 #include <future>
+#include <optional>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "base/folders.h"
 #include "server/backend_fixture.h"
 #include "server/operations/call.h"
+#include "server/site.h"
 
 namespace zelvo::server {
 namespace {
@@ -67,6 +69,39 @@ TEST_F(ServerTurns, WorkSetAsideRunsOutsideTheTurnAndAccessIsCheckedAgainAfterIt
     other.commit();
   });
   EXPECT_EQ(removed, ErrorCode::UnknownApp);
+}
+
+TEST_F(ServerTurns, APublishedPageNeedsNoTurnUntilTheStoreCommitsAgain) {
+  std::string key;
+  {
+    Store::Turn turn(store);
+    const App app = *store.apps.find(AppKey::Guid, appGuid);
+    store.apps.setDocument(app, R"({"icon_name":"Cakes of the day"})");
+    store.apps.publish(app);
+    key = app.publicKey;
+    turn.commit();
+  }
+  const Site site(store, "");
+  const Request request{.path = std::string(paths::published) + key};
+  const auto answerWhileHeld = [&](std::chrono::milliseconds patience) {
+    std::optional<Store::Turn> held(std::in_place, store);
+    auto page = std::async(std::launch::async, [&] { return site.answer(request); });
+    const bool answered = page.wait_for(patience) == std::future_status::ready;
+    held.reset();
+    EXPECT_THAT(page.get().body, HasSubstr("Cakes of the day"));
+    return answered;
+  };
+  EXPECT_EQ(site.answer(request).status, Status::Ok);
+  EXPECT_TRUE(answerWhileHeld(5s)) << "a sign-in's sync, say, holds up no page";
+
+  // Any commit may have changed the app: the page reads it again in a turn of its own.
+  {
+    Store::Turn turn(store);
+    store.accounts.signInDevice(owner);
+    turn.commit();
+  }
+  EXPECT_FALSE(answerWhileHeld(100ms));
+  EXPECT_TRUE(answerWhileHeld(5s));
 }
 
 TEST_F(ServerTurns, ASignInCountsOnlyForThePasswordAndAddressThatStandAfterItsCheck) {

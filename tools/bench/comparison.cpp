@@ -112,6 +112,17 @@ void printTable(const std::vector<Compared>& rows, const Bench& own, const Bench
     fmt::print("{:<36}{}{}{}{}{}\n", row.figure, shown(row.value), shown(row.against), shown(row.ratio),
                shown(row.least), shown(row.most));
   }
+  // A median hides whether a figure kept its aim in every taking.
+  fmt::print("\nEach taking, in the order of the turns:\n");
+  for (const Compared& row : rows) {
+    for (const Bench* bench : {&own, &other}) {
+      const auto found = bench->takings.find(row.figure);
+      if (found == bench->takings.end()) continue;
+      std::string values;
+      for (const double value : found->second) values += fmt::format("{:>9.3f}", value);
+      fmt::print("{:<36}{:<9}{}\n", row.figure, bench == &own ? "this" : "against", values);
+    }
+  }
 }
 
 void printJson(const std::vector<Compared>& rows) {

@@ -21,6 +21,9 @@ constexpr int maskCell = 128;
 constexpr double mostGroupRasterScreens = 2;
 /// Nor is one of which less than this share is on the screen, which paints far less than all of it.
 constexpr double leastShownShare = 0.5;
+/// How far, in pixels, the part of a group that a raster is copied over may reach past what it was made of,
+/// through rounding.
+constexpr double rasterSlack = 0.01;
 /// A figure that covers fewer columns of an area than this isn't worth painting the area in parts for.
 constexpr int leastCoveredColumns = 64;
 
@@ -152,14 +155,28 @@ bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
   const Transform& toPixels = target.toPixels;
   const bool upright =
       toPixels.xy == 0 && toPixels.yx == 0 && toPixels.xx == density_ && toPixels.yy == density_;
-  if (!group.rasterised_ || group.mask_ || !upright || mostGroupRasterPixels_ <= 0) return false;
+  if (!(group.rasterised_ || group.raster_) || group.mask_ || !upright || mostGroupRasterPixels_ <= 0)
+    return false;
   // Under a cover further up, nothing in it is painted anyway.
   if (cover_ && !holds(group, *cover_)) return false;
   if (!group.raster_ || group.raster_->density != density_) {
-    if (!group.calm_ || !makeRaster(group)) return false;
+    if (!group.rasterised_ || !group.calm_ || !makeRaster(group)) return false;
+  }
+  const Group::Raster& raster = *group.raster_;
+  // A raster that no longer rasterises its group serves only where it shows exactly what its figures would.
+  if (!group.rasterised_ &&
+      (toPixels.dx != std::round(toPixels.dx) || toPixels.dy != std::round(toPixels.dy)))
+    return false;
+  // It holds all that the group held within its bounds. Only a group that has lost its clip since holds
+  // more, and only then are its bounds, which may take a walk of all it holds, needed.
+  const double slack = rasterSlack / density_;
+  const Rect painted = toPixels.inverted()->map(
+      Rect(target.clip.x(), target.clip.y(), target.clip.width(), target.clip.height()));
+  if (!raster.bounds.contains(painted, slack) &&
+      !raster.bounds.contains(painted.intersected(group.localBounds()), slack)) {
+    return false;
   }
   cover_ = nullptr;
-  const Group::Raster& raster = *group.raster_;
   const QPoint corner(qRound(toPixels.dx) + raster.left, qRound(toPixels.dy) + raster.top);
   QPainter& painter = *target.painter;
   painter.resetTransform();
@@ -197,7 +214,8 @@ bool PaintPass::makeRaster(const Group& group) {
   }
   // Without an alpha channel it is copied to the screen rather than blended.
   if (covered || isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  group.raster_ = Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_};
+  group.raster_ =
+      Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_, bounds};
   return true;
 }
 
