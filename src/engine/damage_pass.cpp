@@ -48,6 +48,7 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
   const Rect before = std::exchange(node.shownBounds_, {});
   if (!node.visible_ || node.alpha_ == 0) {
     add(before);
+    if (!before.isEmpty() && !changedFirst_) changedFirst_ = &node;
     return !before.isEmpty();
   }
 
@@ -61,6 +62,7 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
   bool changed = restyled || moved || parentChanged || maskRescaled;
   // Unless its place in its parent has changed, it is where the parent's old place and its own put it.
   const bool changedWithin = restyled || maskRescaled || shownTransform != parentShown * node.transform();
+  if (changedWithin && !changedFirst_) changedFirst_ = &node;
 
   if (node.clip_) clip = clip.intersected(transform.map(*node.clip_));
   // A mask that only grows or shrinks leaves what it shows in full, and what it hides, as they were.
@@ -84,16 +86,24 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
 }
 
 bool DamagePass::visitGroup(Group& group, const Visited& visited) {
+  const bool rastered = group.rasterised_ || group.raster_;
+  // What changes outside a group with a raster comes before or after all that it holds.
+  const Node* changedOutside = rastered ? std::exchange(changedFirst_, nullptr) : nullptr;
   bool childChanged = false;
   for (const auto& child : group.children()) {
     childChanged |= visit(*child, visited.transform, visited.shownTransform, visited.clip, visited.changed,
                           visited.plain && !group.rasterised_);
     group.shownBounds_ = group.shownBounds_.united(child->shownBounds_);
   }
-  if (group.rasterised_ || group.raster_) {
+  if (rastered) {
+    const Node* changedFirst = childChanged ? changedFirst_ : nullptr;
     group.calm_ = !childChanged;
+    group.changedFirstBefore_ = std::exchange(group.changedFirst_, changedFirst);
+    // A raster of what lies under a node still serves while nothing changes before that node.
+    const bool stillTrue = group.calm_ || (group.raster_ && group.raster_->above == changedFirst);
     const bool kept = group.rasterised_ || std::exchange(group.rasterLingers_, false);
-    if (!group.calm_ || !kept) group.raster_.reset();
+    if (!stillTrue || !kept) group.raster_.reset();
+    if (changedOutside) changedFirst_ = changedOutside;
   }
   return visited.changedWithin || childChanged;
 }

@@ -65,6 +65,9 @@ class DamagePass {
   std::vector<Rect> damage_;
   std::vector<Overpaint> overpaints_;
   double density_ = 1;
+  /// The first node, in the order of painting, at which a change starts, within the innermost group with a
+  /// raster being visited.
+  const Node* changedFirst_ = nullptr;
 };
 
 }  // namespace zelvo

@@ -22,6 +22,7 @@ void Group::setRasterised(bool rasterised) {
   rasterised_ = rasterised;
   calm_ = false;
   rasterLingers_ = !rasterised && raster_;
+  changedFirst_ = changedFirstBefore_ = nullptr;
   if (rasterised) raster_.reset();
 }
 

@@ -53,7 +53,9 @@ class Group : public Node {
 
   /// While set, the group is painted from a raster of all that it holds, made again once nothing in it has
   /// changed for a frame. For a layer that slides as one block, every frame of which would otherwise paint
-  /// all of it. Upright and at its natural scale, the raster lands on whole pixels as its figures do. Unset,
+  /// all of it. Where the same node changes frame after frame, such as one that fades in, and nothing painted
+  /// before it does, the raster holds only what is painted before it, and the rest is painted over the raster
+  /// each frame. Upright and at its natural scale, the raster lands on whole pixels as its figures do. Unset,
   /// the raster still serves the frame in which it was unset where it lands so, since a slide ends by moving
   /// its group to where it rests.
   void setRasterised(bool rasterised);
@@ -74,6 +76,9 @@ class Group : public Node {
     double density = 0;
     /// What it was made of, within the group: the group's clip may have grown since.
     Rect bounds;
+    /// The node within the group that it holds nothing of, nor of anything painted after that node; or none.
+    /// The raster is dropped when that node is removed.
+    const Node* above = nullptr;
   };
 
   void attach(std::unique_ptr<Node> node, std::size_t index);
@@ -88,6 +93,10 @@ class Group : public Node {
   bool calm_ = false;
   /// Set by setRasterised(false) while a raster is held: the next damage pass keeps it for one more paint.
   bool rasterLingers_ = false;
+  /// The first node, in the order of painting, that changed within the group at the last damage pass, and
+  /// at the one before. Only compared.
+  const Node* changedFirst_ = nullptr;
+  const Node* changedFirstBefore_ = nullptr;
   /// Made by the paint pass, and dropped when something in the group changes.
   mutable std::optional<Raster> raster_;
 };

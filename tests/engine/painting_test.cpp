@@ -290,6 +290,60 @@ TEST_F(Painting, ARasterisedGroupShowsWhatItsFiguresShow) {
   matchesAFreshFrame("changed at rest");
 }
 
+/// While a node deep in a sliding layer fades in, the layer's raster holds what lies under that node and the
+/// rest is painted over it: the frames must look as the figures do, also once something else changes.
+TEST_F(Painting, ARasterUnderAFadingNodeShowsWhatItsFiguresShow) {
+  Renderer renderer(stage);
+  renderer.resize(1280, 2560);
+  stage.setBackground(blue);
+  auto& layer = stage.add<Group>();
+  layer.add<Rectangle>({.size = {640, 1280}, .anchor = anchors::topLeft, .fill = colors::white});
+  auto& screen = layer.add<Group>(Point{20, 40});
+  auto& title = screen.add<Text>({.text = "Bakery", .size = 48, .at = {200, 100}, .fill = red});
+  auto& fading = screen.add<Group>(Point{0, 300});
+  fading.add<Image>({.file = disc, .size = Size{300, 300}, .at = {300, 200}, .fill = red});
+  fading.add<Rectangle>({.size = {640, 1280}, .anchor = anchors::topLeft, .fill = Color{0, 0.5, 0}});
+  fading.add<Text>({.text = "Menu", .size = 60, .at = {300, 200}, .fill = colors::white});
+  fading.setClip(Rect{0, 0, 600, 500});
+  auto& badge = screen.add<Rectangle>({.size = {60, 60}, .at = {500, 150}, .fill = blue.withAlpha(0.5)});
+  layer.add<Rectangle>({.size = {640, 100}, .at = {320, 1200}, .fill = Color{0.3, 0.3, 0.3}});
+
+  layer.setRasterised(true);
+  const std::vector<std::pair<std::string, std::function<void()>>> alongside = {
+      {"the fade alone", [] {}},
+      {"a change after it", [&] { badge.setX(badge.position().x - 7); }},
+      {"a change before it", [&] { title.setText(title.text() + "!"); }},
+      {"the fade alone again", [] {}},
+  };
+  double x = 300;
+  double alpha = 0;
+  for (const auto& [what, change] : alongside) {
+    for (int frame = 0; frame < 4; ++frame) {
+      change();
+      fading.setAlpha(alpha += 0.06);
+      layer.setX(x -= 17.5);
+      renderer.render();
+      ASSERT_TRUE(showsAFreshFrame(stage, renderer, frame, 5)) << what << " at " << x;
+    }
+  }
+  // The fade ends while the layer goes on, and then the faded node leaves it.
+  for (const auto& [what, change] : std::vector<std::pair<std::string, std::function<void()>>>{
+           {"the fade over", [] {}},
+           {"the faded node hidden", [&] { fading.setVisible(false); }},
+           {"the faded node removed", [&] { loop.dispatch([&] { fading.remove(); }); }}}) {
+    change();
+    for (int frame = 0; frame < 2; ++frame) {
+      layer.setX(x -= 17.5);
+      renderer.render();
+      ASSERT_TRUE(showsAFreshFrame(stage, renderer, frame, 5)) << what << " at " << x;
+    }
+  }
+  layer.setRasterised(false);
+  layer.setX(0);
+  renderer.render();
+  ASSERT_TRUE(showsAFreshFrame(stage, renderer, 0, 5)) << "at rest";
+}
+
 /// A screen-wide layer slid part of the way across covers only some columns of each area: they are painted
 /// from it up and those beside it apart, which must meet exactly, also with figures across the edge.
 TEST_F(Painting, ALayerSlidPartOfTheWayShowsWhatAFreshFrameShows) {

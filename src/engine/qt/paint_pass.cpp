@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/figure.h"
 #include "engine/group.h"
@@ -27,9 +28,9 @@ constexpr double rasterSlack = 0.01;
 /// A figure that covers fewer columns of an area than this isn't worth painting the area in parts for.
 constexpr int leastCoveredColumns = 64;
 
-bool holds(const Group& group, const Node& node) {
+bool holds(const Node& outer, const Node& node) {
   for (const Node* above = &node; above; above = above->parent()) {
-    if (above == &group) return true;
+    if (above == &outer) return true;
   }
   return false;
 }
@@ -100,8 +101,9 @@ bool PaintPass::isSkipped(const Node& node) const {
          (screenArea_ && node.shownBounds_.intersected(*screenArea_).isEmpty());
 }
 
-const Node* PaintPass::findCover(const Node& node, const Transform& parent, const QRect& area) const {
-  if (isSkipped(node) || node.alpha_ < 1 || node.mask_) return nullptr;
+const Node* PaintPass::findCover(const Node& node, const Transform& parent, const QRect& area,
+                                 const Node* above) const {
+  if (&node == above || isSkipped(node) || node.alpha_ < 1 || node.mask_) return nullptr;
   const Transform toPixels = parent * node.transform();
   const auto spansArea = [&](const Rect& box) { return snapToPixels(toPixels.map(box)).contains(area); };
   if (!toPixels.isAxisAligned() || (node.clip_ && !spansArea(*node.clip_))) return nullptr;
@@ -113,8 +115,17 @@ const Node* PaintPass::findCover(const Node& node, const Transform& parent, cons
     return (spansArea(node.localBounds()) && figure.isOpaque()) || figure.covers(toPixels, pixels) ? &node
                                                                                                    : nullptr;
   }
-  for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
-    if (const Node* cover = findCover(**child, toPixels, area)) return cover;
+  return findCoverAmong(*group, toPixels, area, above);
+}
+
+const Node* PaintPass::findCoverAmong(const Group& group, const Transform& toPixels, const QRect& area,
+                                      const Node* above) const {
+  // The children after the one that holds `above` are painted after it.
+  bool after = above != nullptr;
+  for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
+    if (after && !holds(**child, *above)) continue;
+    if (const Node* cover = findCover(**child, toPixels, area, std::exchange(after, false) ? above : nullptr))
+      return cover;
   }
   return nullptr;
 }
@@ -138,13 +149,20 @@ std::optional<QRect> PaintPass::findCoveredColumns(const Node& node, const Trans
   return box & area;
 }
 
-void PaintPass::paint(const Node& node, Target target) {
-  if (&node == cover_) cover_ = nullptr;
-  if (isSkipped(node) || (cover_ && (node.mask_ || !node.asGroup()))) return;
-
+PaintPass::Target PaintPass::enter(const Node& node, Target target) {
   target.toPixels = target.toPixels * node.transform();
   target.opacity *= node.alpha_;
   if (node.clip_) target.clip &= snapToPixels(target.toPixels.map(*node.clip_));
+  return target;
+}
+
+void PaintPass::paint(const Node& node, Target target) {
+  if (&node == stopAt_) stopped_ = true;
+  if (stopped_) return;
+  if (&node == cover_) cover_ = nullptr;
+  if (isSkipped(node) || (cover_ && (node.mask_ || !node.asGroup()))) return;
+
+  target = enter(node, target);
   if (node.mask_) target.clip &= snapToPixels(target.toPixels.map(node.maskBounds()));
   if (target.clip.isEmpty()) return;
   if (const Group* group = node.asGroup(); group && paintFromRaster(*group, target)) return;
@@ -160,7 +178,10 @@ bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
   // Under a cover further up, nothing in it is painted anyway.
   if (cover_ && !holds(group, *cover_)) return false;
   if (!group.raster_ || group.raster_->density != density_) {
-    if (!group.rasterised_ || !group.calm_ || !makeRaster(group)) return false;
+    // Under a node that changed in this frame and the one before, since it is likely to go on changing.
+    const Node* above = group.changedFirst_ == group.changedFirstBefore_ ? group.changedFirst_ : nullptr;
+    if (!group.rasterised_ || !(group.calm_ || above) || !makeRaster(group, group.calm_ ? nullptr : above))
+      return false;
   }
   const Group::Raster& raster = *group.raster_;
   // A raster that no longer rasterises its group serves only where it shows exactly what its figures would.
@@ -183,10 +204,31 @@ bool PaintPass::paintFromRaster(const Group& group, const Target& target) {
   painter.setClipRect(target.clip);
   painter.setOpacity(target.opacity);
   painter.drawImage(corner, *raster.picture->original());
+  if (raster.above) paintAbove(group, *raster.above, target);
   return true;
 }
 
-bool PaintPass::makeRaster(const Group& group) {
+void PaintPass::paintAbove(const Group& group, const Node& above, const Target& target) {
+  bool after = false;
+  for (const auto& child : group.children()) {
+    if (after) {
+      paint(*child, target);
+    } else if (child.get() == &above) {
+      after = true;
+      paint(*child, target);
+    } else if (holds(*child, above)) {
+      after = true;
+      const Target inner = enter(*child, target);
+      if (!isSkipped(*child) && !inner.clip.isEmpty()) paintAbove(*child->asGroup(), above, inner);
+    }
+  }
+}
+
+bool PaintPass::makeRaster(const Group& group, const Node* above) {
+  // What holds the node is entered as paintAbove() enters it, which has no layer for a mask.
+  for (const Node* node = above ? above->parent() : nullptr; node && node != &group; node = node->parent()) {
+    if (node->mask_) return false;
+  }
   const Rect bounds = group.localBounds();
   const Rect& shown = group.shownBounds_;
   if (shown.width * shown.height < leastShownShare * bounds.width * bounds.height) return false;
@@ -203,9 +245,8 @@ bool PaintPass::makeRaster(const Group& group) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   PaintPass pass(rasters_, density_);
   // As on the screen, what lies under an opaque figure that fills the raster is neither painted nor cleared.
-  for (auto child = group.children().rbegin(); child != group.children().rend() && !pass.cover_; ++child) {
-    pass.cover_ = pass.findCover(**child, toRaster, image.rect());
-  }
+  pass.cover_ = pass.findCoverAmong(group, toRaster, image.rect(), above);
+  pass.stopAt_ = above;
   const bool covered = pass.cover_ != nullptr;
   if (!covered) image.fill(Qt::transparent);
   {
@@ -215,7 +256,7 @@ bool PaintPass::makeRaster(const Group& group) {
   // Without an alpha channel it is copied to the screen rather than blended.
   if (covered || isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   group.raster_ =
-      Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_, bounds};
+      Group::Raster{std::make_shared<PixelArtwork>(std::move(image)), left, top, density_, bounds, above};
   return true;
 }
 

@@ -40,17 +40,26 @@ class PaintPass {
   PaintPass(RasterCache& rasters, double density) : rasters_(rasters), density_(density) {}
 
   bool isSkipped(const Node& node) const;
-  const Node* findCover(const Node& node, const Transform& parent, const QRect& area) const;
+  /// Leaves out `above`, when given, and all that is painted after it.
+  const Node* findCover(const Node& node, const Transform& parent, const QRect& area,
+                        const Node* above = nullptr) const;
+  const Node* findCoverAmong(const Group& group, const Transform& toPixels, const QRect& area,
+                             const Node* above) const;
   /// The columns of `area` that the topmost opaque figure to reach from its top to its bottom covers.
   std::optional<QRect> findCoveredColumns(const Node& node, const Transform& parent, const QRect& area,
                                           QRect clip) const;
+  /// Where a node's content is painted, within its parent's target: all but its mask.
+  static Target enter(const Node& node, Target target);
   void paint(const Node& node, Target target);
   void paintContent(const Node& node, const Target& target);
   void paintMasked(const Node& node, const Target& target);
   void paintThroughLayer(const Node& node, const Target& target);
   /// For a rasterised group, when it can be: answers whether it has painted it.
   bool paintFromRaster(const Group& group, const Target& target);
-  bool makeRaster(const Group& group);
+  /// Of all the group holds, or, given `above`, of all that is painted before it.
+  bool makeRaster(const Group& group, const Node* above);
+  /// Paints `above`, within `group`, and all that is painted after it.
+  void paintAbove(const Group& group, const Node& above, const Target& target);
 
   RasterCache& rasters_;
   double density_;
@@ -58,6 +67,9 @@ class PaintPass {
   std::optional<Rect> screenArea_;
   /// An opaque figure over the whole area. Nothing is painted until it has been reached.
   const Node* cover_ = nullptr;
+  /// Nothing is painted from this node on.
+  const Node* stopAt_ = nullptr;
+  bool stopped_ = false;
   /// In a frame, the most pixels that a group's raster may have. Elsewhere groups aren't rasterised.
   double mostGroupRasterPixels_ = 0;
 };
