@@ -1,6 +1,7 @@
 #include "base/pages.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include <sys/mman.h>
@@ -16,15 +17,15 @@ constexpr std::size_t pagesAtOnce = 64;
 }  // namespace
 
 void makePages(void* start, std::size_t bytes) {
-  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto address = reinterpret_cast<std::uintptr_t>(start);
+  const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  auto* const first = static_cast<std::byte*>(start);
   // The pages at either end may hold other data, which is left as it is: nothing is written.
-  std::uintptr_t page = address - address % pageSize;
-  const std::uintptr_t end = address + bytes;
-  const std::uintptr_t step = pagesAtOnce * pageSize;
+  std::byte* page = first - reinterpret_cast<std::uintptr_t>(start) % pageSize;
+  std::byte* const end = first + bytes;
+  const std::size_t step = pagesAtOnce * pageSize;
   for (; page < end; page += step) {
-    if (::madvise(reinterpret_cast<void*>(page), std::min(step, end - page), MADV_POPULATE_WRITE) != 0)
-      return;
+    const auto left = static_cast<std::size_t>(end - page);
+    if (::madvise(page, std::min(step, left), MADV_POPULATE_WRITE) != 0) return;
   }
 }
 

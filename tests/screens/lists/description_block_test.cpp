@@ -56,7 +56,8 @@ TEST_F(DescriptionBlocks, ALongDescriptionIsCutBetweenWholeCharacters) {
   // with their vowels, a consonant joined through a joiner, a letter with two marks.
   for (const std::string word : {"👨‍👩‍👧‍👦", "क्षेत्र", "ශ්‍රී", "ເຂົ້າ"}) {
     std::string description;
-    for (int repeat = 0; repeat < 60; ++repeat) description += word + word + word + " ";
+    for (int repeat = 0; repeat < 60; ++repeat)
+      description.append(word).append(word).append(word).append(" ");
     auto& block = stage.add<DescriptionBlock>(
         DescriptionBlockOptions{.title = "Family", .description = description, .shortened = true});
     const std::string shown = dynamic_cast<const Text&>(*block.children().at(1)).text();
