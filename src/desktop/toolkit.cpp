@@ -68,24 +68,85 @@ void loadThaiBreaks() {
   }
 }
 
+/// The tables of one face in a font file: where each of them starts, by its tag.
+class FontTables {
+ public:
+  FontTables(const char* file, int index) : font_(file, std::ios::binary) {
+    constexpr std::uint32_t collection = 0x74746366;  // "ttcf"
+    face_ = readAt(0, 4) == collection ? readAt(12 + 4 * static_cast<std::streamoff>(index), 4) : 0;
+  }
+
+  /// Where the table starts, or 0 for a table that the face lacks.
+  std::streamoff find(std::uint32_t wanted) {
+    const std::uint32_t tables = readAt(face_ + 4, 2);
+    for (std::uint32_t table = 0; table < tables && font_; ++table) {
+      if (readAt(face_ + 12 + 16 * static_cast<std::streamoff>(table), 4) == wanted) {
+        return readAt(face_ + 12 + 16 * static_cast<std::streamoff>(table) + 8, 4);
+      }
+    }
+    return 0;
+  }
+
+  std::uint32_t readAt(std::streamoff at, int bytes) {
+    std::uint32_t value = 0;
+    font_.seekg(at);
+    for (int byte = 0; byte < bytes; ++byte) value = (value << 8) | static_cast<unsigned char>(font_.get());
+    return font_ ? value : 0;
+  }
+
+ private:
+  std::ifstream font_;
+  std::streamoff face_ = 0;
+};
+
 /// Whether the face at `index` in the font file has Apple's layout tables, with which Qt takes it for a run
 /// of any script.
 bool hasAppleLayout(const char* file, int index) {
-  std::ifstream font(file, std::ios::binary);
-  const auto readAt = [&font](std::streamoff at, int bytes) {
-    std::uint32_t value = 0;
-    font.seekg(at);
-    for (int byte = 0; byte < bytes; ++byte) value = (value << 8) | static_cast<unsigned char>(font.get());
-    return font ? value : 0;
-  };
-  constexpr std::uint32_t collection = 0x74746366;  // "ttcf"
-  const std::streamoff face = readAt(0, 4) == collection ? readAt(12 + 4 * index, 4) : 0;
-  const std::uint32_t tables = readAt(face + 4, 2);
-  for (std::uint32_t table = 0; table < tables && font; ++table) {
-    const std::uint32_t tag = readAt(face + 12 + 16 * table, 4);
-    if (tag == 0x6d6f7274 || tag == 0x6d6f7278) return true;  // "mort", "morx"
+  FontTables tables(file, index);
+  return tables.find(0x6d6f7274) != 0 || tables.find(0x6d6f7278) != 0;  // "mort", "morx"
+}
+
+/// The scripts that the face's substitution rules name, by their OpenType tags.
+std::set<std::uint32_t> scriptsWithRules(const char* file, int index) {
+  FontTables tables(file, index);
+  std::set<std::uint32_t> scripts;
+  const std::streamoff substitutions = tables.find(0x47535542);  // "GSUB"
+  if (substitutions == 0) return scripts;
+  const std::streamoff list = substitutions + tables.readAt(substitutions + 4, 2);
+  const std::uint32_t count = tables.readAt(list, 2);
+  for (std::uint32_t script = 0; script < count; ++script) {
+    if (const std::uint32_t tag = tables.readAt(list + 2 + 6 * static_cast<std::streamoff>(script), 4)) {
+      scripts.insert(tag);
+    }
   }
-  return false;
+  return scripts;
+}
+
+constexpr std::uint32_t tagOf(const char (&name)[5]) {
+  return static_cast<std::uint32_t>(name[0]) << 24 | static_cast<std::uint32_t>(name[1]) << 16 |
+         static_cast<std::uint32_t>(name[2]) << 8 | static_cast<std::uint32_t>(name[3]);
+}
+
+/// The OpenType tags of a script whose runs Qt sets only in a face with rules for it: the older and the
+/// newer.
+std::pair<std::uint32_t, std::uint32_t> tagsOf(int script) {
+  switch (script) {
+    case QChar::Script_Syriac: return {tagOf("syrc"), tagOf("syrc")};
+    case QChar::Script_Thaana: return {tagOf("thaa"), tagOf("thaa")};
+    case QChar::Script_Devanagari: return {tagOf("deva"), tagOf("dev2")};
+    case QChar::Script_Bengali: return {tagOf("beng"), tagOf("bng2")};
+    case QChar::Script_Gurmukhi: return {tagOf("guru"), tagOf("gur2")};
+    case QChar::Script_Gujarati: return {tagOf("gujr"), tagOf("gjr2")};
+    case QChar::Script_Oriya: return {tagOf("orya"), tagOf("ory2")};
+    case QChar::Script_Tamil: return {tagOf("taml"), tagOf("tml2")};
+    case QChar::Script_Telugu: return {tagOf("telu"), tagOf("tel2")};
+    case QChar::Script_Kannada: return {tagOf("knda"), tagOf("knd2")};
+    case QChar::Script_Malayalam: return {tagOf("mlym"), tagOf("mlm2")};
+    case QChar::Script_Sinhala: return {tagOf("sinh"), tagOf("sinh")};
+    case QChar::Script_Khmer: return {tagOf("khmr"), tagOf("khmr")};
+    case QChar::Script_Nko: return {tagOf("nko "), tagOf("nko ")};
+    default: return {0, 0};
+  }
 }
 
 /// The fonts of the system's configuration, all of them, and which of their files Qt has been given.
@@ -150,6 +211,15 @@ class ScriptFonts {
     return appleLayout_.contains(family);
   }
 
+  /// Whether the family has the OpenType rules of a script that Qt sets only in a face with them, so that Qt
+  /// takes it for that script's run. Known for the families that sets characters which addFor() was given.
+  bool hasRulesFor(const std::string& family, int script) const {
+    const auto found = rules_.find(family);
+    if (found == rules_.end()) return false;
+    const auto [older, newer] = tagsOf(script);
+    return older != 0 && (found->second.contains(older) || found->second.contains(newer));
+  }
+
   /// The family that sets a character which addFor() was given.
   std::string familyOf(char32_t character) const {
     const auto found = familyOf_.find(character);
@@ -166,7 +236,7 @@ class ScriptFonts {
     FcCharSetAddChar(characters, character);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddCharSet(pattern, FC_CHARSET, characters);
-    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_CHARSET, nullptr);
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_CHARSET, nullptr);
     FcFontSet* fonts = FcFontList(everything_, pattern, wanted);
     bool added = false;
     // The faces' lists name the script families in the table's order, so the first of them that has the
@@ -197,6 +267,9 @@ class ScriptFonts {
     if (files_.insert(reinterpret_cast<const char*>(file)).second &&
         QFontDatabase::addApplicationFont(QString::fromUtf8(reinterpret_cast<const char*>(file))) >= 0) {
       added = true;
+      int face = 0;
+      FcPatternGetInteger(&font, FC_INDEX, 0, &face);
+      rules_[listed->first].merge(scriptsWithRules(reinterpret_cast<const char*>(file), face));
       if (FcCharSet* its = nullptr; FcPatternGetCharSet(&font, FC_CHARSET, 0, &its) == FcResultMatch) {
         FcCharSetMerge(ownCharacters_, its, nullptr);
       }
@@ -236,6 +309,7 @@ class ScriptFonts {
   std::set<std::string> files_;
   std::map<char32_t, std::string> familyOf_;
   std::set<std::string, std::less<>> appleLayout_;
+  std::map<std::string, std::set<std::uint32_t>, std::less<>> rules_;
   FcCharSet* ownCharacters_ = nullptr;
 };
 
@@ -333,7 +407,9 @@ Toolkit::Toolkit(Display display, Reach reach) {
   ScriptFonts& fonts = application_->scriptFonts;
   scriptFamiliesFrom(
       {.familyOf = [&fonts](char32_t character) { return fonts.familyOf(character); },
-       .takesEveryScript = [&fonts](const std::string& family) { return fonts.takesEveryScript(family); }});
+       .takesEveryScript = [&fonts](const std::string& family) { return fonts.takesEveryScript(family); },
+       .hasRulesFor = [&fonts](const std::string& family,
+                               int script) { return fonts.hasRulesFor(family, script); }});
 }
 
 Toolkit::~Toolkit() {

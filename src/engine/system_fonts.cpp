@@ -74,7 +74,8 @@ namespace {
 /// Before the supplement, or after it: nothing is known.
 ScriptFamilies unknown() {
   return {.familyOf = [](char32_t) { return std::string(); },
-          .takesEveryScript = [](const std::string&) { return false; }};
+          .takesEveryScript = [](const std::string&) { return false; },
+          .hasRulesFor = [](const std::string&, int) { return false; }};
 }
 
 ScriptFamilies& knownScriptFamilies() {

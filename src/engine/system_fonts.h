@@ -41,6 +41,9 @@ struct ScriptFamilies {
   /// Whether Qt takes the family for a run of any script, whatever OpenType rules its faces have, as it
   /// takes a face with Apple's layout tables.
   std::function<bool(const std::string& family)> takesEveryScript;
+  /// Whether a script family has the OpenType rules of a script (a `QChar::Script`) that Qt sets only in a
+  /// face with them, so that Qt takes the family for a run of it.
+  std::function<bool(const std::string& family, int script)> hasRulesFor;
 };
 /// Answers the ones that it replaces; empty ones stand for knowing nothing.
 ScriptFamilies scriptFamiliesFrom(ScriptFamilies families);

@@ -20,6 +20,11 @@ std::optional<TitledText> readTitledText(const Json& entry, TitledText::Status s
   return TitledText{*title, *description, status};
 }
 
+std::unique_ptr<const Json> readTable(const Path& textsFolder, Language language) {
+  const auto text = readFile(textsFolder / fmt::format("{}.json", codeOf(language)));
+  return std::make_unique<const Json>(parseJson(text.value_or("")).value_or(Json()));
+}
+
 }  // namespace
 
 TranslationsController::TranslationsController(const Folders& folders, FileService& files)
@@ -28,6 +33,9 @@ TranslationsController::TranslationsController(const Folders& folders, FileServi
   if (const auto code = stringAt(choiceFile_.load().value_or(Json()), "lg")) {
     stored_ = lg_ = languageOf(*code).value_or(Language::English);
   }
+  readingLanguage_ = lg_;
+  reading_ = std::async(std::launch::async,
+                        [folder = textsFolder_, language = lg_] { return readTable(folder, language); });
 }
 
 TranslationsController::~TranslationsController() = default;
@@ -44,10 +52,8 @@ void TranslationsController::useLanguage(Language language) {
 
 const Json& TranslationsController::entry(Language language, std::string_view section, std::string_view key) {
   auto& table = tables_[language];
-  if (!table) {
-    const auto text = readFile(textsFolder_ / fmt::format("{}.json", codeOf(language)));
-    table = std::make_unique<Json>(parseJson(text.value_or("")).value_or(Json()));
-  }
+  if (!table && reading_.valid() && readingLanguage_ == language) table = reading_.get();
+  if (!table) table = readTable(textsFolder_, language);
   return memberAt(memberAt(*table, section), key);
 }
 

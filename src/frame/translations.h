@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,10 @@ class TranslationsController {
   std::optional<Language> stored_;
   Language lg_ = Language::English;
   std::map<Language, std::unique_ptr<const Json>> tables_;
+  /// The table of the language chosen when the app starts, read on a thread of its own while the app is made,
+  /// until its first text is asked for.
+  Language readingLanguage_ = Language::English;
+  std::future<std::unique_ptr<const Json>> reading_;
 };
 
 }  // namespace zelvo

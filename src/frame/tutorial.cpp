@@ -68,8 +68,14 @@ class Sequence final : public Group {
 
 Tutorial::Tutorial(Frame& frame)
     : frame_(frame),
-      table_(readTutorialTable(frame.folders.resource)),
+      reading_(std::async(std::launch::async,
+                          [folder = frame.folders.resource] { return readTutorialTable(folder); })),
       shown_(frame.folders, frame.engine.storage, "tutorial") {}
+
+const TutorialTable& Tutorial::table() const {
+  if (reading_.valid()) table_ = reading_.get();
+  return table_;
+}
 
 Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callback onDone, Repeat repeat) {
   if (!lifetime.alive()) return nullptr;
@@ -77,8 +83,8 @@ Group* Tutorial::playTutorial(Lifetime lifetime, const std::string& step, Callba
     if (getScreenState(step)) return nullptr;
     setScreenState(step, true);
   }
-  const auto found = table_.steps.find(step);
-  if (found == table_.steps.end() || found->second.empty()) return nullptr;
+  const auto found = steps().find(step);
+  if (found == steps().end() || found->second.empty()) return nullptr;
   // The platform's text control would stand over the coach mark.
   frame_.stage.dismissKeyboard();
   auto& sequence = frame_.stage.add<Sequence>(frame_, std::move(lifetime), found->second, std::move(onDone));
@@ -92,7 +98,7 @@ Group* Tutorial::playTutorial(Lifetime lifetime, int step, Callback onDone) {
 
 void Tutorial::setOn(bool on) {
   shown_.set(offKey, !on);
-  for (const auto& [step, screens] : table_.steps) shown_.set(step, !on);
+  for (const auto& [step, screens] : steps()) shown_.set(step, !on);
   shown_.save();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,8 @@ class Tutorial {
   explicit Tutorial(Frame& frame);
 
   /// Its coach marks by name, and the names of those of each step.
-  const std::map<std::string, TutorialScreen>& screens() const { return table_.screens; }
-  const std::map<std::string, std::vector<std::string>>& steps() const { return table_.steps; }
+  const std::map<std::string, TutorialScreen>& screens() const { return table().screens; }
+  const std::map<std::string, std::vector<std::string>>& steps() const { return table().steps; }
 
   /// Shows the step over everything, unless it has been shown, and answers the group that holds it. With
   /// nothing to show the answer is null and `onDone` isn't called. The step goes when `lifetime` ends.
@@ -55,8 +56,12 @@ class Tutorial {
   bool isPublishTutorialCompleted = false;
 
  private:
+  /// The table is read on a thread of its own while the app is made, until it is first needed.
+  const TutorialTable& table() const;
+
   Frame& frame_;
-  TutorialTable table_;
+  mutable std::future<TutorialTable> reading_;
+  mutable TutorialTable table_;
   KeyValueBox shown_;
 };
 

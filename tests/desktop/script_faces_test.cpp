@@ -85,11 +85,11 @@ TEST_F(ScriptFaces, EachScriptIsSetInItsFaceAtOnceAndDrawsAsWhenQtLooksForTheFac
         const std::string text = textsOf(word)[index];
         EXPECT_EQ(direct[index].faces, foundByQt[index].faces) << text << " in " << font;
         EXPECT_TRUE(samePictures(direct[index].picture, foundByQt[index].picture)) << text << " in " << font;
-        // The first family may be tried, as it sets a run's spaces and digits where it can. Qt finds no
-        // OpenType rules in the face of Thaana, and so tries others after it; and a face that names a family
-        // which Qt takes for any script leaves such runs to Qt.
+        // No family is loaded only to be turned away, but Qt finds no OpenType rules in the face of Thaana,
+        // and so tries others after it; and a face that names a family which Qt takes for any script leaves
+        // such runs to Qt.
         if (font != std::string(FONT2) && script != std::string("Thaana")) {
-          EXPECT_LE(direct[index].familiesTried, 1) << text << " in " << font;
+          EXPECT_EQ(direct[index].familiesTried, 0) << text << " in " << font;
         }
       }
     }

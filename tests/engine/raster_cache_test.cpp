@@ -66,5 +66,43 @@ TEST(RasterCache, GivesBackTheBytesOfWhatItDrops) {
   }
 }
 
+/// A drawing that fills its pixels with one colour, and counts the sizes that it is rasterised at.
+class Swatch final : public Artwork {
+ public:
+  explicit Swatch(QRgb color) : color_(color) {}
+
+  Size size() const override { return {32, 32}; }
+  QImage rasterise(QSize size) const override {
+    sizes.push_back(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qPremultiply(color_));
+    return image;
+  }
+
+  mutable std::vector<QSize> sizes;
+
+ private:
+  QRgb color_;
+};
+
+TEST(RasterCache, TellsAnOpaqueRasterFromItsOwnPixels) {
+  RasterCache rasters(4 * rasterBytes());
+  struct Case {
+    QRgb color;
+    bool opaque;
+  };
+  for (const auto& [color, opaque] :
+       {Case{qRgba(20, 90, 160, 255), true}, Case{qRgba(20, 90, 160, 128), false}}) {
+    const auto swatch = std::make_shared<Swatch>(color);
+    const RasterCache::Raster raster = rasters.raster(swatch, pixels, white);
+    // Without an alpha channel, an opaque raster is copied to the screen rather than blended.
+    EXPECT_EQ(raster.image.format() == QImage::Format_RGB32, opaque) << qAlpha(color);
+    EXPECT_EQ(raster.image.pixel(10, 10), qPremultiply(color) | (opaque ? 0xFF000000 : 0)) << qAlpha(color);
+    EXPECT_EQ(raster.ink, QRect(QPoint(), pixels)) << qAlpha(color);
+    // Nothing else is rasterised to find out, such as an outline of the drawing.
+    EXPECT_EQ(swatch->sizes, std::vector<QSize>{pixels}) << qAlpha(color);
+  }
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -198,6 +198,16 @@ void blendSpan(QRgb* pixel, int count, QRgb source) {
 
 }  // namespace
 
+bool isOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
 QRect inkOf(const QImage& image) {
   const int width = image.width();
   const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };

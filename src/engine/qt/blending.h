@@ -16,6 +16,8 @@ void multiplyRows(QImage& image, QRgb tint, int top = 0, int count = -1);
 /// within half a pixel of it.
 void blendDisc(QImage& target, const QRect& clip, Point center, double radius, QColor color);
 
+/// Whether every pixel is wholly covered.
+bool isOpaque(const QImage& image);
 /// The smallest box that holds every pixel that isn't transparent; empty for a picture that has none.
 QRect inkOf(const QImage& image);
 

@@ -7,6 +7,7 @@
 #include "engine/figure.h"
 #include "engine/group.h"
 #include "engine/qt/artwork.h"
+#include "engine/qt/blending.h"
 #include "engine/qt/canvas.h"
 #include "engine/qt/conversions.h"
 #include "engine/stage.h"
@@ -33,16 +34,6 @@ bool holds(const Node& outer, const Node& node) {
     if (above == &outer) return true;
   }
   return false;
-}
-
-bool isOpaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -142,10 +133,11 @@ std::optional<QRect> PaintPass::findCoveredColumns(const Node& node, const Trans
     }
     return std::nullopt;
   }
-  if (!static_cast<const Figure&>(node).isOpaque()) return std::nullopt;
   const QRect box = snapToPixels(toPixels.map(node.localBounds())) & clip;
   const bool spansRows = box.top() <= area.top() && box.bottom() >= area.bottom();
   if (!spansRows || box.width() < leastCoveredColumns) return std::nullopt;
+  // Last, as a drawing is rasterised to find out.
+  if (!static_cast<const Figure&>(node).isOpaque()) return std::nullopt;
   return box & area;
 }
 

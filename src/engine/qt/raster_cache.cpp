@@ -48,11 +48,14 @@ RasterCache::Raster RasterCache::raster(const std::shared_ptr<const Artwork>& ar
   const bool inBands = artwork->rasterisesInRows() && pixels.height() > leastBandedRows;
   QImage image =
       inBands ? QImage(pixels, QImage::Format_ARGB32_Premultiplied) : artwork->rasteriseTinted(pixels, tint);
-  // Without an alpha channel it is copied to the screen rather than blended.
-  if (artwork->isOpaque()) image.reinterpretAsFormat(QImage::Format_RGB32);
+  // Without an alpha channel it is copied to the screen rather than blended. A drawing in bands is yet to be
+  // rasterised, so its outline tells; any other raster is there to be looked at, which costs less than
+  // rasterising an outline.
+  const bool opaque = inBands ? artwork->isOpaque() : isOpaque(image);
+  if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
 
   // Of a drawing not yet rasterised, or one without an alpha channel, all may be ink.
-  const QRect ink = inBands || artwork->isOpaque() ? image.rect() : inkOf(image);
+  const QRect ink = inBands || opaque ? image.rect() : inkOf(image);
   makeRoom(image.sizeInBytes());
   entries_.push_front({key, artwork, std::move(image), ink});
   index_[key] = entries_.begin();
@@ -73,7 +76,7 @@ const Coverage* RasterCache::coverage(const std::shared_ptr<const Artwork>& artw
   entries_.splice(entries_.begin(), entries_, found->second);
   Entry& entry = entries_.front();
   // A drawing in bands is large and mostly upright, and an opaque one has nothing to weigh.
-  if (!entry.coverageChecked && entry.bandsDone.empty() && !artwork->isOpaque()) {
+  if (!entry.coverageChecked && entry.bandsDone.empty() && entry.image.format() != QImage::Format_RGB32) {
     entry.coverage = coverageOf(entry.image, tint);
     if (entry.coverage) {
       const auto size = static_cast<std::size_t>(entry.coverage->sizeInBytes());

@@ -141,10 +141,14 @@ QString withEmojiRunsOfTheirOwn(const QString& text, const FontFace& face) {
   return drawn;
 }
 
-/// Each run of a script that the app's own faces lack names that script's face second, right after the
-/// family that Qt tries first, so that Qt comes to it at once and sets the run as it would have after loading
-/// the face of every family listed before it, for each script again. A list of names in several scripts
-/// would otherwise cost more in that search than in all the rest of their setting.
+/// Each run of a script that the app's own faces lack names that script's face where Qt comes to it at once,
+/// and sets the run as it would have after loading the face of every family listed before it, for each script
+/// again. A list of names in several scripts would otherwise cost more in that search than in all the rest of
+/// their setting. Most such runs take the family that Qt tries first for their spaces and digits, so the
+/// script's face comes right after it. A run of a script that Qt sets only in a face with that script's
+/// OpenType rules, which the app's own faces lack, takes nothing of the first family: Qt loads its face only
+/// to turn it away, with a warning, and then sets the run in the script's face. Such a run names that face
+/// first, where the face has those rules; one that lacks them, which Qt would turn away too, is named second.
 QList<QTextLayout::FormatRange> scriptFaces(const QString& text, const FontFace& face) {
   QList<QTextLayout::FormatRange> ranges;
   if (!face.glyphs.empty() || face.families.empty()) return ranges;
@@ -152,10 +156,11 @@ QList<QTextLayout::FormatRange> scriptFaces(const QString& text, const FontFace&
   for (const ScriptRun& run : scriptRunsOf(toUnits(text))) {
     const std::string family = run.first == emojiRunBreak ? std::string() : known.familyOf(run.first);
     if (family.empty()) continue;
-    const bool first = needsOpenType(run.script);
+    const bool needsRules = needsOpenType(run.script);
     // Qt would set such a run in a family before the script's own face. That is left to it.
-    if (first && std::ranges::any_of(face.families, known.takesEveryScript)) continue;
+    if (needsRules && std::ranges::any_of(face.families, known.takesEveryScript)) continue;
     QStringList families;
+    if (needsRules && known.hasRulesFor(family, run.script)) families << toQt(family);
     for (const std::string& listed : face.families) {
       if (listed == family) continue;
       families << toQt(listed);
