@@ -152,9 +152,9 @@ QImage blendedPixelByPixel(QImage target, const QRect& clip, const QImage& alpha
   return target;
 }
 
-/// However a turned coverage is crossed, its plain areas a run at a time and the rest pixel by pixel, every
-/// pixel comes out as blending each on its own gives it: nearly level and steep, either way round, opaque
-/// and translucent, clipped, and over the target's edges.
+/// However a turned coverage is crossed, its plain areas a run or a square at a time and the rest pixel by
+/// pixel, every pixel comes out as blending each on its own gives it: nearly level and steep, either way
+/// round, enlarged and shrunk, opaque and translucent, clipped, and over the target's edges.
 TEST(Blending, ATurnedCoverageGivesThePixelsOfBlendingEachPixel) {
   struct Case {
     double degrees;
@@ -177,7 +177,11 @@ TEST(Blending, ATurnedCoverageGivesThePixelsOfBlendingEachPixel) {
                         {-2.5, 1.2, 0.6, 90, {80, 80}, {-20, 85, 300, 9}},
                         {2, 1.4, 1, 90, {8, 150}},
                         {-177, 1.4, 0.7, 90, {150, 6}},
-                        {60, 1.4, 1, 90, {155, 155}}};
+                        {60, 1.4, 1, 90, {155, 155}},
+                        {50, 0.6, 1, 420},
+                        {-70, 2.5, 0.8},
+                        {100, 0.45, 1, 420, {80, 80}, {30, 20, 100, 120}},
+                        {-120, 3, 1, 90, {40, 120}}};
   for (const Case& each : cases) {
     const QImage pixels = onePicture(ink, each.width);
     const QImage alpha = pixels.convertToFormat(QImage::Format_Alpha8);

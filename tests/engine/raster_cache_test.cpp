@@ -104,5 +104,27 @@ TEST(RasterCache, TellsAnOpaqueRasterFromItsOwnPixels) {
   }
 }
 
+TEST(RasterCache, SharesACoverageAmongTheTintsOfOneArtworkAtOneSize) {
+  RasterCache rasters;
+  const auto art = disc();
+  const QSize smaller(pixels.width() / 2, pixels.height() / 2);
+  const QRgb red = qRgb(200, 30, 40);
+  const QRgb blue = qRgb(20, 60, 220);
+  for (const auto& [size, tint] : {std::pair{pixels, red}, {pixels, blue}, {smaller, red}}) {
+    rasters.raster(art, size, tint);
+  }
+  const Coverage* inRed = rasters.coverage(art, pixels, red);
+  ASSERT_TRUE(inRed);
+  EXPECT_EQ(rasters.coverage(art, pixels, blue), inRed);
+  const Coverage* smallerInRed = rasters.coverage(art, smaller, red);
+  ASSERT_TRUE(smallerInRed);
+  EXPECT_NE(smallerInRed, inRed);
+  EXPECT_EQ(smallerInRed->alpha.size(), smaller);
+  // Another artwork of the same look has one of its own.
+  const auto other = disc();
+  rasters.raster(other, pixels, blue);
+  EXPECT_NE(rasters.coverage(other, pixels, blue), inRed);
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "engine/qt/conversions.h"
 
@@ -390,6 +391,36 @@ void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<u
   }
 }
 
+/// Blends `blend(pixel, covered)` into each pixel of a steep row that the coverage covers, and
+/// `fill(pixels, count, covered)` into each run of them in one of its plain areas. Such a row crosses the
+/// coverage's rows too soon for their runs to help, so a plain area is crossed as far as the square around
+/// the position that holds nothing else reaches (`Coverage::reach`).
+template <class Blend, class Fill>
+void blendSteepRow(TurnedRow row, const LevelCoverage& coverage, const Coverage& reaches,
+                   const Sampler<uchar>& sample, Blend blend, Fill fill) {
+  const std::int64_t longestStep = std::max(std::abs(row.uStep), std::abs(row.vStep));
+  const uchar* reach = reaches.reach.constBits();
+  for (int x = row.first; x <= row.last;) {
+    const std::int64_t column = row.u >> fractionBits;
+    const std::int64_t line = row.v >> fractionBits;
+    int count = 1;
+    if (static_cast<std::uint64_t>(column) >= static_cast<std::uint64_t>(coverage.width - 1) ||
+        static_cast<std::uint64_t>(line) >= static_cast<std::uint64_t>(coverage.height - 1)) {
+      if (const uchar covered = sample.mixedAt(row.u, row.v)) blend(row.pixels[x], covered);
+    } else if (const std::int64_t at = line * coverage.stride + column;
+               coverage.flats[at] != Coverage::mixed) {
+      // Every position within the square lies between four pixels of the same plain area.
+      const std::int64_t further = (static_cast<std::int64_t>(reach[at] - 1) << fractionBits) / longestStep;
+      count = static_cast<int>(std::min<std::int64_t>(further + 1, row.last + 1 - x));
+      if (const uchar flat = coverage.flats[at]) fill(row.pixels + x, count, flat);
+    } else if (const uchar covered = sample.mixedAt(row.u, row.v)) {
+      blend(row.pixels[x], covered);
+    }
+    x += count;
+    row.advance(count);
+  }
+}
+
 /// Calls `blendRow(row)` for each row of the target that may show some of `ink`.
 template <class BlendRow>
 void forEachTurnedRow(QImage& target, const QRect& clip, QSize source, const QRect& ink,
@@ -462,6 +493,41 @@ void measureRuns(const uchar* flat, uchar* left, uchar* right, int width) {
   }
 }
 
+/// Of each pixel, how far (in pixels, up to 255) it is to the nearest mixed one, or past the edge, each way
+/// at once: a pixel one away each way is one away. Two neighbouring flats share pixels, and so their
+/// coverage, so all the flats in a square of that reach around a pixel share its own. Two passes, each of
+/// which takes the four neighbours already seen.
+QImage measureReach(const QImage& flats) {
+  const int width = flats.width();
+  const int height = flats.height();
+  // With a border of nothing but mixed pixels, so that no pixel needs its neighbours checked.
+  const int stride = width + 2;
+  std::vector<uchar> reach(static_cast<std::size_t>(stride) * (height + 2), 0);
+  const auto nearer = [](uchar a, uchar b, uchar c, uchar d) {
+    return std::min(std::min(a, b), std::min(c, d));
+  };
+  const auto further = [](uchar seen) { return static_cast<uchar>(seen == 255 ? 255 : seen + 1); };
+  for (int y = 0; y < height; ++y) {
+    const uchar* flat = flats.constScanLine(y);
+    uchar* row = reach.data() + (y + 1) * stride + 1;
+    const uchar* above = row - stride;
+    for (int x = 0; x < width; ++x) {
+      row[x] =
+          flat[x] == Coverage::mixed ? 0 : further(nearer(row[x - 1], above[x - 1], above[x], above[x + 1]));
+    }
+  }
+  QImage measured(flats.size(), QImage::Format_Alpha8);
+  for (int y = height - 1; y >= 0; --y) {
+    uchar* row = reach.data() + (y + 1) * stride + 1;
+    const uchar* below = row + stride;
+    for (int x = width - 1; x >= 0; --x) {
+      row[x] = std::min(row[x], further(nearer(row[x + 1], below[x + 1], below[x], below[x - 1])));
+    }
+    std::memcpy(measured.scanLine(y), row, width);
+  }
+  return measured;
+}
+
 }  // namespace
 
 Coverage Coverage::of(QImage alpha) {
@@ -474,7 +540,8 @@ Coverage Coverage::of(QImage alpha) {
     findFlats(alpha.constScanLine(y), alpha.constScanLine(y + 1), flats.scanLine(y), alpha.width());
     measureRuns(flats.constScanLine(y), runsLeft.scanLine(y), runsRight.scanLine(y), alpha.width());
   }
-  return {std::move(alpha), std::move(flats), std::move(runsLeft), std::move(runsRight)};
+  QImage reach = measureReach(flats);
+  return {std::move(alpha), std::move(flats), std::move(runsLeft), std::move(runsRight), std::move(reach)};
 }
 
 void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, const QRect& ink,
@@ -497,7 +564,7 @@ void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, co
   const Sampler<uchar> sample(coverage.alpha, &coverage.flats);
   const LevelCoverage level(coverage);
   forEachTurnedRow(target, clip, coverage.alpha.size(), ink, toTarget, [&](const TurnedRow& row) {
-    if (row.isSteep()) return blendEachPixel(row, sample, blend);
+    if (row.isSteep()) return blendSteepRow(row, level, coverage, sample, blend, fill);
     blendLevelRow(row, level, sample, blend, fill);
   });
 }

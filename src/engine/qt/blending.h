@@ -25,8 +25,8 @@ QRect inkOf(const QImage& image);
 /// box that holds every pixel of the source that isn't transparent, is sampled.
 void blendTurned(QImage& target, const QRect& clip, const QImage& source, const QRect& ink,
                  const Transform& toTarget, double opacity);
-/// A picture of one colour, as how far each pixel is covered, with one channel to weigh. With its flats and
-/// runs it takes four bytes a pixel, as many as the picture's own pixels.
+/// A picture of one colour, as how far each pixel is covered, with one channel to weigh. With its flats, runs
+/// and reach it takes five bytes a pixel, a little more than the picture's own pixels.
 struct Coverage {
   /// Marks a pixel of `flats` whose neighbours differ from it.
   static constexpr uchar mixed = 1;
@@ -34,7 +34,8 @@ struct Coverage {
   /// Finds the flats of a picture in `Format_Alpha8`.
   static Coverage of(QImage alpha);
   qsizetype sizeInBytes() const {
-    return alpha.sizeInBytes() + flats.sizeInBytes() + runsLeft.sizeInBytes() + runsRight.sizeInBytes();
+    return alpha.sizeInBytes() + flats.sizeInBytes() + runsLeft.sizeInBytes() + runsRight.sizeInBytes() +
+           reach.sizeInBytes();
   }
 
   QImage alpha;
@@ -45,6 +46,10 @@ struct Coverage {
   /// its coverage, itself included, up to 255. A turned row that is nearly level crosses a run in one step.
   QImage runsLeft;
   QImage runsRight;
+  /// Of each pixel of `flats`, how far it is, each way at once, to the nearest mixed one or the edge: the
+  /// square within that reach holds only its own coverage. A steep row, which crosses runs too soon, crosses
+  /// a plain area that far in one step.
+  QImage reach;
 };
 
 /// The same for a picture of one colour.

@@ -13,21 +13,30 @@ QRgb tinted(int alpha, QRgb tint) {
   return qRgba(alpha * qRed(tint) / 255, alpha * qGreen(tint) / 255, alpha * qBlue(tint) / 255, alpha);
 }
 
-/// The alpha channel of a premultiplied image, if every pixel is the tint at its alpha.
-std::optional<Coverage> coverageOf(const QImage& image, QRgb tint) {
+/// The coverage of a premultiplied image, if every pixel is the tint at its alpha: `shared` if its alphas are
+/// the image's, or else one made of them.
+std::shared_ptr<const Coverage> coverageOf(const QImage& image, QRgb tint,
+                                           std::shared_ptr<const Coverage> shared) {
   std::array<QRgb, 256> shades;
   for (int alpha = 0; alpha < 256; ++alpha) shades[alpha] = tinted(alpha, tint);
+  if (shared && shared->alpha.size() != image.size()) shared.reset();
   QImage coverage(image.size(), QImage::Format_Alpha8);
   for (int y = 0; y < image.height(); ++y) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const uchar* known = shared ? shared->alpha.constScanLine(y) : nullptr;
     uchar* alphas = coverage.scanLine(y);
     for (int x = 0; x < image.width(); ++x) {
       const int alpha = qAlpha(pixels[x]);
-      if (pixels[x] != shades[alpha]) return std::nullopt;
+      if (pixels[x] != shades[alpha]) return nullptr;
       alphas[x] = static_cast<uchar>(alpha);
+      if (known && known[x] != alpha) {
+        known = nullptr;
+        shared.reset();
+      }
     }
   }
-  return Coverage::of(std::move(coverage));
+  if (shared) return shared;
+  return std::make_shared<const Coverage>(Coverage::of(std::move(coverage)));
 }
 
 int bandCount(int rows) {
@@ -77,7 +86,7 @@ const Coverage* RasterCache::coverage(const std::shared_ptr<const Artwork>& artw
   Entry& entry = entries_.front();
   // A drawing in bands is large and mostly upright, and an opaque one has nothing to weigh.
   if (!entry.coverageChecked && entry.bandsDone.empty() && entry.image.format() != QImage::Format_RGB32) {
-    entry.coverage = coverageOf(entry.image, tint);
+    entry.coverage = coverageOf(entry.image, tint, coverageInAnotherTint(entry));
     if (entry.coverage) {
       const auto size = static_cast<std::size_t>(entry.coverage->sizeInBytes());
       makeRoom(size, 1);
@@ -85,7 +94,18 @@ const Coverage* RasterCache::coverage(const std::shared_ptr<const Artwork>& artw
     }
   }
   entry.coverageChecked = true;
-  return entry.coverage ? &*entry.coverage : nullptr;
+  return entry.coverage.get();
+}
+
+std::shared_ptr<const Coverage> RasterCache::coverageInAnotherTint(const Entry& entry) const {
+  const auto& [artwork, width, height, tint] = entry.key;
+  for (auto other = index_.lower_bound({artwork, width, height, 0}); other != index_.end(); ++other) {
+    const auto& [otherArtwork, otherWidth, otherHeight, otherTint] = other->first;
+    if (otherArtwork != artwork || otherWidth != width || otherHeight != height) break;
+    if (const Entry& found = *other->second; found.coverage && !found.artwork.expired())
+      return found.coverage;
+  }
+  return nullptr;
 }
 
 void RasterCache::rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom) {

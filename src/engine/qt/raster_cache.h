@@ -59,13 +59,16 @@ class RasterCache {
     QRect ink;
     /// Of a drawing rasterised in bands, whether each has been done. Empty when all have.
     std::vector<bool> bandsDone;
-    /// Made by coverage(), if the raster is of one colour.
-    std::optional<Coverage> coverage;
+    /// Made by coverage(), if the raster is of one colour. The rasters of one artwork at one size in other
+    /// tints share it, as their pixels have the same alphas; each counts it in the budget.
+    std::shared_ptr<const Coverage> coverage;
     bool coverageChecked = false;
   };
   using Entries = std::list<Entry>;
 
   Entries::iterator drop(Entries::iterator entry);
+  /// A coverage made already for the same artwork at the same size, in another tint.
+  std::shared_ptr<const Coverage> coverageInAnotherTint(const Entry& entry) const;
   void rasteriseBands(Entry& entry, const Artwork& artwork, int top, int bottom);
   /// Drops what was used longest ago until `bytes` more fit in the budget, sparing the first `spared`
   /// entries.
