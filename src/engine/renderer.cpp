@@ -1,5 +1,6 @@
 #include "engine/renderer.h"
 
+#include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <new>
@@ -101,16 +102,19 @@ std::vector<PixelRect> Renderer::render() {
   std::vector<PixelRect> painted;
   // Before what is painted afresh, which then paints whatever else has changed over them; and each pixel
   // once, since a smoothed edge painted twice would be darker.
-  QRegion overpainted;
-  for (const Overpaint& overpaint : damage.overpaints) {
-    const QRect pixels = toQt(toPixels.map(overpaint.area)).toAlignedRect() &
-                         snapToPixels(toPixels.map(overpaint.clip)) & frame.rect();
-    for (const QRect& part : QRegion(pixels) - overpainted) {
-      PaintPass::overpaint(frame, part, *overpaint.figure, toPixels * overpaint.transform, density,
-                           *stage_.rasters_);
-      painted.push_back({part.x(), part.y(), part.width(), part.height()});
+  if (!damage.overpaints.empty()) {
+    QPainter painter(&frame);
+    QRegion overpainted;
+    for (const Overpaint& overpaint : damage.overpaints) {
+      const QRect pixels = toQt(toPixels.map(overpaint.area)).toAlignedRect() &
+                           snapToPixels(toPixels.map(overpaint.clip)) & frame.rect();
+      for (const QRect& part : QRegion(pixels) - overpainted) {
+        PaintPass::overpaint(painter, part, *overpaint.figure, toPixels * overpaint.transform, density,
+                             *stage_.rasters_);
+        painted.push_back({part.x(), part.y(), part.width(), part.height()});
+      }
+      overpainted += pixels;
     }
-    overpainted += pixels;
   }
   for (const QRect& area : areas) {
     for (int top = area.top(); top <= area.bottom(); top = (top / stripRows + 1) * stripRows) {

@@ -100,9 +100,11 @@ void colorCircleZoom(Frame& frame, Lifetime lifetime, const CircleZoomOptions& o
   }
   animate(circle, {.scale = grows ? screenFillingScale : smallScale, .time = options.time},
           grows ? Easing::InQuad : Easing::OutQuad, [&effect, done = guarded(lifetime, std::move(done))] {
-            // The circle stays a moment longer, so that the next screen is there when it goes.
-            effect.loop().after(effect, 1ms, [&effect] { effect.remove(); });
+            // What `done` makes beneath the circle shows in the frame in which the circle goes, the same one:
+            // a frame that painted the next screen under a circle that still hid it would be painted for
+            // nothing.
             done();
+            effect.remove();
           });
 }
 

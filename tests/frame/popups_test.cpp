@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/renderer.h"
 #include "engine/shapes.h"
 #include "frame/animated_logo.h"
 #include "frame/download.h"
@@ -160,6 +163,32 @@ TEST_F(Effects, TheCircleCoversTheScreenAtItsCompletionAndThenGoes) {
   driver.wait(550ms);
   EXPECT_EQ(farCorner, red);
   EXPECT_TRUE(touchesGetThrough());
+}
+
+TEST_F(Effects, TheScreenMadeAsTheCircleFillsTheScreenShowsInThatFrame) {
+  constexpr Color red{1, 0, 0};
+  constexpr Color blue{0, 0, 1};
+  bool made = false;
+  colorCircleZoom(frame, scope, {.center = {100, 100}, .buttonHeight = 120, .color = red}, [&] {
+    // Just beneath the circle: the topmost of the stage's children that covers the screen.
+    const auto& children = stage.children();
+    const auto circle = std::find_if(children.rbegin(), children.rend(), [&](const auto& child) {
+      return child->contentBounds().contains(frame.metrics.area());
+    });
+    const auto circleAt = static_cast<std::size_t>(children.rend() - circle - 1);
+    auto& next =
+        stage.add<Rectangle>({.size = frame.metrics.size(), .at = frame.metrics.center(), .fill = blue});
+    stage.insert(next, circleAt);
+    made = true;
+  });
+  for (int frames = 0; !made && frames < 60; ++frames) {
+    loop.advance(Loop::frameInterval);
+    driver.remote().paint();
+  }
+  const Renderer& renderer = phone.renderer();
+  ASSERT_TRUE(made);
+  // Far from the circle's centre, where it covered the screen last; a pixel is a unit.
+  EXPECT_EQ(renderer.pixels()[std::size_t{1200} * renderer.width() + 630], 0xFF0000FFu);
 }
 
 TEST_F(Effects, TheOldPageSlidesAwayOverTheNewOne) {

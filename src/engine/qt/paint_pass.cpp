@@ -64,9 +64,8 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
   pass.paint(stage, {&painter, area, toPixels});
 }
 
-void PaintPass::overpaint(QImage& frame, const QRect& area, const Figure& figure, const Transform& toPixels,
-                          double density, RasterCache& rasters) {
-  QPainter painter(&frame);
+void PaintPass::overpaint(QPainter& painter, const QRect& area, const Figure& figure,
+                          const Transform& toPixels, double density, RasterCache& rasters) {
   painter.setClipRect(area);
   Canvas canvas(painter, rasters, density, toPixels, 1);
   figure.paint(canvas);

@@ -21,8 +21,9 @@ class PaintPass {
   /// Paints `area` of a frame. The damage pass must have run since the last change.
   static void repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
                       RasterCache& rasters);
-  /// Paints the figure alone over what `area` of the frame shows.
-  static void overpaint(QImage& frame, const QRect& area, const Figure& figure, const Transform& toPixels,
+  /// Paints the figure alone over what `area` of the painter's frame shows. One painter serves every such
+  /// area of a frame, since making one costs as much as painting a small area.
+  static void overpaint(QPainter& painter, const QRect& area, const Figure& figure, const Transform& toPixels,
                         double density, RasterCache& rasters);
   /// Paints a node into a picture of its own, at any time. `area` is in its parent's coordinates.
   static QImage snapshot(const Node& node, const Rect& area, double density, Color background,
