@@ -33,6 +33,16 @@ TEST_F(Translations, TheChoiceIsStoredAndAnUnknownOneIsEnglish) {
   EXPECT_EQ(TranslationsController(folders, files).getLanguage(), std::nullopt);
 }
 
+TEST_F(Translations, TheStoredLanguageReadAheadServesOnlyThatLanguage) {
+  ASSERT_TRUE(writeFile(folders.documents / "lang.txt", R"({"lg":"cn"})"));
+  // Its table is being read on a thread of its own when another language is asked for first.
+  TranslationsController translations(folders, files);
+  translations.useLanguage(Language::French);
+  EXPECT_EQ(translations.translateLabel("Yes"), "Oui");
+  translations.useLanguage(Language::Chinese);
+  EXPECT_EQ(translations.translateLabel("Yes"), "是");
+}
+
 TEST_F(Translations, FallBackToEnglishAndThenToTheKey) {
   folders.resource = scratch / "resources";
   const Path texts = folders.resource / "assets/translations";
