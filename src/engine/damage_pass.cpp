@@ -1,5 +1,7 @@
 #include "engine/damage_pass.h"
 
+#include <atomic>
+#include <cstdint>
 #include <utility>
 
 #include "engine/figure.h"
@@ -14,6 +16,9 @@ constexpr int maskBands = 12;
 constexpr int maskCells = 24;
 
 using Coverage = Artwork::Coverage;
+
+/// The last stamp given to a node's look, on any stage.
+std::atomic<std::uint64_t> looks;
 
 Coverage coverageOf(const Artwork& mask, const Rect& box, const Rect& cell) {
   const Rect inside = cell.intersected(box);
@@ -57,6 +62,7 @@ bool DamagePass::visit(Node& node, const Transform& parent, const Transform& par
   const Transform shownTransform = std::exchange(node.shownTransform_, transform);
   const bool moved = shownTransform != transform;
   const bool restyled = std::exchange(node.changed_, false);
+  if (restyled) node.look_ = ++looks;
   const double shownMaskScale = std::exchange(node.shownMaskScale_, node.mask_ ? node.mask_->scale : 1);
   const bool maskRescaled = node.mask_ && shownMaskScale != node.mask_->scale;
   bool changed = restyled || moved || parentChanged || maskRescaled;

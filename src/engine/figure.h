@@ -33,6 +33,8 @@ class Figure : public Node {
   /// Whether it paints all of `area`, which is in the coordinates that `toArea` maps it to, in an opaque
   /// colour, though its box may not be opaque. For a figure that isOpaque(), its box is enough.
   virtual bool covers(const Transform& /*toArea*/, const Rect& /*area*/) const { return false; }
+  /// Whether, upright, it paints nothing but its box in its fill colour.
+  virtual bool isPlainFill() const { return false; }
   /// Where the screen may look different when nothing has changed but the figure's place on it, from
   /// `before` to `after`, within `clip`. Nothing here stands for its box at both places.
   virtual std::optional<std::vector<Rect>> damageOfMove(const Transform& /*before*/,

@@ -2,6 +2,7 @@
 // A node is either a Figure, which is drawn, or a Group, which owns other nodes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,6 +179,8 @@ class Node {
   // How the node stood on the screen at the last damage pass. Whether anything but its place has changed
   // since.
   bool changed_ = true;
+  /// Stamped anew by each damage pass that finds it changed: a node with the same stamp looks the same.
+  std::uint64_t look_ = 0;
   Transform shownTransform_;
   double shownMaskScale_ = 1;
   Rect shownBounds_;

@@ -9,6 +9,8 @@
 
 #include "base/pages.h"
 #include "engine/damage_pass.h"
+#include "engine/loop.h"
+#include "engine/qt/backdrop.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/paint_pass.h"
 #include "engine/stage.h"
@@ -16,6 +18,8 @@
 namespace zelvo {
 namespace {
 
+/// How long the backdrop is kept once no frame starts from it: a screen at rest holds none.
+constexpr Duration backdropRest = 250ms;
 /// Each area costs a walk of the display list, so beyond this many one large area is quicker.
 constexpr std::size_t mostAreas = 32;
 /// Covers the rounding of edges to whole pixels, and their smoothing.
@@ -42,6 +46,14 @@ void addMerging(std::vector<QRect>& areas, QRect area) {
 }
 
 }  // namespace
+
+Renderer::Renderer(Stage& stage) : stage_(stage), backdrop_(std::make_unique<Backdrop>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::holdsBackdrop() const {
+  return backdrop_->isHeld();
+}
 
 Renderer::Pixels::Pixels(std::size_t count) : count(count) {
   if (count == 0) return;
@@ -77,6 +89,7 @@ void Renderer::resize(int width, int height) {
   pixels_ = fits ? prepared.pixels.get() : Pixels(static_cast<std::size_t>(width) * height);
   stage_.density_ = width / stage_.screenArea().width;
   stage_.expose(stage_.screenArea());
+  backdrop_->clear();
 }
 
 std::vector<PixelRect> Renderer::render() {
@@ -120,12 +133,22 @@ std::vector<PixelRect> Renderer::render() {
     for (int top = area.top(); top <= area.bottom(); top = (top / stripRows + 1) * stripRows) {
       const QRect strip =
           area & QRect(area.left(), top, area.width(), (top / stripRows + 1) * stripRows - top);
-      PaintPass::repaint(frame, strip, stage_, toPixels, *stage_.rasters_);
+      PaintPass::repaint(frame, strip, stage_, toPixels, *stage_.rasters_, backdrop_.get());
     }
     painted.push_back({area.x(), area.y(), area.width(), area.height()});
   }
   if (!painted.empty()) ++paintCount_;
+  const bool wasHeld = backdrop_->isHeld();
+  backdrop_->endFrame();
+  if (!wasHeld && backdrop_->isHeld()) watchBackdrop();
   return painted;
+}
+
+void Renderer::watchBackdrop() {
+  stage_.loop().after(backdropWatch_.restart(), backdropRest, [this] {
+    if (!backdrop_->takeUse()) return backdrop_->clear();
+    watchBackdrop();
+  });
 }
 
 }  // namespace zelvo

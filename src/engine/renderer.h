@@ -3,12 +3,16 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "base/lifetime.h"
+
 namespace zelvo {
 
+class Backdrop;
 class Stage;
 
 struct PixelRect {
@@ -20,7 +24,8 @@ struct PixelRect {
 
 class Renderer {
  public:
-  explicit Renderer(Stage& stage) : stage_(stage) {}
+  explicit Renderer(Stage& stage);
+  ~Renderer();
 
   /// The frame shows the stage's whole screen area, so it should have that area's shape.
   void resize(int width, int height);
@@ -36,6 +41,8 @@ class Renderer {
   std::span<const std::uint32_t> pixels() const { return {pixels_.start, pixels_.count}; }
   /// How many calls of render() have painted anything.
   long paintCount() const { return paintCount_; }
+  /// Whether frames start from the bottom of the stage kept as painted: see Backdrop.
+  bool holdsBackdrop() const;
 
  private:
   /// Memory of its own, whose pages are all made at once: faulting in a frame's 12 MB page by page takes
@@ -58,12 +65,17 @@ class Renderer {
     std::future<Pixels> pixels;
   };
 
+  /// Lets the backdrop go once no frame has started from it for a while, as on a screen at rest.
+  void watchBackdrop();
+
   Stage& stage_;
   int width_ = 0;
   int height_ = 0;
   Pixels pixels_;
   Prepared prepared_;
   long paintCount_ = 0;
+  std::unique_ptr<Backdrop> backdrop_;
+  Scope backdropWatch_;
 };
 
 }  // namespace zelvo

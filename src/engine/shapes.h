@@ -77,6 +77,7 @@ class Rectangle : public Shape {
 
   bool contains(Point point) const override;
   bool isOpaque() const override;
+  bool isPlainFill() const override { return isPlain(); }
   void paint(Canvas& canvas) const override;
 
  private:

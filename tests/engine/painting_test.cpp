@@ -3,7 +3,9 @@
 #include <functional>
 #include <random>
 
+#include "engine/bitmap.h"
 #include "engine/image.h"
+#include "engine/qt/artwork.h"
 #include "engine/renderer.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
@@ -364,6 +366,101 @@ TEST_F(Painting, ALayerSlidPartOfTheWayShowsWhatAFreshFrameShows) {
     renderer.render();
     ASSERT_TRUE(showsAFreshFrame(stage, renderer, 0, 7)) << "at " << x;
   }
+}
+
+/// While buttons wobble over a photo under a veil, each area starts from the photo and the veil kept as
+/// painted: the frames must look as the figures do, at a density that puts no edge on a whole pixel, and go
+/// on doing so whatever changes under the buttons. A single repaint, and a screen at rest, keep nothing.
+TEST_F(Painting, AStillBackdropShowsWhatAFreshFrameShows) {
+  Renderer renderer(stage);
+  renderer.resize(1171, 2342);
+  stage.setBackground(blue);
+  // A pixel of the photo to each of the frame's, as the home screen's is rasterised.
+  QImage pixels(1171, 2159, QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) pixels.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+  }
+  const Bitmap photo(std::make_shared<PixelArtwork>(pixels));
+  auto& holder = stage.add<Group>();
+  holder.setClip(Rect{0, 100.3, 640, 1150.6});
+  const Size photoSize{640, 2159 * 640 / 1171.0};
+  auto* picture = &holder.add<Image>({.bitmap = photo, .size = photoSize, .at = {320, 650}});
+  auto& veils = stage.add<Group>();
+  veils.setClip(Rect{0, 100.3, 640, 1150.6});
+  auto& veil =
+      veils.add<Rectangle>({.size = {640.5, 1200.2}, .at = {320, 650}, .fill = colors::white.withAlpha(0.9)});
+  veils.add<Rectangle>({.size = {300.7, 250.3}, .at = {200, 700}, .fill = red.withAlpha(0.37)});
+  std::vector<Group*> buttons;
+  for (int slot = 0; slot < 6; ++slot) {
+    auto& button = stage.add<Group>(Point{110.3 + 210 * (slot % 3), 330.6 + 400 * (slot / 3)});
+    button.add<Text>({.text = "Menu", .size = 37, .fill = red});
+    button.add<Text>({.text = "Screen", .size = 23, .at = {0, 60}, .fill = blue.withAlpha(0.55)});
+    buttons.push_back(&button);
+  }
+
+  int frame = 0;
+  const auto wobble = [&](const std::string& when, int frames = 5) {
+    for (int i = 0; i < frames; ++i, ++frame) {
+      for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        buttons[slot]->setRotation(2.5 * std::sin(frame * 0.7 + static_cast<double>(slot)));
+      }
+      renderer.render();
+      ASSERT_TRUE(showsAFreshFrame(stage, renderer, frame % 3, 3)) << when << ", frame " << i;
+    }
+  };
+  wobble("wobbling");
+  EXPECT_TRUE(renderer.holdsBackdrop());
+
+  // What lies under the buttons changes, each time while they go on wobbling. None of these may be shown
+  // from what was kept before it.
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a new veil colour",
+       [&] {
+         veil.setFill(Color{1, 1, 0.8, 0.9});
+       }},
+      {"a fill inserted between picture and veil",
+       [&] {
+         veils.add<Rectangle>({.size = {640, 1280}, .at = {320, 640}, .fill = blue.withAlpha(0.2)});
+         veils.insert(*veils.children().back(), 0);
+       }},
+      {"a text inserted between picture and veil",
+       [&] {
+         holder.add<Text>({.text = "Behind", .size = 200, .at = {320, 500}, .fill = blue});
+       }},
+      {"the picture moved", [&] { holder.setY(0.4); }},
+      {"the veil faded", [&] { veils.setAlpha(0.8); }},
+      {"the veil's clip",
+       [&] {
+         veils.setClip(Rect{0, 90, 500.5, 1000});
+       }},
+      {"the veil under the picture", [&] { veils.toBack(); }},
+      {"the veil over it again", [&] { holder.toBack(); }},
+      {"another picture in the same place",
+       [&] {
+         loop.dispatch([&] { picture->remove(); });
+         QImage other = pixels.mirrored(true, false);
+         picture = &holder.add<Image>(
+             {.bitmap = Bitmap(std::make_shared<PixelArtwork>(other)), .size = photoSize, .at = {320, 650}});
+       }},
+      {"the whole stage moved",
+       [&] {
+         stage.setPosition({0.6, 0});
+       }},
+      {"another size", [&] { renderer.resize(1013, 2026); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    wobble(what);
+  }
+  EXPECT_TRUE(renderer.holdsBackdrop());
+
+  // At rest it is let go, and a single change keeps none.
+  loop.advance(1s);
+  EXPECT_FALSE(renderer.holdsBackdrop());
+  buttons.front()->setRotation(10);
+  renderer.render();
+  EXPECT_FALSE(renderer.holdsBackdrop());
+  EXPECT_TRUE(showsAFreshFrame(stage, renderer, 0, 3));
 }
 
 /// A box with a hole and an outline, upright at a density that puts no edge on a whole pixel, is painted

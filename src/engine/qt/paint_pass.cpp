@@ -39,7 +39,7 @@ bool holds(const Node& outer, const Node& node) {
 }  // namespace
 
 void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
-                        RasterCache& rasters) {
+                        RasterCache& rasters, Backdrop* backdrop) {
   PaintPass pass(rasters, toPixels.xx);
   const Rect pixels(area.x(), area.y(), area.width(), area.height());
   pass.screenArea_ = toPixels.inverted()->map(pixels.grown(pixelSlack));
@@ -50,7 +50,7 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
     const QRect left(area.topLeft(), QPoint(covered->left() - 1, area.bottom()));
     const QRect right(QPoint(covered->right() + 1, area.top()), area.bottomRight());
     for (const QRect& part : {left, *covered, right}) {
-      if (!part.isEmpty()) repaint(frame, part, stage, toPixels, rasters);
+      if (!part.isEmpty()) repaint(frame, part, stage, toPixels, rasters, backdrop);
     }
     return;
   }
@@ -58,6 +58,15 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
   const double screenPixels =
       stage.screenArea().width * stage.screenArea().height * toPixels.xx * toPixels.xx;
   pass.mostGroupRasterPixels_ = mostGroupRasterScreens * screenPixels;
+
+  if (pass.cover_ && backdrop) {
+    std::vector<Backdrop::Layer> bottom;
+    pass.findBottom(stage, {nullptr, frame.rect(), toPixels}, area, bottom);
+    if (backdrop->start(frame, area, bottom, rasters, toPixels.xx)) {
+      pass.cover_ = bottom.back().figure;
+      pass.coverPainted_ = true;
+    }
+  }
 
   QPainter painter(&frame);
   if (!pass.cover_) painter.fillRect(area, toQt(stage.background().withAlpha(1)));
@@ -140,6 +149,30 @@ std::optional<QRect> PaintPass::findCoveredColumns(const Node& node, const Trans
   return box & area;
 }
 
+bool PaintPass::findBottom(const Node& node, Target target, const QRect& area,
+                           std::vector<Backdrop::Layer>& bottom) const {
+  // Skipped as paint() skips it, up to the cover.
+  const bool reached = !bottom.empty();
+  if (isSkipped(node) || (!reached && &node != cover_ && (node.mask_ || !node.asGroup()))) return true;
+  target = enter(node, target);
+  if (node.mask_) target.clip &= snapToPixels(target.toPixels.map(node.maskBounds()));
+  if (!target.clip.intersects(area)) return true;
+  if (const Group* group = node.asGroup()) {
+    // What a raster or a mask paints is painted apart.
+    if (group->rasterised_ || group->raster_ || group->mask_) return false;
+    for (const auto& child : group->children()) {
+      if (!findBottom(*child, target, area, bottom)) return false;
+    }
+    return true;
+  }
+  const auto& figure = static_cast<const Figure&>(node);
+  if (!snapToPixels(target.toPixels.map(figure.inkBounds()).grown(pixelSlack)).intersects(target.clip & area))
+    return true;
+  if (reached && (!figure.isPlainFill() || !target.toPixels.isAxisAligned())) return false;
+  bottom.push_back({&figure, node.look_, target.toPixels, target.clip, target.opacity});
+  return true;
+}
+
 PaintPass::Target PaintPass::enter(const Node& node, Target target) {
   target.toPixels = target.toPixels * node.transform();
   target.opacity *= node.alpha_;
@@ -150,7 +183,10 @@ PaintPass::Target PaintPass::enter(const Node& node, Target target) {
 void PaintPass::paint(const Node& node, Target target) {
   if (&node == stopAt_) stopped_ = true;
   if (stopped_) return;
-  if (&node == cover_) cover_ = nullptr;
+  if (&node == cover_) {
+    cover_ = nullptr;
+    if (std::exchange(coverPainted_, false)) return;
+  }
   if (isSkipped(node) || (cover_ && (node.mask_ || !node.asGroup()))) return;
 
   target = enter(node, target);

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <optional>
+#include <vector>
 
 #include "base/color.h"
 #include "engine/geometry.h"
+#include "engine/qt/backdrop.h"
 
 namespace zelvo {
 
@@ -18,9 +20,10 @@ class Stage;
 
 class PaintPass {
  public:
-  /// Paints `area` of a frame. The damage pass must have run since the last change.
+  /// Paints `area` of a frame. The damage pass must have run since the last change. The area starts from the
+  /// backdrop where it holds the bottom of what the area shows.
   static void repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
-                      RasterCache& rasters);
+                      RasterCache& rasters, Backdrop* backdrop = nullptr);
   /// Paints the figure alone over what `area` of the painter's frame shows. One painter serves every such
   /// area of a frame, since making one costs as much as painting a small area.
   static void overpaint(QPainter& painter, const QRect& area, const Figure& figure, const Transform& toPixels,
@@ -49,6 +52,10 @@ class PaintPass {
   /// The columns of `area` that the topmost opaque figure to reach from its top to its bottom covers.
   std::optional<QRect> findCoveredColumns(const Node& node, const Transform& parent, const QRect& area,
                                           QRect clip) const;
+  /// Appends to `bottom` the figures that `area` shows painted from the cover up, as long as they are plain
+  /// fills, each with its target's clip within the frame's; answers whether the next one might be too.
+  bool findBottom(const Node& node, Target target, const QRect& area,
+                  std::vector<Backdrop::Layer>& bottom) const;
   /// Where a node's content is painted, within its parent's target: all but its mask.
   static Target enter(const Node& node, Target target);
   void paint(const Node& node, Target target);
@@ -68,6 +75,8 @@ class PaintPass {
   std::optional<Rect> screenArea_;
   /// An opaque figure over the whole area. Nothing is painted until it has been reached.
   const Node* cover_ = nullptr;
+  /// Whether the cover is the last figure that the backdrop has painted, and so isn't painted itself.
+  bool coverPainted_ = false;
   /// Nothing is painted from this node on.
   const Node* stopAt_ = nullptr;
   bool stopped_ = false;

@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "document/template_parameters.h"
+#include "engine/renderer.h"
 #include "engine/shapes.h"
 #include "frame/image_utility.h"
 #include "frame/key_controller.h"
@@ -272,6 +273,36 @@ TEST_F(HomeScreen, TheBackgroundPictureShowsFaintlyBehindTheGridAndTheListOnly) 
     const bool shows = type == MenuType::Grid || type == MenuType::List;
     EXPECT_NEAR(colorAt({630, 1000}).green, shows ? 0.9 : 1, 0.02) << nameOf(type);
   }
+}
+
+/// While the slots shake over the background picture, each frame starts from the picture and its veil kept
+/// as painted, and shows what painting everything afresh shows; once the shaking ends, nothing is kept.
+TEST_F(HomeScreen, TheShakingSlotsStartFromTheBackgroundKeptAsPainted) {
+  setBackgroundPicture(Color::hex(0x3B7A57));
+  addLink(1, "News");
+  addLink(4, "Events");
+  open();
+  driver.settle();
+  Renderer renderer(stage);
+  renderer.resize(720, 1440);
+  renderer.render();
+  driver.hold("#slot_1", 1200ms);
+  for (int frame = 0; frame < 8; ++frame) {
+    driver.wait(Loop::frameInterval);
+    renderer.render();
+  }
+  EXPECT_TRUE(renderer.holdsBackdrop());
+  const Bitmap fresh = stage.capture(stage.screenArea());
+  for (int i = 0; i < 720 * 1440; i += 7) {
+    const Color painted = Color::hex(static_cast<int>(renderer.pixels()[i] & 0xFFFFFF));
+    ASSERT_EQ(painted, fresh.pixel(i % 720, i / 720)) << i % 720 << ", " << i / 720;
+  }
+
+  driver.tap("Corner Bakery");
+  driver.settle();
+  renderer.render();
+  driver.wait(1s);
+  EXPECT_FALSE(renderer.holdsBackdrop());
 }
 
 TEST_F(HomeScreen, AnEmptySlotIsFaintButStillStandsOutInEveryStyleAndColour) {
