@@ -54,8 +54,12 @@ std::string onlyFamilies(const std::vector<std::string>& families) {
     setting +=
         "<pattern><patelt name=\"family\"><string>" + name.toStdString() + "</string></patelt></pattern>";
   }
-  // An empty pattern stands for every font.
-  return setting + "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+  // An empty pattern stands for every font. A web font's file is rejected by its name before any pattern is
+  // asked: its package installs the same face as a plain file too, and a compressed one would be inflated
+  // whole each time that it is opened, as the icons' face is in every start.
+  return setting +
+         "</acceptfont><rejectfont><glob>*.woff</glob><glob>*.woff2</glob><pattern/></rejectfont>"
+         "</selectfont></fontconfig>";
 }
 
 /// Thai words run together, and Qt finds where a Thai line may break in the dictionary of a library that it
