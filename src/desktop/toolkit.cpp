@@ -333,6 +333,32 @@ void loadHttpModule() {
   }
 }
 
+/// Gives the application its icon once a window has painted: the icon loads Qt's plugins for drawings and
+/// looks through those for pictures, on the loop's thread, and no frame shows it.
+class IconAfterFirstPaint final : public QObject {
+ public:
+  explicit IconAfterFirstPaint(QApplication& application) : QObject(&application) {
+    application.installEventFilter(this);
+  }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      qApp->removeEventFilter(this);
+      // Queued, so that the frame is on the screen first.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QApplication::setWindowIcon(
+                QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 /// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
@@ -399,9 +425,7 @@ Toolkit::Toolkit(Display display, Reach reach) {
   prepareForWebViews(display, reach);
   application_ = std::make_unique<Application>(fontFamilies(resourceFolder()));
   QApplication::setApplicationDisplayName("Zelvo");
-  if (display == Display::Desktop) {
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
-  }
+  if (display == Display::Desktop) new IconAfterFirstPaint(*application_->application);
   listFontsInBackground([&application = *application_] { application.configured.wait(); });
   loadThaiBreaksInBackground([&application = *application_] {
     if (application.thaiBreaks.joinable()) application.thaiBreaks.join();
