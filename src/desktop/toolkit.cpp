@@ -54,8 +54,12 @@ std::string onlyFamilies(const std::vector<std::string>& families) {
     setting +=
         "<pattern><patelt name=\"family\"><string>" + name.toStdString() + "</string></patelt></pattern>";
   }
-  // An empty pattern stands for every font.
-  return setting + "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+  // An empty pattern stands for every font. A web font's file is rejected by its name before any pattern is
+  // asked: its package installs the same face as a plain file too, and a compressed one would be inflated
+  // whole each time that it is opened, as the icons' face is in every start.
+  return setting +
+         "</acceptfont><rejectfont><glob>*.woff</glob><glob>*.woff2</glob><pattern/></rejectfont>"
+         "</selectfont></fontconfig>";
 }
 
 /// Thai words run together, and Qt finds where a Thai line may break in the dictionary of a library that it
@@ -329,6 +333,32 @@ void loadHttpModule() {
   }
 }
 
+/// Gives the application its icon once a window has painted: the icon loads Qt's plugins for drawings and
+/// looks through those for pictures, on the loop's thread, and no frame shows it.
+class IconAfterFirstPaint final : public QObject {
+ public:
+  explicit IconAfterFirstPaint(QApplication& application) : QObject(&application) {
+    application.installEventFilter(this);
+  }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      qApp->removeEventFilter(this);
+      // Queued, so that the frame is on the screen first.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QApplication::setWindowIcon(
+                QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 /// Nothing can be typeset before the installed fonts have been listed, which takes several milliseconds:
@@ -395,9 +425,7 @@ Toolkit::Toolkit(Display display, Reach reach) {
   prepareForWebViews(display, reach);
   application_ = std::make_unique<Application>(fontFamilies(resourceFolder()));
   QApplication::setApplicationDisplayName("Zelvo");
-  if (display == Display::Desktop) {
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourceFolder() / "assets/images/logo.svg")));
-  }
+  if (display == Display::Desktop) new IconAfterFirstPaint(*application_->application);
   listFontsInBackground([&application = *application_] { application.configured.wait(); });
   loadThaiBreaksInBackground([&application = *application_] {
     if (application.thaiBreaks.joinable()) application.thaiBreaks.join();

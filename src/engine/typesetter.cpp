@@ -37,12 +37,25 @@ void Typesetter::define(std::string name, FontFace face) {
   cache_->fonts.clear();
 }
 
+void Typesetter::defineWhenRead(std::future<std::map<std::string, FontFace>> faces) {
+  if (reading_.valid()) faces_.merge(reading_.get());
+  reading_ = std::move(faces);
+}
+
+void Typesetter::takeFacesRead(const std::string& name) const {
+  if (!reading_.valid() || faces_.contains(name)) return;
+  // The faces defined meanwhile stand; no text has been set in one that arrives, so no artwork is stale.
+  faces_.merge(reading_.get());
+}
+
 const FontFace& Typesetter::face(const std::string& name) const {
+  takeFacesRead(name);
   return faces_.at(faces_.contains(name) ? name : "");
 }
 
 bool Typesetter::isInstalled(const std::string& name) const {
   awaitFonts();
+  takeFacesRead(name);
   return faces_.contains(name) && QFontDatabase::hasFamily(toQt(face(name).families.front()));
 }
 

@@ -1,6 +1,7 @@
 // Knows which installed face stands behind each font name, and shapes, wraps and measures text.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ class Typesetter {
 
   /// The face with the empty name is the system font, and stands in for every name that has none.
   void define(std::string name, FontFace face);
+  /// Faces that are still being read elsewhere, such as those of the icon fonts: the first name asked for
+  /// that has no face yet takes them, waiting for them if it must, and a name that has one keeps it. A fault
+  /// in reading them comes out there.
+  void defineWhenRead(std::future<std::map<std::string, FontFace>> faces);
   const FontFace& face(const std::string& name) const;
   /// Whether the name has a face whose first family is on this machine.
   bool isInstalled(const std::string& name) const;
@@ -74,7 +79,13 @@ class Typesetter {
  private:
   struct Cache;
 
-  std::map<std::string, FontFace> faces_;
+  /// Takes in the faces being read, if a name that has none may be among them.
+  void takeFacesRead(const std::string& name) const;
+
+  // Logically constant: a name's face never changes when the faces being read arrive, since until then it
+  // isn't answered.
+  mutable std::map<std::string, FontFace> faces_;
+  mutable std::future<std::map<std::string, FontFace>> reading_;
   double sizeOffset_ = 0;
   std::unique_ptr<Cache> cache_;
 };

@@ -1,6 +1,7 @@
 #include "frame/fonts.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 
 #include "base/json.h"
@@ -31,6 +32,27 @@ std::vector<std::string> scriptFamilies(const Path& resourceFolder) {
   return families;
 }
 
+/// The faces of the icon fonts, each with the glyphs of the installed one that its code points stand for.
+std::map<std::string, FontFace> iconFaces(const Path& resourceFolder) {
+  const Json iconFonts = readAssetTable(resourceFolder / "assets/glyphs.json");
+  const auto glyphMap = [](const Json& glyphs) {
+    std::map<char32_t, char32_t> map;
+    for (const auto& [stored, drawn] : glyphs.items())
+      map[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
+    return map;
+  };
+  const auto defaultGlyphs = glyphMap(iconFonts.at(defaultIconFont));
+  std::map<std::string, FontFace> faces;
+  for (const auto& [name, glyphs] : iconFonts.items()) {
+    FontFace face{.families = {iconFamily}, .glyphs = glyphMap(glyphs)};
+    // A link that names no font counts as using the app's own, though it may have come from a writer that
+    // meant the templates' font.
+    if (name != defaultIconFont) face.fallbackGlyphs = defaultGlyphs;
+    faces.emplace(name, std::move(face));
+  }
+  return faces;
+}
+
 }  // namespace
 
 void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
@@ -54,21 +76,10 @@ void defineFonts(Typesetter& typesetter, const Path& resourceFolder) {
                              .colorFamily = emojiFamily});
   }
 
-  const Json iconFonts = readAssetTable(resourceFolder / "assets/glyphs.json");
-  const auto glyphMap = [](const Json& glyphs) {
-    std::map<char32_t, char32_t> map;
-    for (const auto& [stored, drawn] : glyphs.items())
-      map[codePointOf(stored)] = codePointOf(drawn.get<std::string>());
-    return map;
-  };
-  const auto defaultGlyphs = glyphMap(iconFonts.at(defaultIconFont));
-  for (const auto& [name, glyphs] : iconFonts.items()) {
-    FontFace face{.families = {iconFamily}, .glyphs = glyphMap(glyphs)};
-    // A link that names no font counts as using the app's own, though it may have come from a writer that
-    // meant the templates' font.
-    if (name != defaultIconFont) face.fallbackGlyphs = defaultGlyphs;
-    typesetter.define(name, std::move(face));
-  }
+  // Only a few texts of a start are icons, and their table is the largest: it is read on a thread of its
+  // own, until an icon font is first asked for.
+  typesetter.defineWhenRead(
+      std::async(std::launch::async, [resourceFolder] { return iconFaces(resourceFolder); }));
 }
 
 FontFamilies fontFamilies(const Path& resourceFolder) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include "base/folders.h"
@@ -95,6 +96,25 @@ TEST_F(ScriptFaces, EachScriptIsSetInItsFaceAtOnceAndDrawsAsWhenQtLooksForTheFac
     }
   }
   qInstallMessageHandler(passedOn);
+}
+
+/// A web font's package installs its faces as plain files too, and Qt would inflate a compressed one whole
+/// each time that it opens it: the listing takes in only the plain ones.
+TEST(FontListing, TakesNoWebFontFile) {
+  systemFontNames();
+  FcPattern* family = FcNameParse(reinterpret_cast<const FcChar8*>("Material Design Icons"));
+  FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, family, wanted);
+  ASSERT_TRUE(fonts && fonts->nfont > 0);
+  for (int index = 0; index < fonts->nfont; ++index) {
+    FcChar8* file = nullptr;
+    ASSERT_EQ(FcPatternGetString(fonts->fonts[index], FC_FILE, 0, &file), FcResultMatch);
+    const std::string name = reinterpret_cast<const char*>(file);
+    EXPECT_FALSE(name.ends_with(".woff") || name.ends_with(".woff2")) << name;
+  }
+  FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(wanted);
+  FcPatternDestroy(family);
 }
 
 }  // namespace

@@ -64,6 +64,21 @@ int largestDifference(const QImage& a, const QImage& b) {
   return largest;
 }
 
+/// An opaque colour fills exactly its area, whatever its width and wherever it starts on the row, as
+/// QPainter fills it; the pixels around it keep theirs.
+TEST(Blending, AnOpaqueColourFillsExactlyItsArea) {
+  for (const int left : {0, 1, 3, 6}) {
+    for (int width = 1; width <= 13; ++width) {
+      QImage filled = background();
+      QImage painted = background();
+      const QRect area(left, 2, width, 3);
+      blendColor(filled, area, QColor(ink));
+      QPainter(&painted).fillRect(area, QColor(ink));
+      EXPECT_EQ(filled, painted) << width << " pixels from " << left;
+    }
+  }
+}
+
 /// A turned picture of one colour is blended from its coverage alone, a nearly level one a run of like pixels
 /// at a time, either way along its rows and longer than a run is counted. It must look as it does blended
 /// from its pixels, and as QPainter draws it.

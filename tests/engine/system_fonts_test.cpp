@@ -1,6 +1,8 @@
 #include "engine/system_fonts.h"
 
 #include <functional>
+#include <future>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,22 @@ TEST(SystemFonts, TheFirstAskingForAFontWaitsOnceForTheListing) {
     ask();
     EXPECT_EQ(waits, 1) << asker;
   }
+}
+
+/// Faces read elsewhere, as the icon fonts' are, answer the names that have none of their own, once they
+/// come; a name that has one is answered at once, and keeps it.
+TEST(SystemFonts, FacesBeingReadAnswerOnlyTheNamesWithoutAFace) {
+  Typesetter typesetter;
+  typesetter.define("plain", {.families = {"Roboto"}});
+  std::promise<std::map<std::string, FontFace>> reading;
+  typesetter.defineWhenRead(reading.get_future());
+  EXPECT_EQ(typesetter.face("plain").families, std::vector<std::string>{"Roboto"});
+
+  reading.set_value({{"icons", {.families = {"Material Design Icons"}, .glyphs = {{0xE800, 0xF2DC}}}},
+                     {"plain", {.families = {"Roboto Condensed"}}}});
+  EXPECT_EQ(typesetter.face("icons").glyphs, (std::map<char32_t, char32_t>{{0xE800, 0xF2DC}}));
+  EXPECT_EQ(typesetter.face("plain").families, std::vector<std::string>{"Roboto"});
+  EXPECT_EQ(typesetter.face("unknown").families, typesetter.face("").families);
 }
 
 /// Laying out Thai loads what Qt breaks its lines with, unlocked, so only a text that holds Thai waits for

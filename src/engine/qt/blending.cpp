@@ -159,8 +159,8 @@ QRgb over(QRgb source, QRgb beneath) {
   return source + narrow(mix(widen(beneath), 0, alpha));
 }
 
-/// Fills `count` pixels with one colour, four at a time: runs of a few dozen pixels are too short to be worth
-/// a call.
+/// Fills `count` pixels with one colour, four at a time, from a run of a few dozen pixels, too short to be
+/// worth a call, to a row of the screen.
 void fillSpan(QRgb* pixel, int count, QRgb color) {
   using Quad [[gnu::vector_size(16)]] = std::uint32_t;
   const Quad colors = {color, color, color, color};
@@ -177,7 +177,7 @@ void fillSpan(QRgb* pixel, int count, QRgb color) {
 #endif
 void blendSpan(QRgb* pixel, int count, QRgb source) {
   if (qAlpha(source) == 255) {
-    std::fill_n(pixel, count, source);
+    fillSpan(pixel, count, source);
     return;
   }
   // Eight pixels at a time, each as two pairs of channels.
