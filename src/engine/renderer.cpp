@@ -55,13 +55,18 @@ bool Renderer::holdsBackdrop() const {
   return backdrop_->isHeld();
 }
 
-Renderer::Pixels::Pixels(std::size_t count) : count(count) {
+Renderer::Pixels::Pixels(std::size_t count, Maker maker) : count(count) {
   if (count == 0) return;
   void* memory = ::mmap(nullptr, count * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) throw std::bad_alloc();
   start = static_cast<std::uint32_t*>(memory);
-  makePages(start, count * sizeof(std::uint32_t));
+  if (maker == Maker::Aside) {
+    // Nothing else has the memory yet.
+    writePages(start, count * sizeof(std::uint32_t));
+  } else {
+    makePages(start, count * sizeof(std::uint32_t), MapTurns::Keep);
+  }
 }
 
 Renderer::Pixels& Renderer::Pixels::operator=(Pixels&& other) noexcept {
@@ -77,7 +82,8 @@ Renderer::Pixels::~Pixels() {
 void Renderer::prepare(int width, int height) {
   if (width <= 0 || height <= 0) return;
   const std::size_t count = static_cast<std::size_t>(width) * height;
-  prepared_ = {width, height, std::async(std::launch::async, [count] { return Pixels(count); })};
+  prepared_ = {width, height,
+               std::async(std::launch::async, [count] { return Pixels(count, Pixels::Maker::Aside); })};
 }
 
 void Renderer::resize(int width, int height) {
@@ -86,7 +92,8 @@ void Renderer::resize(int width, int height) {
   height_ = height;
   Prepared prepared = std::exchange(prepared_, {});
   const bool fits = prepared.pixels.valid() && prepared.width == width && prepared.height == height;
-  pixels_ = fits ? prepared.pixels.get() : Pixels(static_cast<std::size_t>(width) * height);
+  pixels_ =
+      fits ? prepared.pixels.get() : Pixels(static_cast<std::size_t>(width) * height, Pixels::Maker::Loop);
   stage_.density_ = width / stage_.screenArea().width;
   stage_.expose(stage_.screenArea());
   backdrop_->clear();

@@ -45,14 +45,18 @@ class Renderer {
   bool holdsBackdrop() const;
 
  private:
-  /// Memory of its own, whose pages are all made at once: faulting in a frame's 12 MB page by page takes
-  /// nearly twice as long, and the first frame paints every pixel anyway.
+  /// Memory of its own, whose pages are all made at once: faulting in a frame's 12 MB page by page as it is
+  /// painted takes nearly twice as long, and the first frame paints every pixel anyway.
   struct Pixels {
+    /// Where they are made: the loop has the kernel make them, while a thread beside it writes to each one,
+    /// which leaves the process's map of memory to the loop.
+    enum class Maker { Loop, Aside };
+
     std::uint32_t* start = nullptr;
     std::size_t count = 0;
 
     Pixels() = default;
-    explicit Pixels(std::size_t count);
+    Pixels(std::size_t count, Maker maker);
     Pixels(Pixels&& other) noexcept : start(std::exchange(other.start, nullptr)), count(other.count) {}
     Pixels& operator=(Pixels&& other) noexcept;
     ~Pixels();

@@ -65,7 +65,7 @@ bool copyFrame(QPainter& painter, const QImage& frame, const QRegion& region, co
   }
   if (std::exchange(windowWithPages, window.constBits()) != window.constBits()) {
     windowPages = {};
-    makePages(window.bits(), window.sizeInBytes());
+    makePages(window.bits(), window.sizeInBytes(), MapTurns::Keep);
   } else if (windowPages.valid()) {
     windowPages.get();
   }
@@ -111,9 +111,11 @@ void Screen::prepareWindowPixels() {
   const QImage* image = windowImage(store->paintDevice());
   if (!image || image->isNull()) return;
   windowWithPages_ = image->constBits();
-  // Nothing of the image's is written, nor read: only the pages of its pixels are made.
+  // Nothing of the image's is written, nor read, since Qt may paint it meanwhile: only the pages of its
+  // pixels are made, in turns that the loop, which maps and frees memory as it makes the app, has the map
+  // between.
   windowPages_ = std::async(std::launch::async, makePages, const_cast<uchar*>(image->constBits()),
-                            static_cast<std::size_t>(image->sizeInBytes()));
+                            static_cast<std::size_t>(image->sizeInBytes()), MapTurns::Give);
 }
 
 void Screen::refresh() {
