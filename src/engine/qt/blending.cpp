@@ -153,10 +153,14 @@ void narrowToRange(int& first, int& last, std::int64_t start, std::int64_t step,
   last = static_cast<int>(std::min<std::int64_t>(last, to));
 }
 
+/// An opaque source keeps nothing of what is beneath, and a clear one all of it, with or without the test.
+QRgb overEither(QRgb source, QRgb beneath) {
+  return source + narrow(mix(widen(beneath), 0, qAlpha(source)));
+}
+
 QRgb over(QRgb source, QRgb beneath) {
-  const unsigned alpha = qAlpha(source);
-  if (alpha == 255) return source;
-  return source + narrow(mix(widen(beneath), 0, alpha));
+  if (qAlpha(source) == 255) return source;
+  return overEither(source, beneath);
 }
 
 /// Fills `count` pixels with one colour, four at a time: runs of a few dozen pixels are too short to be worth
@@ -380,10 +384,10 @@ void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<u
                                                 fixed(column + coverage.runsRight[at]));
         count = static_cast<int>(std::min<std::int64_t>(across, end + 1 - x));
         if (flat) fill(row.pixels + x, count, flat);
-      } else if (const uchar covered =
-                     between(above[column], above[column + 1], below[column], below[column + 1],
-                             row.u >> (fractionBits - 8) & 0xFF, row.v >> (fractionBits - 8) & 0xFF)) {
-        blend(row.pixels[x], covered);
+      } else {
+        // Most pixels here are partly covered, so a clear one is blended too rather than tested for.
+        blend(row.pixels[x], between(above[column], above[column + 1], below[column], below[column + 1],
+                                     row.u >> (fractionBits - 8) & 0xFF, row.v >> (fractionBits - 8) & 0xFF));
       }
       x += count;
       row.advance(count);
@@ -553,7 +557,10 @@ void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, co
   for (unsigned covered = 0; covered < shades.size(); ++covered) {
     shades[covered] = covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7)));
   }
-  const auto blend = [&shades](QRgb& beneath, uchar covered) { beneath = over(shades[covered], beneath); };
+  // A pixel at an edge is seldom wholly covered or clear: blending it costs less than testing for either.
+  const auto blend = [&shades](QRgb& beneath, uchar covered) {
+    beneath = overEither(shades[covered], beneath);
+  };
   const auto fill = [&shades](QRgb* pixels, int count, uchar covered) {
     if (const QRgb shade = shades[covered]; qAlpha(shade) == 255) {
       fillSpan(pixels, count, shade);
