@@ -305,12 +305,39 @@ struct TurnedRow {
   bool isSteep() const { return std::abs(vStep) * leastLevelSteps > std::abs(uStep); }
 };
 
-/// How many steps from `position`, itself included, stay within [low, high), which holds it.
-std::int64_t stepsWithin(std::int64_t position, std::int64_t step, std::int64_t low, std::int64_t high) {
-  if (step > 0) return (high - 1 - position) / step + 1;
-  if (step < 0) return (position - low) / -step + 1;
-  return std::numeric_limits<std::int64_t>::max();
-}
+/// Counts the steps of one length that stay within a range. A row counts them for each run and stretch that
+/// it crosses, one after another, where a division would keep the next count waiting several times as long as
+/// the rest does. A distance below 2^24 times the whole part of 2^40 over the step, over 2^40, is the
+/// quotient or one less, which one test tells apart; the distances within a run or a stretch are all below
+/// that.
+class StepsWithin {
+ public:
+  explicit StepsWithin(std::int64_t step)
+      : step_(step),
+        length_(static_cast<std::uint64_t>(std::abs(step))),
+        inverse_(length_ == 0 ? 0 : (std::uint64_t{1} << 40) / length_) {}
+
+  /// How many steps from `position`, itself included, stay within [low, high), which holds it.
+  std::int64_t operator()(std::int64_t position, std::int64_t low, std::int64_t high) const {
+    if (step_ == 0) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(
+               quotient(static_cast<std::uint64_t>(step_ > 0 ? high - 1 - position : position - low))) +
+           1;
+  }
+
+ private:
+  std::uint64_t quotient(std::uint64_t distance) const {
+    if (distance >= std::uint64_t{1} << 24) [[unlikely]] {
+      return distance / length_;
+    }
+    const std::uint64_t nearly = distance * inverse_ >> 40;
+    return nearly + ((nearly + 1) * length_ <= distance);
+  }
+
+  std::int64_t step_;
+  std::uint64_t length_;
+  std::uint64_t inverse_;
+};
 
 /// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
 template <class Sample, class Put>
@@ -351,11 +378,13 @@ template <class Blend, class Fill>
 void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<uchar>& sample, Blend blend,
                    Fill fill) {
   const auto fixed = [](std::int64_t pixels) { return pixels << fractionBits; };
+  const StepsWithin stepsAcross(row.uStep);
+  const StepsWithin stepsDown(row.vStep);
   for (int x = row.first; x <= row.last;) {
     const std::int64_t y = row.v >> fractionBits;
-    const int end = x - 1 +
-                    static_cast<int>(std::min<std::int64_t>(
-                        stepsWithin(row.v, row.vStep, fixed(y), fixed(y + 1)), row.last + 1 - x));
+    const int end =
+        x - 1 +
+        static_cast<int>(std::min<std::int64_t>(stepsDown(row.v, fixed(y), fixed(y + 1)), row.last + 1 - x));
     if (y < 0 || y >= coverage.height - 1) {
       TurnedRow stretch = row;
       stretch.first = x;
@@ -380,7 +409,7 @@ void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<u
       } else if (const uchar flat = flats[column]; flat != Coverage::mixed) {
         // Every position whose four pixels lie in the run comes out at its coverage.
         const std::int64_t at = rowStart + column;
-        const std::int64_t across = stepsWithin(row.u, row.uStep, fixed(column + 1 - coverage.runsLeft[at]),
+        const std::int64_t across = stepsAcross(row.u, fixed(column + 1 - coverage.runsLeft[at]),
                                                 fixed(column + coverage.runsRight[at]));
         count = static_cast<int>(std::min<std::int64_t>(across, end + 1 - x));
         if (flat) fill(row.pixels + x, count, flat);
