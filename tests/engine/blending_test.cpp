@@ -19,8 +19,8 @@ constexpr QRgb ink = qRgb(0xC0, 0x20, 0x6E);
 constexpr QSize frameSize{160, 160};
 
 /// A white ring and a bar, smoothed, as text and tinted art are rasterised, then tinted as the raster cache
-/// tints them. The bar takes up whatever width there is beyond 90 pixels.
-QImage onePicture(QRgb tint, int width = 90) {
+/// tints them. The bar takes up whatever width there is beyond 90 pixels, or runs from edge to edge.
+QImage onePicture(QRgb tint, int width = 90, bool edgeToEdge = false) {
   QImage picture(width, 70, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
@@ -29,7 +29,8 @@ QImage onePicture(QRgb tint, int width = 90) {
   ring.addEllipse(QPointF(30, 35), 24, 24);
   ring.addEllipse(QPointF(30, 35), 13.3, 13.3);
   painter.fillPath(ring, Qt::white);
-  painter.fillRect(QRectF(58.4, 10.7, width - 69.5, 48.2), Qt::white);
+  painter.fillRect(edgeToEdge ? QRectF(-1, 10.7, width + 2, 48.2) : QRectF(58.4, 10.7, width - 69.5, 48.2),
+                   Qt::white);
   painter.end();
   for (int y = 0; y < picture.height(); ++y) {
     auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -169,7 +170,8 @@ QImage blendedPixelByPixel(QImage target, const QRect& clip, const QImage& alpha
 
 /// However a turned coverage is crossed, its plain areas a run or a square at a time and the rest pixel by
 /// pixel, every pixel comes out as blending each on its own gives it: nearly level and steep, either way
-/// round, enlarged and shrunk, opaque and translucent, clipped, and over the target's edges.
+/// round, enlarged and shrunk, opaque and translucent, clipped, over the target's edges, and with art that
+/// runs off both sides of the coverage.
 TEST(Blending, ATurnedCoverageGivesThePixelsOfBlendingEachPixel) {
   struct Case {
     double degrees;
@@ -178,6 +180,7 @@ TEST(Blending, ATurnedCoverageGivesThePixelsOfBlendingEachPixel) {
     int width = 90;
     QPointF center = {80, 80};
     QRect clip = {QPoint(0, 0), frameSize};
+    bool edgeToEdge = false;
   };
   const Case cases[] = {{2, 1, 1},
                         {-2, 1, 0.9},
@@ -196,9 +199,14 @@ TEST(Blending, ATurnedCoverageGivesThePixelsOfBlendingEachPixel) {
                         {50, 0.6, 1, 420},
                         {-70, 2.5, 0.8},
                         {100, 0.45, 1, 420, {80, 80}, {30, 20, 100, 120}},
-                        {-120, 3, 1, 90, {40, 120}}};
+                        {-120, 3, 1, 90, {40, 120}},
+                        {1.5, 1, 1, 91, {80, 80}, {QPoint(0, 0), frameSize}, true},
+                        {-2.2, 1.3, 0.8, 91, {80, 80}, {QPoint(0, 0), frameSize}, true},
+                        {178.7, 1, 1, 97, {80, 80}, {QPoint(0, 0), frameSize}, true},
+                        {-178.2, 0.7, 0.6, 90, {80, 80}, {QPoint(0, 0), frameSize}, true},
+                        {-40, 1.1, 1, 91, {80, 80}, {QPoint(0, 0), frameSize}, true}};
   for (const Case& each : cases) {
-    const QImage pixels = onePicture(ink, each.width);
+    const QImage pixels = onePicture(ink, each.width, each.edgeToEdge);
     const QImage alpha = pixels.convertToFormat(QImage::Format_Alpha8);
     const Coverage coverage = Coverage::of(alpha);
     const Transform toTarget =

@@ -153,10 +153,14 @@ void narrowToRange(int& first, int& last, std::int64_t start, std::int64_t step,
   last = static_cast<int>(std::min<std::int64_t>(last, to));
 }
 
+/// An opaque source keeps nothing of what is beneath, and a clear one all of it, with or without the test.
+QRgb overEither(QRgb source, QRgb beneath) {
+  return source + narrow(mix(widen(beneath), 0, qAlpha(source)));
+}
+
 QRgb over(QRgb source, QRgb beneath) {
-  const unsigned alpha = qAlpha(source);
-  if (alpha == 255) return source;
-  return source + narrow(mix(widen(beneath), 0, alpha));
+  if (qAlpha(source) == 255) return source;
+  return overEither(source, beneath);
 }
 
 /// Fills `count` pixels with one colour, four at a time, from a run of a few dozen pixels, too short to be
@@ -301,12 +305,39 @@ struct TurnedRow {
   bool isSteep() const { return std::abs(vStep) * leastLevelSteps > std::abs(uStep); }
 };
 
-/// How many steps from `position`, itself included, stay within [low, high), which holds it.
-std::int64_t stepsWithin(std::int64_t position, std::int64_t step, std::int64_t low, std::int64_t high) {
-  if (step > 0) return (high - 1 - position) / step + 1;
-  if (step < 0) return (position - low) / -step + 1;
-  return std::numeric_limits<std::int64_t>::max();
-}
+/// Counts the steps of one length that stay within a range. A row counts them for each run and stretch that
+/// it crosses, one after another, where a division would keep the next count waiting several times as long as
+/// the rest does. A distance below 2^24 times the whole part of 2^40 over the step, over 2^40, is the
+/// quotient or one less, which one test tells apart; the distances within a run or a stretch are all below
+/// that.
+class StepsWithin {
+ public:
+  explicit StepsWithin(std::int64_t step)
+      : step_(step),
+        length_(static_cast<std::uint64_t>(std::abs(step))),
+        inverse_(length_ == 0 ? 0 : (std::uint64_t{1} << 40) / length_) {}
+
+  /// How many steps from `position`, itself included, stay within [low, high), which holds it.
+  std::int64_t operator()(std::int64_t position, std::int64_t low, std::int64_t high) const {
+    if (step_ == 0) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(
+               quotient(static_cast<std::uint64_t>(step_ > 0 ? high - 1 - position : position - low))) +
+           1;
+  }
+
+ private:
+  std::uint64_t quotient(std::uint64_t distance) const {
+    if (distance >= std::uint64_t{1} << 24) [[unlikely]] {
+      return distance / length_;
+    }
+    const std::uint64_t nearly = distance * inverse_ >> 40;
+    return nearly + ((nearly + 1) * length_ <= distance);
+  }
+
+  std::int64_t step_;
+  std::uint64_t length_;
+  std::uint64_t inverse_;
+};
 
 /// Blends `put(sample(u, v))` into each pixel of the row where the sample isn't transparent.
 template <class Sample, class Put>
@@ -347,11 +378,13 @@ template <class Blend, class Fill>
 void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<uchar>& sample, Blend blend,
                    Fill fill) {
   const auto fixed = [](std::int64_t pixels) { return pixels << fractionBits; };
+  const StepsWithin stepsAcross(row.uStep);
+  const StepsWithin stepsDown(row.vStep);
   for (int x = row.first; x <= row.last;) {
     const std::int64_t y = row.v >> fractionBits;
-    const int end = x - 1 +
-                    static_cast<int>(std::min<std::int64_t>(
-                        stepsWithin(row.v, row.vStep, fixed(y), fixed(y + 1)), row.last + 1 - x));
+    const int end =
+        x - 1 +
+        static_cast<int>(std::min<std::int64_t>(stepsDown(row.v, fixed(y), fixed(y + 1)), row.last + 1 - x));
     if (y < 0 || y >= coverage.height - 1) {
       TurnedRow stretch = row;
       stretch.first = x;
@@ -376,14 +409,14 @@ void blendLevelRow(TurnedRow row, const LevelCoverage& coverage, const Sampler<u
       } else if (const uchar flat = flats[column]; flat != Coverage::mixed) {
         // Every position whose four pixels lie in the run comes out at its coverage.
         const std::int64_t at = rowStart + column;
-        const std::int64_t across = stepsWithin(row.u, row.uStep, fixed(column + 1 - coverage.runsLeft[at]),
+        const std::int64_t across = stepsAcross(row.u, fixed(column + 1 - coverage.runsLeft[at]),
                                                 fixed(column + coverage.runsRight[at]));
         count = static_cast<int>(std::min<std::int64_t>(across, end + 1 - x));
         if (flat) fill(row.pixels + x, count, flat);
-      } else if (const uchar covered =
-                     between(above[column], above[column + 1], below[column], below[column + 1],
-                             row.u >> (fractionBits - 8) & 0xFF, row.v >> (fractionBits - 8) & 0xFF)) {
-        blend(row.pixels[x], covered);
+      } else {
+        // Most pixels here are partly covered, so a clear one is blended too rather than tested for.
+        blend(row.pixels[x], between(above[column], above[column + 1], below[column], below[column + 1],
+                                     row.u >> (fractionBits - 8) & 0xFF, row.v >> (fractionBits - 8) & 0xFF));
       }
       x += count;
       row.advance(count);
@@ -553,7 +586,10 @@ void blendTurned(QImage& target, const QRect& clip, const Coverage& coverage, co
   for (unsigned covered = 0; covered < shades.size(); ++covered) {
     shades[covered] = covered == 255 ? solid : narrow(mix(0, source, covered + (covered >> 7)));
   }
-  const auto blend = [&shades](QRgb& beneath, uchar covered) { beneath = over(shades[covered], beneath); };
+  // A pixel at an edge is seldom wholly covered or clear: blending it costs less than testing for either.
+  const auto blend = [&shades](QRgb& beneath, uchar covered) {
+    beneath = overEither(shades[covered], beneath);
+  };
   const auto fill = [&shades](QRgb* pixels, int count, uchar covered) {
     if (const QRgb shade = shades[covered]; qAlpha(shade) == 255) {
       fillSpan(pixels, count, shade);
