@@ -10,9 +10,9 @@
 #include "base/pages.h"
 #include "engine/damage_pass.h"
 #include "engine/loop.h"
-#include "engine/qt/backdrop.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/paint_pass.h"
+#include "engine/qt/still_backdrop.h"
 #include "engine/stage.h"
 
 namespace zelvo {
@@ -47,7 +47,7 @@ void addMerging(std::vector<QRect>& areas, QRect area) {
 
 }  // namespace
 
-Renderer::Renderer(Stage& stage) : stage_(stage), backdrop_(std::make_unique<Backdrop>()) {}
+Renderer::Renderer(Stage& stage) : stage_(stage), backdrop_(std::make_unique<StillBackdrop>()) {}
 
 Renderer::~Renderer() = default;
 

@@ -12,7 +12,7 @@
 
 namespace zelvo {
 
-class Backdrop;
+class StillBackdrop;
 class Stage;
 
 struct PixelRect {
@@ -41,7 +41,7 @@ class Renderer {
   std::span<const std::uint32_t> pixels() const { return {pixels_.start, pixels_.count}; }
   /// How many calls of render() have painted anything.
   long paintCount() const { return paintCount_; }
-  /// Whether frames start from the bottom of the stage kept as painted: see Backdrop.
+  /// Whether frames start from the bottom of the stage kept as painted: see StillBackdrop.
   bool holdsBackdrop() const;
 
  private:
@@ -78,7 +78,7 @@ class Renderer {
   Pixels pixels_;
   Prepared prepared_;
   long paintCount_ = 0;
-  std::unique_ptr<Backdrop> backdrop_;
+  std::unique_ptr<StillBackdrop> backdrop_;
   Scope backdropWatch_;
 };
 

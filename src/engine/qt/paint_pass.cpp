@@ -39,7 +39,7 @@ bool holds(const Node& outer, const Node& node) {
 }  // namespace
 
 void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
-                        RasterCache& rasters, Backdrop* backdrop) {
+                        RasterCache& rasters, StillBackdrop* backdrop) {
   PaintPass pass(rasters, toPixels.xx);
   const Rect pixels(area.x(), area.y(), area.width(), area.height());
   pass.screenArea_ = toPixels.inverted()->map(pixels.grown(pixelSlack));
@@ -60,7 +60,7 @@ void PaintPass::repaint(QImage& frame, const QRect& area, const Stage& stage, co
   pass.mostGroupRasterPixels_ = mostGroupRasterScreens * screenPixels;
 
   if (pass.cover_ && backdrop) {
-    std::vector<Backdrop::Layer> bottom;
+    std::vector<StillBackdrop::Layer> bottom;
     pass.findBottom(stage, {nullptr, frame.rect(), toPixels}, area, bottom);
     if (backdrop->start(frame, area, bottom, rasters, toPixels.xx)) {
       pass.cover_ = bottom.back().figure;
@@ -150,7 +150,7 @@ std::optional<QRect> PaintPass::findCoveredColumns(const Node& node, const Trans
 }
 
 bool PaintPass::findBottom(const Node& node, Target target, const QRect& area,
-                           std::vector<Backdrop::Layer>& bottom) const {
+                           std::vector<StillBackdrop::Layer>& bottom) const {
   // Skipped as paint() skips it, up to the cover.
   const bool reached = !bottom.empty();
   if (isSkipped(node) || (!reached && &node != cover_ && (node.mask_ || !node.asGroup()))) return true;

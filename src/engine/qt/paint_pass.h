@@ -8,7 +8,7 @@
 
 #include "base/color.h"
 #include "engine/geometry.h"
-#include "engine/qt/backdrop.h"
+#include "engine/qt/still_backdrop.h"
 
 namespace zelvo {
 
@@ -23,7 +23,7 @@ class PaintPass {
   /// Paints `area` of a frame. The damage pass must have run since the last change. The area starts from the
   /// backdrop where it holds the bottom of what the area shows.
   static void repaint(QImage& frame, const QRect& area, const Stage& stage, const Transform& toPixels,
-                      RasterCache& rasters, Backdrop* backdrop = nullptr);
+                      RasterCache& rasters, StillBackdrop* backdrop = nullptr);
   /// Paints the figure alone over what `area` of the painter's frame shows. One painter serves every such
   /// area of a frame, since making one costs as much as painting a small area.
   static void overpaint(QPainter& painter, const QRect& area, const Figure& figure, const Transform& toPixels,
@@ -55,7 +55,7 @@ class PaintPass {
   /// Appends to `bottom` the figures that `area` shows painted from the cover up, as long as they are plain
   /// fills, each with its target's clip within the frame's; answers whether the next one might be too.
   bool findBottom(const Node& node, Target target, const QRect& area,
-                  std::vector<Backdrop::Layer>& bottom) const;
+                  std::vector<StillBackdrop::Layer>& bottom) const;
   /// Where a node's content is painted, within its parent's target: all but its mask.
   static Target enter(const Node& node, Target target);
   void paint(const Node& node, Target target);

@@ -1,4 +1,4 @@
-#include "engine/qt/backdrop.h"
+#include "engine/qt/still_backdrop.h"
 
 #include <QPainter>
 #include <cstring>
@@ -19,8 +19,8 @@ constexpr int tile = 32;
 
 }  // namespace
 
-bool Backdrop::start(QImage& frame, const QRect& area, const std::vector<Layer>& layers, RasterCache& rasters,
-                     double density) {
+bool StillBackdrop::start(QImage& frame, const QRect& area, const std::vector<Layer>& layers,
+                          RasterCache& rasters, double density) {
   if (layers.size() < 2) return false;
   if (layers != layers_) {
     if (seen_.empty()) seen_ = layers;
@@ -43,7 +43,7 @@ bool Backdrop::start(QImage& frame, const QRect& area, const std::vector<Layer>&
   return true;
 }
 
-void Backdrop::endFrame() {
+void StillBackdrop::endFrame() {
   if (isHeld() && !used_) clear();
   if (!isHeld()) {
     framesInRow_ = seen_.empty() ? 0 : seen_ == seenBefore_ ? framesInRow_ + 1 : 1;
@@ -54,7 +54,7 @@ void Backdrop::endFrame() {
   used_ = false;
 }
 
-void Backdrop::clear() {
+void StillBackdrop::clear() {
   layers_.clear();
   image_ = {};
   filled_ = {};
@@ -62,7 +62,7 @@ void Backdrop::clear() {
   usedSinceAsked_ = false;
 }
 
-void Backdrop::fill(const QRect& area, RasterCache& rasters) {
+void StillBackdrop::fill(const QRect& area, RasterCache& rasters) {
   std::optional<QPainter> painter;
   const int last = area.right() / tile;
   for (int row = area.top() / tile; row <= area.bottom() / tile; ++row) {

@@ -18,7 +18,7 @@ class RasterCache;
 /// as painted, and each such area starts as a copy of them rather than by blending the fills again. It holds
 /// only the parts of the frame that such areas have needed. It is made once a few frames in a row have
 /// started from the same figures, and let go at a frame that paints without it, or by clear().
-class Backdrop {
+class StillBackdrop {
  public:
   /// A figure as it is painted: how it looks, and where.
   struct Layer {
