@@ -32,6 +32,7 @@ class FreshPages {
     std::vector<unsigned char> pages(count);
     ::mincore(memory_, count * size, pages.data());
     std::vector<bool> made;
+    made.reserve(count);
     for (const unsigned char page : pages) made.push_back((page & 1) != 0);
     return made;
   }

@@ -392,7 +392,8 @@ TEST_F(Painting, AStillBackdropShowsWhatAFreshFrameShows) {
   veils.add<Rectangle>({.size = {300.7, 250.3}, .at = {200, 700}, .fill = red.withAlpha(0.37)});
   std::vector<Group*> buttons;
   for (int slot = 0; slot < 6; ++slot) {
-    auto& button = stage.add<Group>(Point{110.3 + 210 * (slot % 3), 330.6 + 400 * (slot / 3)});
+    const int row = slot / 3;
+    auto& button = stage.add<Group>(Point{110.3 + 210 * (slot % 3), 330.6 + 400 * row});
     button.add<Text>({.text = "Menu", .size = 37, .fill = red});
     button.add<Text>({.text = "Screen", .size = 23, .at = {0, 60}, .fill = blue.withAlpha(0.55)});
     buttons.push_back(&button);
